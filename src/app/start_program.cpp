@@ -1,0 +1,62 @@
+#include "app/start_program.h"
+
+#include "app/command_ids.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/iconv_code_page.h"
+#include "platform/qt/qsettings_backend.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/qt/single_instance.h"
+#include "platform/qt/termination_signals.h"
+#include "platform/system_clock.h"
+#include "settings/settings_io.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace dz {
+
+namespace {
+
+QString JoinedArguments(const QStringList& arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+int StartProgram(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    const QString commandLine = JoinedArguments(QApplication::arguments());
+
+    SingleInstance instance(SingleInstance::DefaultInstanceName());
+    if (instance.ForwardToRunning(commandLine)) return 0;
+
+    SystemClock clock;
+    QtUi ui;
+    QSettingsBackend settingsBackend;
+    IconvCodePage codePage;
+    Program program({clock, ui, settingsBackend, codePage});
+    program.commandLine = commandLine.toStdU16String();
+
+    LoadSettings(program.settings, settingsBackend, ui);
+    if (program.settings.ExecuteName.empty())
+        program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
+
+    MainWindow window(program);
+    ui.SetParent(&window);
+    instance.Listen([&window](const QString& forwarded) {
+        window.OnForwardedCommandLine(forwarded);
+    });
+    TerminationSignals terminationSignals([&window] { window.OnCommand(cmd::Exit); });
+    window.show();
+
+    const int exitCode = QApplication::exec();
+    ui.SetParent(nullptr);
+    SaveSettings(program.settings, settingsBackend, ui);
+    return exitCode;
+}
+
+}  // namespace dz

@@ -1,0 +1,126 @@
+#include "platform/posix_file_system.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dz {
+
+namespace {
+
+class PosixFile final : public File {
+public:
+    explicit PosixFile(int fd) : fd_(fd) {}
+    ~PosixFile() override { close(fd_); }
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    bool ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override
+    {
+        auto* bytes = static_cast<char*>(buffer);
+        while (count > 0) {
+            const ssize_t got = pread(fd_, bytes, count, static_cast<off_t>(offset));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            bytes += got;
+            offset += static_cast<std::uint64_t>(got);
+            count -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+    bool Append(const void* data, std::size_t count) override
+    {
+        const off_t end = lseek(fd_, 0, SEEK_END);
+        return end >= 0 && WriteAt(static_cast<std::uint64_t>(end), data, count);
+    }
+
+    bool WriteAt(std::uint64_t offset, const void* data, std::size_t count) override
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        while (count > 0) {
+            const ssize_t put = pwrite(fd_, bytes, count, static_cast<off_t>(offset));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            bytes += put;
+            offset += static_cast<std::uint64_t>(put);
+            count -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    std::int64_t Size() override
+    {
+        struct stat info {};
+        return fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+    }
+
+    bool Reachable() override
+    {
+        struct stat info {};
+        return fstat(fd_, &info) == 0;
+    }
+
+    bool Sync() override { return fsync(fd_) == 0; }
+
+private:
+    int fd_;
+};
+
+std::unique_ptr<File> Adopt(int fd)
+{
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixFile>(fd);
+}
+
+}  // namespace
+
+std::unique_ptr<File> PosixFileSystem::OpenForReading(const std::string& path)
+{
+    return Adopt(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+std::unique_ptr<File> PosixFileSystem::Create(const std::string& path)
+{
+    return Adopt(open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+bool PosixFileSystem::Rename(const std::string& from, const std::string& to)
+{
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::Link(const std::string& from, const std::string& to)
+{
+    return link(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::Remove(const std::string& path)
+{
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool PosixFileSystem::Exists(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+bool PosixFileSystem::SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+void PosixFileSystem::SleepMs(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace dz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace dz {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<File> OpenForReading(const std::string& path) override;
+    std::unique_ptr<File> Create(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Link(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    bool SyncFolder(const std::string& folder) override;
+    void SleepMs(int milliseconds) override;
+};
+
+}  // namespace dz

@@ -1,0 +1,209 @@
+#include "app/command_ids.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_settings_backend.h"
+#include "fakes/fake_ui.h"
+#include "fakes/latin1_code_page.h"
+#include "qt/test_application.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dz {
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() { TestApplication(); }
+
+    FakeClock clock;
+    FakeUi ui;
+    FakeSettingsBackend backend;
+    Latin1CodePage codePage;
+    Program program{{clock, ui, backend, codePage}};
+};
+
+struct MenuLine {
+    QString text;
+    int command;  // 0 for a separator
+    bool enabled;
+};
+
+std::vector<MenuLine> LinesOf(const QMenu* menu)
+{
+    std::vector<MenuLine> lines;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            lines.push_back({QString(), 0, true});
+        else
+            lines.push_back({action->text(), action->data().toInt(), action->isEnabled()});
+    }
+    return lines;
+}
+
+TEST_F(MainWindowTest, OpensAsPelrinWithThePocketClientArea)
+{
+    MainWindow window(program);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelrin++"));
+    EXPECT_EQ(window.size(), QSize(240, 294));
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
+{
+    MainWindow window(program);
+    const QMenu* star = window.CommandBarMenu();
+    const QList<QAction*> top = star->actions();
+    ASSERT_EQ(top.size(), 7);
+    const QStringList titles{"ﾌｧｲﾙ", "編集", "閲覧", "移動", "ﾍﾙﾌﾟ"};
+    for (int i = 0; i < titles.size(); ++i) {
+        ASSERT_NE(top[i]->menu(), nullptr) << i;
+        EXPECT_EQ(top[i]->text(), titles[i]);
+    }
+    EXPECT_TRUE(top[5]->isSeparator());
+    EXPECT_EQ(top[6]->text(), QStringLiteral("終了"));
+    EXPECT_EQ(top[6]->data().toInt(), cmd::Exit);
+
+    const std::vector<std::vector<MenuLine>> expected = {
+        {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, true},
+         {"閉じる", 40020, true}, {"", 0, true}, {"挿入", 40032, true}, {"保存", 40031, true},
+         {"ｲﾝﾎﾟｰﾄ", 40004, true}, {"ｴｸｽﾎﾟｰﾄ", 40005, true}, {"OutLookへ出力", 40100, true},
+         {"削除", 40006, true}},
+        {{"ToDo", 40029, true}, {"代替", 40030, true}, {"ﾒﾓ", 40028, true}, {"", 0, true},
+         {"削除", 40018, true}, {"戻す", 40013, true}, {"", 0, true}, {"ｶｯﾄ", 40008, false},
+         {"ｺﾋﾟｰ", 40009, false}, {"ﾍﾟｰｽﾄ", 40010, false}},
+        {{"入力", 40021, true}, {"日程", 40017, true}, {"週間", 40016, true},
+         {"月間", 40015, true}, {"三ヶ月", 40019, true}, {"ToDo", 40025, true}, {"", 0, true},
+         {"全画面", 40014, false}, {"", 0, true}, {"ひみつ", 40027, true}, {"", 0, true},
+         {"ｵﾌﾟｼｮﾝ", 40022, true}},
+        {{"日付", 40023, true}, {"", 0, true}, {"検索", 40024, true}},
+        {{"索引", 40011, false}, {"", 0, true}, {"ﾊﾞｰｼﾞｮﾝ情報", 40012, true}},
+    };
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const std::vector<MenuLine> lines = LinesOf(top[static_cast<int>(m)]->menu());
+        ASSERT_EQ(lines.size(), expected[m].size()) << "sub-menu " << m;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, expected[m][i].text) << m << "/" << i;
+            EXPECT_EQ(lines[i].command, expected[m][i].command) << m << "/" << i;
+            EXPECT_EQ(lines[i].enabled, expected[m][i].enabled) << m << "/" << i;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, CommandBarIsOneRowOfMenuButtonAndNineImageButtons)
+{
+    MainWindow window(program);
+    const QList<QAction*> actions = window.CommandBar()->actions();
+    // The menu button, then the fourteen slots of the device's command bar.
+    ASSERT_EQ(actions.size(), 15);
+    auto* menuButton = qobject_cast<QToolButton*>(window.CommandBar()->widgetForAction(actions[0]));
+    ASSERT_NE(menuButton, nullptr);
+    EXPECT_EQ(menuButton->text(), QStringLiteral("＊"));
+    EXPECT_EQ(menuButton->menu(), window.CommandBarMenu());
+
+    struct Slot {
+        int command;
+        const char* tooltip;
+    };
+    const Slot slots[] = {{0, ""},           {40019, "半年間表示"}, {40015, "月間表示"},
+                          {40016, "週間表示"}, {40017, "日間表示"},   {40021, "入力画面"},
+                          {0, ""},           {40025, "ToDo画面"},  {0, ""},
+                          {40027, "ひみつﾓｰﾄﾞ"}, {0, ""},            {40018, "ｽｹｼﾞｭｰﾙの削除"},
+                          {0, ""},           {40014, "ﾒﾆｭｰの最小化"}};
+    for (int i = 0; i < 14; ++i) {
+        const QAction* action = actions[i + 1];
+        if (slots[i].command == 0) {
+            EXPECT_TRUE(action->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(action->data().toInt(), slots[i].command) << i;
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(slots[i].tooltip)) << i;
+        EXPECT_TRUE(action->isEnabled()) << i;
+        EXPECT_FALSE(action->icon().isNull()) << i;
+    }
+}
+
+TEST_F(MainWindowTest, MenuToolbarAndAcceleratorsReachTheDispatcher)
+{
+    MainWindow window(program);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy dispatched(&window, &MainWindow::commandDispatched);
+
+    window.CommandBar()->actions()[3]->trigger();              // 月間表示
+    window.CommandBarMenu()->actions()[1]->menu()->actions()[5]->trigger();  // 戻す
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_Delete);
+
+    const std::vector<int> expected{cmd::MonthView, cmd::Undo,      cmd::WeekView,
+                                    cmd::ToDoView,  cmd::Alternate, cmd::DeleteItem};
+    ASSERT_EQ(dispatched.size(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(dispatched[static_cast<int>(i)][0].toInt(), expected[i]) << i;
+}
+
+TEST_F(MainWindowTest, ForwardedKeywordsRaiseAlarmOrTakeBackTheLastChange)
+{
+    struct Case {
+        const char* commandLine;
+        int alarms;
+        int undos;
+    };
+    const Case cases[] = {{"AppRunAtTime", 1, 0},
+                          {"Update", 0, 1},
+                          {"appruntime", 0, 0},
+                          {"UPDATE", 0, 0},
+                          {"", 0, 0},
+                          {"AppRunAtTime extra", 0, 0}};
+    for (const Case& c : cases) {
+        MainWindow window(program);
+        QSignalSpy alarms(&window, &MainWindow::alarmDue);
+        QSignalSpy commands(&window, &MainWindow::commandDispatched);
+        window.OnForwardedCommandLine(QString::fromUtf8(c.commandLine));
+        EXPECT_TRUE(window.isVisible()) << c.commandLine;
+        QTest::qWait(20);
+        EXPECT_EQ(alarms.size(), c.alarms) << c.commandLine;
+        int undos = 0;
+        for (const QList<QVariant>& call : commands)
+            undos += call[0].toInt() == cmd::Undo ? 1 : 0;
+        EXPECT_EQ(undos, c.undos) << c.commandLine;
+    }
+}
+
+TEST_F(MainWindowTest, OwnCommandLineIsActedOnAtTheFirstTimerTick)
+{
+    program.commandLine = u"AppRunAtTime";
+    MainWindow window(program);
+    QSignalSpy alarms(&window, &MainWindow::alarmDue);
+    EXPECT_TRUE(alarms.wait(2000));
+    EXPECT_TRUE(program.commandLine.empty());
+    QTest::qWait(300);
+    EXPECT_EQ(alarms.size(), 1);
+}
+
+TEST_F(MainWindowTest, ExitRecordsTheWindowRectAndCloses)
+{
+    MainWindow window(program);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OnCommand(cmd::Exit);
+    EXPECT_FALSE(window.isVisible());
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(program.settings.WinWidth, frame.width());
+    EXPECT_EQ(program.settings.WinHight, frame.height());
+}
+
+}  // namespace
+}  // namespace dz
