@@ -1,0 +1,40 @@
+#include "store/memo_tags.h"
+
+namespace dz {
+
+namespace {
+
+int LeadingDigits(std::u16string_view digits)
+{
+    int number = 0;
+    for (const char16_t digit : digits) {
+        if (digit < u'0' || digit > u'9') break;
+        number = number * 10 + (digit - u'0');
+    }
+    return number;
+}
+
+constexpr std::size_t kTagDigits = 3;
+
+// The number of the tag with this prefix that ends `text`, which then loses
+// the tag; `missing` when the text does not end with such a tag.
+int TakeTrailingTag(std::u16string_view& text, std::u16string_view prefix, int missing)
+{
+    if (text.size() < kMemoTagLength) return missing;
+    const std::u16string_view tag = text.substr(text.size() - kMemoTagLength);
+    if (!tag.starts_with(prefix)) return missing;
+    text.remove_suffix(kMemoTagLength);
+    return LeadingDigits(tag.substr(prefix.size(), kTagDigits));
+}
+
+}  // namespace
+
+MemoTags ReadMemoTags(std::u16string_view memo)
+{
+    MemoTags tags;
+    tags.color = TakeTrailingTag(memo, kColorTagPrefix, 0);
+    tags.icon = TakeTrailingTag(memo, kIconTagPrefix, -1);
+    return tags;
+}
+
+}  // namespace dz
