@@ -114,19 +114,19 @@ TEST_F(MainWindowTest, CommandBarIsOneRowOfMenuButtonAndNineImageButtons)
         int command;
         const char* tooltip;
     };
-    const Slot slots[] = {{0, ""},           {40019, "半年間表示"}, {40015, "月間表示"},
+    const Slot expected[] = {{0, ""},           {40019, "半年間表示"}, {40015, "月間表示"},
                           {40016, "週間表示"}, {40017, "日間表示"},   {40021, "入力画面"},
                           {0, ""},           {40025, "ToDo画面"},  {0, ""},
                           {40027, "ひみつﾓｰﾄﾞ"}, {0, ""},            {40018, "ｽｹｼﾞｭｰﾙの削除"},
                           {0, ""},           {40014, "ﾒﾆｭｰの最小化"}};
     for (int i = 0; i < 14; ++i) {
         const QAction* action = actions[i + 1];
-        if (slots[i].command == 0) {
+        if (expected[i].command == 0) {
             EXPECT_TRUE(action->isSeparator()) << i;
             continue;
         }
-        EXPECT_EQ(action->data().toInt(), slots[i].command) << i;
-        EXPECT_EQ(action->toolTip(), QString::fromUtf8(slots[i].tooltip)) << i;
+        EXPECT_EQ(action->data().toInt(), expected[i].command) << i;
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(expected[i].tooltip)) << i;
         EXPECT_TRUE(action->isEnabled()) << i;
         EXPECT_FALSE(action->icon().isNull()) << i;
     }
