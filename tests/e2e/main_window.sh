@@ -6,7 +6,7 @@
 set -u
 program=$1
 shots=$2
-for tool in Xvfb twm xwininfo import; do
+for tool in Xvfb twm xwininfo xdotool import; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -59,6 +59,16 @@ mkdir -p "$shots"
 sleep 0.5
 import -window root "$shots/main_window.png" || { echo "FAIL: no screenshot"; exit 1; }
 echo "screenshot: $shots/main_window.png"
+
+# Open the "＊" menu and its first sub-menu for a second picture.
+read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+xdotool mousemove $((x + 8)) $((y + 8)) click 1
+sleep 0.5
+xdotool mousemove $((x + 30)) $((y + 30))
+sleep 0.5
+import -window root "$shots/main_window_menu.png" || { echo "FAIL: no menu screenshot"; exit 1; }
+echo "screenshot: $shots/main_window_menu.png"
+xdotool key Escape key Escape
 
 # SIGTERM ends the program the orderly way: settings are written.
 kill -TERM "$app"
