@@ -31,8 +31,21 @@ int StartProgram(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     const QString commandLine = JoinedArguments(QApplication::arguments());
 
-    SingleInstance instance(SingleInstance::DefaultInstanceName());
-    if (instance.ForwardToRunning(commandLine)) return 0;
+    // Listening starts before anything is loaded; command lines that arrive
+    // meanwhile wait in the event loop until the window exists.
+    MainWindow* window = nullptr;
+    const QString instanceName = SingleInstance::DefaultInstanceName();
+    SingleInstance instance(instanceName);
+    if (!instanceName.isEmpty()) {
+        if (instance.ForwardToRunning(commandLine)) return 0;
+        const bool listening = instance.Listen([&window](const QString& forwarded) {
+            if (window) window->OnForwardedCommandLine(forwarded);
+        });
+        // Somebody holds the name but did not answer in time: a first
+        // instance that is busy gets one more try. When that fails too, this
+        // start runs on its own rather than leave the user with nothing.
+        if (!listening && instance.ForwardToRunning(commandLine)) return 0;
+    }
 
     SystemClock clock;
     QtUi ui;
@@ -45,13 +58,11 @@ int StartProgram(int argc, char** argv)
     if (program.settings.ExecuteName.empty())
         program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
 
-    MainWindow window(program);
-    ui.SetParent(&window);
-    instance.Listen([&window](const QString& forwarded) {
-        window.OnForwardedCommandLine(forwarded);
-    });
-    TerminationSignals terminationSignals([&window] { window.OnCommand(cmd::Exit); });
-    window.show();
+    MainWindow mainWindow(program);
+    window = &mainWindow;
+    ui.SetParent(&mainWindow);
+    TerminationSignals terminationSignals([&mainWindow] { mainWindow.OnCommand(cmd::Exit); });
+    mainWindow.show();
 
     const int exitCode = QApplication::exec();
     ui.SetParent(nullptr);
