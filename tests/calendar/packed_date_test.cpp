@@ -84,13 +84,10 @@ struct StepCase {
     PackedDate next;
 };
 
-TEST(PackedDateTest, YearLessDatesStepRoundTheYearWithoutLeapDay)
+// Each case's next day is `next`, and the day before `next` is `from` again.
+template <std::size_t N>
+void ExpectStepsBothWays(const StepCase (&cases)[N])
 {
-    const StepCase cases[] = {
-        {YearLess(12, 31), YearLess(1, 1)}, {YearLess(2, 28), YearLess(3, 1)},
-        {YearLess(1, 31), YearLess(2, 1)},  {YearLess(4, 30), YearLess(5, 1)},
-        {YearLess(6, 15), YearLess(6, 16)},
-    };
     for (const StepCase& step : cases) {
         PackedDate forward = step.from;
         NextDay(forward);
@@ -99,6 +96,16 @@ TEST(PackedDateTest, YearLessDatesStepRoundTheYearWithoutLeapDay)
         PreviousDay(back);
         EXPECT_EQ(back, step.from) << step.next;
     }
+}
+
+TEST(PackedDateTest, YearLessDatesStepRoundTheYearWithoutLeapDay)
+{
+    const StepCase cases[] = {
+        {YearLess(12, 31), YearLess(1, 1)}, {YearLess(2, 28), YearLess(3, 1)},
+        {YearLess(1, 31), YearLess(2, 1)},  {YearLess(4, 30), YearLess(5, 1)},
+        {YearLess(6, 15), YearLess(6, 16)},
+    };
+    ExpectStepsBothWays(cases);
 }
 
 TEST(PackedDateTest, YearLessCycleVisitsEachDayOfACommonYearOnce)
@@ -151,14 +158,7 @@ TEST(PackedDateTest, LeapDayTransitions)
         {MakePackedDate(2001, 2, 28), MakePackedDate(2001, 3, 1)},
         {MakePackedDate(2000, 12, 31), MakePackedDate(2001, 1, 1)},
     };
-    for (const StepCase& step : cases) {
-        PackedDate forward = step.from;
-        NextDay(forward);
-        EXPECT_EQ(forward, step.next) << step.from;
-        PackedDate back = step.next;
-        PreviousDay(back);
-        EXPECT_EQ(back, step.from) << step.next;
-    }
+    ExpectStepsBothWays(cases);
 }
 
 TEST(PackedDateTest, DamagedMonthFieldsStayInBounds)
