@@ -1,8 +1,10 @@
-// Draws the toolbar strip, the program icon and the missing-icon picture as
-// 24-bit BMP files into the folder named on the command line.
+// Draws the toolbar strip, the program icon and the missing-icon picture into
+// pictures/, and the 32 item icons into PAICON/, as 24-bit BMP files under the
+// resources folder named on the command line.
 
 #include "app_icon_art.h"
 #include "fallback_art.h"
+#include "item_icon_art.h"
 #include "picture_palette.h"
 #include "pixel_image.h"
 #include "toolbar_art.h"
@@ -10,11 +12,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
 
-void DrawAll(const std::filesystem::path& folder)
+void DrawPictures(const std::filesystem::path& folder)
 {
     using namespace dz;
     std::filesystem::create_directories(folder);
@@ -29,16 +32,29 @@ void DrawAll(const std::filesystem::path& folder)
     WriteBmp24(PaintRows(kFallbackPicture, kPicturePalette), folder / "fallback.bmp");
 }
 
+void DrawItemIcons(const std::filesystem::path& folder)
+{
+    using namespace dz;
+    std::filesystem::create_directories(folder);
+
+    for (int number = 0; number < kItemIconCount; ++number) {
+        const auto fileName = "ICON" + std::to_string(number) + ".BMP";
+        WriteBmp24(PaintRows(kItemIcons[number], kPicturePalette), folder / fileName);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::cerr << "usage: draw_pictures OUTPUT_FOLDER\n";
+        std::cerr << "usage: draw_pictures RESOURCES_FOLDER\n";
         return 2;
     }
     try {
-        DrawAll(argv[1]);
+        const std::filesystem::path resources = argv[1];
+        DrawPictures(resources / "pictures");
+        DrawItemIcons(resources / "PAICON");
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;

@@ -25,7 +25,10 @@ inline constexpr PaletteEntry kPicturePalette[] = {
     {'N', 0x008000},  // tick green
     {'Y', 0xFFD000},  // yellow
     {'y', 0xB08000},  // dark yellow
-    {'O', 0xF0B070},  // bare wood
+    {'O', 0xF0B070},  // bare wood, skin
+    {'o', 0xFF8000},  // orange
+    {'n', 0x804000},  // brown
+    {'V', 0x8040C0},  // violet
 };
 
 constexpr bool KeyColourOnlyForBackground()

@@ -24,10 +24,9 @@ struct PixelImage
 };
 
 // True when the picture text has `height` rows of exactly `width` characters.
-template <std::size_t RowCount>
-constexpr bool HasSize(const std::string_view (&rows)[RowCount], std::size_t width, std::size_t height)
+constexpr bool HasSize(std::span<const std::string_view> rows, std::size_t width, std::size_t height)
 {
-    if (RowCount != height)
+    if (rows.size() != height)
         return false;
     for (const std::string_view row : rows) {
         if (row.size() != width)
