@@ -1,0 +1,155 @@
+#include "views/draw_kit.h"
+
+#include "settings/settings.h"
+#include "views/kit_font.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <cstdint>
+#include <string>
+
+namespace dz {
+
+namespace {
+
+// The system font is never drawn with: it stands in the surface while the
+// text fonts are replaced.
+constexpr QLatin1String kSystemFace("System");
+constexpr int kSystemFontHeight = 8;
+
+struct TextFontRow {
+    std::u16string Settings::*face;
+    std::int32_t Settings::*size;
+    int widthDivisor;  // automatic height = client width / this
+};
+
+constexpr TextFontRow kTextFontRows[] = {
+    {&Settings::SmallFontName, &Settings::SmallFontSize, 24},
+    {&Settings::MidFontName, &Settings::MidFontSize, 18},
+    {&Settings::BigFontName, &Settings::BigFontSize, 14},
+};
+
+// A stored colour of 0 means "the default" for the background and gray.
+ColorRef OrDefault(std::int32_t stored, ColorRef fallback)
+{
+    return stored == 0 ? fallback : static_cast<ColorRef>(stored);
+}
+
+template <class Object>
+void SelectIfMade(Surface& surface, const std::optional<Object>& object)
+{
+    if (object) surface.Select(*object);
+}
+
+}  // namespace
+
+DrawKit::DrawKit(Settings& settings)
+    : settings_(settings),
+      staticColor_(ToColorRef(QGuiApplication::palette().color(QPalette::Window).rgb())),
+      staticBrush_(Brush{staticColor_})
+{
+}
+
+void DrawKit::CreateSystemFont() { systemFont_ = CreateKitFont(kSystemFace, kSystemFontHeight); }
+
+void DrawKit::LoadIconBitmaps() { icons_.Load(QString::fromStdU16String(settings_.ExecuteName)); }
+
+void DrawKit::CreateFonts(Surface& surface, int clientWidth)
+{
+    SelectFont(surface, KitFont::System);
+    textFonts_ = {};
+    for (std::size_t i = 0; i < textFonts_.size(); ++i) {
+        const TextFontRow& row = kTextFontRows[i];
+        QString face = QString::fromStdU16String(settings_.*row.face);
+        if (face.startsWith(QLatin1Char(' '))) {
+            settings_.*row.size = clientWidth / row.widthDivisor;
+            face.clear();
+        }
+        textFonts_[i] = CreateKitFont(face, settings_.*row.size);
+        SelectIfMade(surface, textFonts_[i]);
+        metrics_[i] = surface.Metrics();
+    }
+}
+
+void DrawKit::PrepareDrawKit(Surface& surface)
+{
+    if (!linePen_) linePen_ = Pen{static_cast<ColorRef>(settings_.LineColor)};
+    if (!backgroundBrush_) backgroundBrush_ = Brush{BackgroundColor()};
+    if (!grayBrush_) grayBrush_ = Brush{GrayColor()};
+    for (std::size_t i = 0; i < fixedBrushes_.size(); ++i) {
+        if (!fixedBrushes_[i]) fixedBrushes_[i] = Brush{kCategoryBackgrounds[kFirstFixedCategory + i]};
+    }
+    surface.SetTextColor(static_cast<ColorRef>(settings_.TextColor));
+    SelectLinePen(surface);
+    SelectBackgroundBrush(surface, false);
+}
+
+void DrawKit::ResetDrawKitColors(Surface& surface)
+{
+    surface.Select(kBlackPen);
+    surface.Select(kWhiteBrush);
+    linePen_.reset();
+    backgroundBrush_.reset();
+    grayBrush_.reset();
+    fixedBrushes_ = {};
+    PrepareDrawKit(surface);
+}
+
+void DrawKit::ReleaseDrawKit(std::optional<Surface>& backBuffer)
+{
+    backBuffer.reset();
+    textFonts_ = {};
+    systemFont_.reset();
+    linePen_.reset();
+    backgroundBrush_.reset();
+    grayBrush_.reset();
+    fixedBrushes_ = {};
+    staticBrush_.reset();
+    icons_.Release();
+}
+
+void DrawKit::SelectFont(Surface& surface, KitFont font) const
+{
+    SelectIfMade(surface, font == KitFont::System ? systemFont_ : textFonts_[static_cast<std::size_t>(font)]);
+}
+
+void DrawKit::SelectLinePen(Surface& surface) const { SelectIfMade(surface, linePen_); }
+
+void DrawKit::SelectBackgroundBrush(Surface& surface, bool gray) const
+{
+    SelectIfMade(surface, gray ? grayBrush_ : backgroundBrush_);
+    surface.SetBackgroundColor(gray ? GrayColor() : BackgroundColor());
+}
+
+void DrawKit::SelectItemColor(Surface& surface, ColorCategory category) const
+{
+    const ColorCategory known = KnownCategory(category);
+    if (known == kNoColorCategory)
+        surface.Select(kWhiteBrush);
+    else if (known == kGrayCategory)
+        SelectIfMade(surface, grayBrush_);
+    else
+        SelectIfMade(surface, fixedBrushes_[known - kFirstFixedCategory]);
+    surface.SetBackgroundColor(kCategoryBackgrounds[known]);
+}
+
+void DrawKit::SelectStaticBrush(Surface& surface) const
+{
+    SelectIfMade(surface, staticBrush_);
+    surface.SetBackgroundColor(staticColor_);
+}
+
+void DrawKit::DrawIcon(Surface& surface, int number, int x, int y) const
+{
+    if (number < 0 || number >= kIconCount) return;
+    const QImage* bitmap = icons_.Icon(number);
+    if (!bitmap) bitmap = icons_.Fallback();
+    if (bitmap) surface.CopyWithColorKey(x, y, kIconSize, kIconSize, *bitmap);
+}
+
+ColorRef DrawKit::BackgroundColor() const { return OrDefault(settings_.BackColor, kWhite); }
+
+ColorRef DrawKit::GrayColor() const { return OrDefault(settings_.GrayColor, kDefaultGrayColor); }
+
+}  // namespace dz

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "views/color_category.h"
+#include "views/icon_bitmaps.h"
+#include "views/surface.h"
+
+#include <QFont>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace dz {
+
+struct Settings;
+
+// The three text fonts come first, in this order: they index the kit's tables.
+enum class KitFont { Small, Mid, Big, System };
+
+// One cell per day of the month view's five rows (row × 7 + column).
+inline constexpr int kDayColorCells = 35;
+
+// The drawing objects every view shares: the three text fonts sized from the
+// client width, the neutral system font, the line pen, the background, gray
+// and category brushes, the static brush and the item icons. The objects are
+// made at fixed moments of the window's life and selected into the surface
+// the views draw on; an object that was never made (or was released) is
+// simply not selected, leaving the surface's current one in use.
+//
+// Colours and font choices come from the settings, which the kit reads when
+// it makes its objects; the automatic font sizes are written back into them.
+// Needs the application object: the static colour is the palette's.
+class DrawKit {
+public:
+    explicit DrawKit(Settings& settings);
+
+    void CreateSystemFont();
+    // The fallback picture and the icon files beside the program named by
+    // ExecuteName.
+    void LoadIconBitmaps();
+    // On every resize and after the options: the three text fonts anew. A
+    // face name starting with a blank sizes its font from the client width
+    // and stores that size; any other face keeps its stored size. Ends with
+    // the big font selected.
+    void CreateFonts(Surface& surface, int clientWidth);
+    // Makes the pen and brushes that are missing, sets the text colour and
+    // selects the line pen and the background brush.
+    void PrepareDrawKit(Surface& surface);
+    // Forgets the pen and brushes and makes them again from the settings'
+    // colours. The caller repaints.
+    void ResetDrawKitColors(Surface& surface);
+    // Drops the surface and every object of the kit.
+    void ReleaseDrawKit(std::optional<Surface>& backBuffer);
+
+    void SelectFont(Surface& surface, KitFont font) const;
+    void SelectLinePen(Surface& surface) const;
+    void SelectBackgroundBrush(Surface& surface, bool gray) const;
+    // Categories outside 1..7 select the stock white brush.
+    void SelectItemColor(Surface& surface, ColorCategory category) const;
+    void SelectStaticBrush(Surface& surface) const;
+
+    // The icon 12 × 12 at (x, y), pure green transparent; the fallback
+    // picture when its file did not load, nothing for a number outside 0..31.
+    void DrawIcon(Surface& surface, int number, int x, int y) const;
+    const IconBitmaps& Icons() const { return icons_; }
+
+    int SmallHeight() const { return Kept(KitFont::Small).height; }
+    int SmallCharWidth() const { return Kept(KitFont::Small).averageCharWidth; }
+    int MidHeight() const { return Kept(KitFont::Mid).height; }
+    int MidCharWidth() const { return Kept(KitFont::Mid).averageCharWidth; }
+    int BigHeight() const { return Kept(KitFont::Big).height; }
+    int BigCharWidth() const { return Kept(KitFont::Big).averageCharWidth; }
+
+    // The colour category each month cell was left with by the last full
+    // paint; the cursor inverts through it.
+    std::array<ColorCategory, kDayColorCells>& DayColorTable() { return dayColorTable_; }
+    const std::array<ColorCategory, kDayColorCells>& DayColorTable() const { return dayColorTable_; }
+
+private:
+    const TextMetrics& Kept(KitFont font) const { return metrics_[static_cast<std::size_t>(font)]; }
+    ColorRef BackgroundColor() const;
+    ColorRef GrayColor() const;
+
+    Settings& settings_;
+    std::array<std::optional<QFont>, 3> textFonts_;
+    std::array<TextMetrics, 3> metrics_{};
+    std::optional<QFont> systemFont_;
+    std::optional<Pen> linePen_;
+    std::optional<Brush> backgroundBrush_;
+    std::optional<Brush> grayBrush_;
+    std::array<std::optional<Brush>, kColorCategoryCount - kFirstFixedCategory> fixedBrushes_;
+    ColorRef staticColor_;
+    std::optional<Brush> staticBrush_;
+    IconBitmaps icons_;
+    std::array<ColorCategory, kDayColorCells> dayColorTable_{};
+};
+
+}  // namespace dz
