@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+namespace dz {
+
+// A clipboard in memory; tests put text on it and read what the program left.
+class FakeClipboard final : public Clipboard {
+public:
+    void SetText(std::u16string text) override;
+    std::optional<std::u16string> GetText() const override;
+    void Clear() override;
+
+    std::optional<std::u16string> text;
+};
+
+}  // namespace dz
