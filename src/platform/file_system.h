@@ -32,6 +32,10 @@ public:
     virtual std::unique_ptr<File> Create(const std::string& path) = 0;
     // Replaces `to` by `from` in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Swaps the files behind two existing names in one step, so that neither
+    // name is ever without a file. Fails, changing nothing, where the file
+    // system cannot do that.
+    virtual bool Exchange(const std::string& /*first*/, const std::string& /*second*/) { return false; }
     // A second name for the same file; fails where the file system has no
     // hard links.
     virtual bool Link(const std::string& from, const std::string& to) = 0;

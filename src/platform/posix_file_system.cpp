@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -91,6 +92,11 @@ std::unique_ptr<File> PosixFileSystem::Create(const std::string& path)
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to)
 {
     return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::Exchange(const std::string& first, const std::string& second)
+{
+    return renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 bool PosixFileSystem::Link(const std::string& from, const std::string& to)

@@ -9,6 +9,7 @@ public:
     std::unique_ptr<File> OpenForReading(const std::string& path) override;
     std::unique_ptr<File> Create(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool Exchange(const std::string& first, const std::string& second) override;
     bool Link(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;

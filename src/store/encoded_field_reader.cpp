@@ -1,5 +1,7 @@
 #include "store/encoded_field_reader.h"
 
+#include "store/little_endian.h"
+
 namespace dz {
 
 std::optional<StoredField> EncodedFieldReader::Read(const FieldDesc& entry)
@@ -40,8 +42,7 @@ std::optional<StoredField> EncodedFieldReader::Read(const FieldDesc& entry)
 std::optional<std::uint64_t> EncodedFieldReader::TakeNumber(std::size_t width)
 {
     if (width > body_.size() - position_) return std::nullopt;
-    std::uint64_t number = 0;
-    for (std::size_t i = 0; i < width; ++i) number |= std::uint64_t{body_[position_ + i]} << (8 * i);
+    const std::uint64_t number = GetLittleEndian(body_.subspan(position_, width));
     position_ += width;
     return number;
 }

@@ -4,6 +4,7 @@
 #include "store/encoded_field_reader.h"
 #include "store/field_layout.h"
 #include "store/item_schema.h"
+#include "store/little_endian.h"
 #include "store/memo_tags.h"
 #include "store/record_fields.h"
 
@@ -102,11 +103,6 @@ void SetBytes(Record& record, FieldSlot slot, std::span<const std::uint8_t> byte
     });
 }
 
-void AppendNumber(std::vector<std::uint8_t>& body, std::uint64_t number, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i) body.push_back(static_cast<std::uint8_t>(number >> (8 * i)));
-}
-
 template <class Record>
 bool DecodeFields(Schema schema, std::span<const std::uint8_t> body, Record& record)
 {
@@ -156,12 +152,12 @@ std::vector<std::uint8_t> EncodeRecord(const ItemRecord& record)
             if (NumberIn(record, entry.slot) != 0) body[flagByte] |= static_cast<std::uint8_t>(entry.size);
             break;
         case StoredForm::Number:
-            AppendNumber(body, NumberIn(record, entry.slot), layout.width);
+            AppendLittleEndian(body, NumberIn(record, entry.slot), layout.width);
             break;
         case StoredForm::Counted: {
             const std::span<const std::uint8_t> bytes = BytesIn(record, entry.slot);
             const std::size_t length = std::min<std::size_t>(bytes.size(), entry.size);
-            AppendNumber(body, length, layout.width);
+            AppendLittleEndian(body, length, layout.width);
             body.insert(body.end(), bytes.begin(), bytes.begin() + length);
             break;
         }

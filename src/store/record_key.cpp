@@ -1,6 +1,7 @@
 #include "store/record_key.h"
 
 #include "store/item_schema.h"
+#include "store/little_endian.h"
 #include "store/record_codec.h"
 
 namespace dz {
@@ -11,11 +12,7 @@ std::optional<std::uint32_t> KeyField(std::span<const std::uint8_t> body, std::s
 {
     const std::optional<std::size_t> offset = FieldInRecord(body, entry);
     if (!offset) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < KeyWidth(kItemSchema[entry].type); ++i) {
-        value |= std::uint32_t{body[*offset + i]} << (8 * i);
-    }
-    return value;
+    return static_cast<std::uint32_t>(GetLittleEndian(body.subspan(*offset, KeyWidth(kItemSchema[entry].type))));
 }
 
 }  // namespace

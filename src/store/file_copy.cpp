@@ -1,0 +1,41 @@
+#include "store/file_copy.h"
+
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dz {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 16 * 1024;
+
+}  // namespace
+
+CopyFault CopyBytes(File& from, std::uint64_t offset, std::uint64_t count, File& to)
+{
+    std::array<std::uint8_t, kChunkSize> chunk{};
+    while (count > 0) {
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size()));
+        if (!from.ReadAt(offset, chunk.data(), size)) return CopyFault::Read;
+        if (!to.Append(chunk.data(), size)) return CopyFault::Write;
+        offset += size;
+        count -= size;
+    }
+    return CopyFault::None;
+}
+
+bool CopyFile(FileSystem& files, const std::string& from, const std::string& to)
+{
+    if (from == to) return false;
+    const std::unique_ptr<File> source = files.OpenForReading(from);
+    if (!source) return false;
+    const std::int64_t size = source->Size();
+    if (size < 0) return false;
+    const std::unique_ptr<File> copy = files.Create(to);
+    return copy && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), *copy) == CopyFault::None &&
+           copy->Sync();
+}
+
+}  // namespace dz

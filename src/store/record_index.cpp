@@ -1,0 +1,89 @@
+#include "store/record_index.h"
+
+#include "store/little_endian.h"
+
+#include <algorithm>
+
+namespace dz {
+
+namespace {
+
+// The index is built on the record's date, a 16-bit value.
+constexpr std::uint32_t kLargestDate = 0xFFFF;
+constexpr std::size_t kKeyBytes = 4;
+
+}  // namespace
+
+RecordIndex::const_iterator FirstEntryNotBelow(const RecordIndex& index, std::uint32_t key)
+{
+    return std::ranges::lower_bound(index, key, {}, &IndexEntry::key);
+}
+
+bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize)
+{
+    if (dataSize < kTerminatorSize) return false;
+    const std::uint32_t terminator = dataSize - kTerminatorSize;
+    if (index.empty()) return terminator == 0;
+    if (index.front().offset != 0 || index.back().offset >= terminator || index.back().key > kLargestDate) {
+        return false;
+    }
+    return std::ranges::adjacent_find(index, [](const IndexEntry& before, const IndexEntry& after) {
+               return before.key >= after.key || before.offset >= after.offset;
+           }) == index.end();
+}
+
+RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position,
+                             std::uint32_t growth, bool dateIsNew)
+{
+    RecordIndex result = index;
+    if (dateIsNew) result.insert(result.begin() + (FirstEntryNotBelow(index, date) - index.begin()), {date, position});
+    for (IndexEntry& entry : result) {
+        if (entry.offset >= position && entry.key != date) entry.offset += growth;
+    }
+    return result;
+}
+
+std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position,
+                                            std::uint32_t removed, std::uint32_t terminator)
+{
+    const std::uint32_t end = position + removed;
+    RecordIndex result;
+    result.reserve(index.size());
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        IndexEntry entry = index[i];
+        if (entry.offset > position && entry.offset < end) return std::nullopt;
+        if (entry.offset == position) {
+            const std::uint32_t next = i + 1 < index.size() ? index[i + 1].offset : terminator;
+            if (next == end) continue;
+        } else if (entry.offset >= end) {
+            entry.offset -= removed;
+        }
+        result.push_back(entry);
+    }
+    return result;
+}
+
+std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kIndexCountSize + index.size() * kIndexEntrySize);
+    AppendLittleEndian(bytes, index.size(), kIndexCountSize);
+    for (const IndexEntry& entry : index) {
+        AppendLittleEndian(bytes, entry.key, kKeyBytes);
+        AppendLittleEndian(bytes, entry.offset, kIndexEntrySize - kKeyBytes);
+    }
+    return bytes;
+}
+
+RecordIndex DecodeIndexEntries(std::span<const std::uint8_t> bytes)
+{
+    RecordIndex index;
+    index.reserve(bytes.size() / kIndexEntrySize);
+    for (std::size_t at = 0; at + kIndexEntrySize <= bytes.size(); at += kIndexEntrySize) {
+        index.push_back({static_cast<std::uint32_t>(GetLittleEndian(bytes.subspan(at, kKeyBytes))),
+                         static_cast<std::uint32_t>(GetLittleEndian(bytes.subspan(at + kKeyBytes, kKeyBytes)))});
+    }
+    return index;
+}
+
+}  // namespace dz

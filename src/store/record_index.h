@@ -1,0 +1,40 @@
+#pragma once
+
+#include "store/schedule_layout.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace dz {
+
+// The first entry whose key is not below `key`; end() when there is none.
+RecordIndex::const_iterator FirstEntryNotBelow(const RecordIndex& index, std::uint32_t key);
+
+// Whether an index read from a file can describe a record area of
+// `dataSize` bytes: dates in ascending order, each pointing at a record
+// after the previous date's, the first one at the first record, and no
+// entries at all when the area holds only its terminator.
+bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize);
+
+// The index once a record of `date` has been inserted at `position`,
+// moving everything from there up by `growth` bytes. A new date gets its
+// entry at the position; the entry of an existing date stays where it is.
+RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position,
+                             std::uint32_t growth, bool dateIsNew);
+
+// The index once the `removed` bytes of the record at `position` are gone:
+// a date left without records loses its entry and later entries move down.
+// nullopt when an entry points into the removed record, which only a
+// damaged index does. `terminator` is where the record area's terminator is.
+std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position,
+                                            std::uint32_t removed, std::uint32_t terminator);
+
+// The index as the file stores it: the count, then the entries.
+std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index);
+
+// Entries as the file stores them after the count.
+RecordIndex DecodeIndexEntries(std::span<const std::uint8_t> bytes);
+
+}  // namespace dz

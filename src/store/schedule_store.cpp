@@ -1,0 +1,203 @@
+#include "store/schedule_store.h"
+
+#include "platform/file_system.h"
+#include "platform/ui.h"
+#include "store/little_endian.h"
+#include "store/record_codec.h"
+#include "store/record_index.h"
+#include "store/retry.h"
+#include "store/schedule_replacement.h"
+#include "store/store_error.h"
+
+#include <array>
+#include <new>
+#include <utility>
+
+namespace dz {
+
+namespace {
+
+constexpr std::u16string_view kNotReadyText = u"ファイルが準備されていません!";
+constexpr std::u16string_view kNotReadyCaption = u"Open Error";
+
+// How many leading key fields a stored record shares with the sought key
+// when it is not below it; nullopt while it is below and the walk goes on.
+std::optional<int> MatchedKeyFields(const RecordKey& sought, const RecordKey& stored)
+{
+    if (stored.keyDate != sought.keyDate) return 1;
+    const std::array<std::pair<std::uint32_t, std::uint32_t>, 3> rest{{
+        {stored.hasTime, sought.hasTime},
+        {stored.startTime, sought.startTime},
+        {stored.serial, sought.serial},
+    }};
+    int matched = 1;
+    for (const auto& [storedField, soughtField] : rest) {
+        if (storedField < soughtField) return std::nullopt;
+        if (storedField > soughtField) return matched;
+        ++matched;
+    }
+    return matched;
+}
+
+}  // namespace
+
+ScheduleStore::ScheduleStore(StoreServices services, BoundRecord record, std::u16string& folder,
+                             std::u16string& name)
+    : files_(&services.files), ui_(&services.ui), dialogs_(&services.dialogs), record_(record), folder_(folder),
+      name_(name)
+{
+}
+
+ScheduleStore::ScheduleStore(ScheduleStore& sibling, BoundRecord record)
+    : ScheduleStore({*sibling.files_, *sibling.ui_, *sibling.dialogs_}, record, sibling.folder_, sibling.name_)
+{
+}
+
+ScheduleStore::~ScheduleStore() = default;
+
+void ScheduleStore::CloseStore()
+{
+    file_.reset();
+    head_ = {};
+    index_.clear();
+    position_ = 0;
+    atEnd_ = false;
+}
+
+int ScheduleStore::SeekKey()
+{
+    atEnd_ = false;
+    const std::optional<SeekOutcome> found = Locate();
+    if (!found) return 0;
+    position_ = found->position;
+    atEnd_ = found->atEnd;
+    return found->matched;
+}
+
+bool ScheduleStore::ReadNext()
+{
+    if (!IsOpen() || atEnd_) return false;
+    switch (ReadRecordAt(position_)) {
+    case RecordRead::End:
+        atEnd_ = true;
+        return false;
+    case RecordRead::Damaged:
+        ReadFailed();
+        return false;
+    case RecordRead::Record:
+        break;
+    }
+    if (!record_.Decode(body_)) {
+        ReadFailed();
+        return false;
+    }
+    position_ += kRecordLengthSize + static_cast<std::uint32_t>(body_.size());
+    return true;
+}
+
+bool ScheduleStore::ReadExact()
+{
+    return SeekKey() == kAllKeyFieldsMatch && ReadNext();
+}
+
+bool ScheduleStore::CheckPosition()
+{
+    if (!IsOpen()) return false;
+    while (!TryRepeatedly(*files_, [this] { return file_->Reachable(); })) {
+        if (ui_->MessageBox(kNotReadyText, kNotReadyCaption, MessageButtons::RetryCancel) != MessageAnswer::Retry) {
+            CloseStore();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScheduleStore::SwapWithPrevious()
+{
+    const RelatedPaths paths = Paths();
+    if (!files_->Exists(OnDisk(paths.previous))) return false;
+    CloseStore();
+    return ExchangeWithPrevious(*files_, paths) && OpenStore(paths.schedule, OpenMode::Open);
+}
+
+bool ScheduleStore::EncodeRecordBuffer(const ItemRecord& item)
+{
+    try {
+        recordBuffer_ = EncodeRecord(item);
+        return true;
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory(*ui_);
+        return false;
+    }
+}
+
+bool ScheduleStore::ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes)
+{
+    return IsOpen() && (bytes.empty() || file_->ReadAt(offset, bytes.data(), bytes.size()));
+}
+
+std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
+{
+    if (!IsOpen() || !CheckPosition()) return std::nullopt;
+    const RecordKey sought = record_.Key();
+    const auto entry = FirstEntryNotBelow(index_, sought.keyDate);
+    if (entry == index_.end()) return SeekOutcome{0, Terminator(), true};
+    if (entry->key != sought.keyDate) return SeekOutcome{0, entry->offset, false};
+    for (std::uint32_t position = entry->offset;;) {
+        switch (ReadRecordAt(position)) {
+        case RecordRead::End:
+            return SeekOutcome{1, position, true};
+        case RecordRead::Damaged:
+            ReadFailed();
+            return std::nullopt;
+        case RecordRead::Record:
+            break;
+        }
+        const std::optional<RecordKey> stored = ReadRecordKey(body_);
+        if (!stored) {
+            ReadFailed();
+            return std::nullopt;
+        }
+        const auto length = static_cast<std::uint32_t>(body_.size());
+        if (const std::optional<int> matched = MatchedKeyFields(sought, *stored)) {
+            return SeekOutcome{*matched, position, false, length};
+        }
+        position += kRecordLengthSize + length;
+    }
+}
+
+void ScheduleStore::ReadFailed()
+{
+    StoreError(*ui_, u"Cash File", StoreMessage::CantRead, StoreCaption::FileRead);
+    CloseStore();
+}
+
+void ScheduleStore::Adopt(std::unique_ptr<File> file, StoredLayout layout)
+{
+    file_ = std::move(file);
+    Relayout(std::move(layout));
+}
+
+void ScheduleStore::Relayout(StoredLayout layout)
+{
+    head_ = std::move(layout.head);
+    index_ = std::move(layout.index);
+    position_ = 0;
+    atEnd_ = false;
+}
+
+ScheduleStore::RecordRead ScheduleStore::ReadRecordAt(std::uint32_t position)
+{
+    std::array<std::uint8_t, kRecordLengthSize> length{};
+    if (position > Terminator() || !ReadBytes(std::uint64_t{head_.dataOffset} + position, length)) {
+        return RecordRead::Damaged;
+    }
+    const auto bodySize = static_cast<std::uint32_t>(GetLittleEndian(length));
+    if (bodySize == 0) return RecordRead::End;
+    const std::uint64_t bodyStart = std::uint64_t{position} + kRecordLengthSize;
+    if (bodyStart + bodySize > Terminator()) return RecordRead::Damaged;
+    body_.resize(bodySize);
+    return ReadBytes(head_.dataOffset + bodyStart, body_) ? RecordRead::Record : RecordRead::Damaged;
+}
+
+}  // namespace dz

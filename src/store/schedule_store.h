@@ -1,0 +1,146 @@
+#pragma once
+
+#include "store/bound_record.h"
+#include "store/schedule_layout.h"
+#include "store/schedule_layout_reader.h"
+#include "store/store_paths.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+class File;
+class FileDialogs;
+class FileSystem;
+class Ui;
+
+// The world a store reaches: files, message boxes and the file dialogs.
+struct StoreServices {
+    FileSystem& files;
+    Ui& ui;
+    FileDialogs& dialogs;
+};
+
+enum class OpenMode {
+    Open,  // open an existing schedule
+    Copy,  // copy the open schedule to another file; the store stays as it is
+    New,   // create an empty schedule and open it
+};
+
+// SeekKey's result when the record at the position has the sought key.
+inline constexpr int kAllKeyFieldsMatch = 4;
+
+// An open schedule file: its head, its index and a reading position. Every
+// read begins with SeekKey, whose key comes from the bound record, and
+// ReadNext decodes into that record. The store's folder and name are the
+// caller's strings (the program's settings), written when a file is chosen
+// in a dialog.
+class ScheduleStore {
+public:
+    ScheduleStore(StoreServices services, BoundRecord record, std::u16string& folder, std::u16string& name);
+    ScheduleStore(const ScheduleStore&) = delete;
+    ScheduleStore& operator=(const ScheduleStore&) = delete;
+    ~ScheduleStore();
+
+    // Opens, copies or creates a schedule. Without a path the user picks one
+    // in the open dialog (Open) or the save dialog (Copy, New), and the
+    // store's folder and name then follow the choice; with a path they stay.
+    // A file that is not a schedule leaves the open one open.
+    bool OpenStore(std::optional<std::u16string> path, OpenMode mode);
+    void CloseStore();
+
+    // Positions before the first record whose key is not below the bound
+    // record's. 0 when no record has the key's date; otherwise how many
+    // leading key fields the record there matches (kAllKeyFieldsMatch for
+    // all), or 1 when the date's records have all been passed.
+    int SeekKey();
+    // Decodes the record at the position into the bound record and moves
+    // past it; false at the end or on a failure.
+    bool ReadNext();
+    // SeekKey, and ReadNext only when the key matched in full.
+    bool ReadExact();
+    // Makes sure the file can still be reached, asking the user to put the
+    // card back while it cannot; a Cancel closes the store.
+    bool CheckPosition();
+
+    // Exchanges the schedule with its previous version (戻す), then reopens
+    // it. Without a previous version nothing happens; nothing is shown.
+    bool SwapWithPrevious();
+
+    // Encodes the item into the record buffer, which inserts then write.
+    bool EncodeRecordBuffer(const ItemRecord& item);
+    std::vector<std::uint8_t>& RecordBuffer() { return recordBuffer_; }
+
+    bool IsOpen() const { return file_ != nullptr; }
+    bool AtEnd() const { return atEnd_; }
+    const ScheduleHead& Head() const { return head_; }
+    const RecordIndex& Index() const { return index_; }
+    std::uint32_t Generation() const { return head_.values.generation; }
+    RelatedPaths Paths() const { return RelatedPathsOf(folder_, name_); }
+
+    // Bytes at an offset of the open file; false when they are not all there.
+    bool ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes);
+
+    // Where message boxes go: a store used on a second thread reports to a
+    // relay rather than to the windows.
+    void ReportTo(Ui& ui) { ui_ = &ui; }
+
+protected:
+    // A store that shares the services, folder and name of `sibling`.
+    ScheduleStore(ScheduleStore& sibling, BoundRecord record);
+
+    struct SeekOutcome {
+        int matched = 0;
+        std::uint32_t position = 0;
+        bool atEnd = false;
+        std::uint32_t recordLength = 0;  // of the record at the position, once read
+    };
+
+    // The position of the bound record's key. nullopt when the store is not
+    // open or could not be read (the user has been told, the store closed).
+    std::optional<SeekOutcome> Locate();
+    // Tells the user that the records could not be read and closes.
+    void ReadFailed();
+    void Adopt(std::unique_ptr<File> file, StoredLayout layout);
+    // New head and index for the same file; reading starts again from the
+    // first record.
+    void Relayout(StoredLayout layout);
+
+    RecordKey BoundKey() const { return record_.Key(); }
+    std::uint32_t Terminator() const { return head_.DataSize() - kTerminatorSize; }
+    File& OpenFile() { return *file_; }
+    FileSystem& Files() { return *files_; }
+    Ui& Messages() { return *ui_; }
+
+private:
+    enum class RecordRead { Record, End, Damaged };
+
+    // Reads the record at `position` of the record area into body_; never
+    // reads past the area's terminator.
+    RecordRead ReadRecordAt(std::uint32_t position);
+    std::optional<std::u16string> ChooseFile(OpenMode mode);
+    bool CreateSchedule(const std::u16string& path);
+    bool OpenExisting(const std::u16string& path);
+
+    FileSystem* files_;
+    Ui* ui_;
+    FileDialogs* dialogs_;
+    BoundRecord record_;
+    std::u16string& folder_;
+    std::u16string& name_;
+
+    std::unique_ptr<File> file_;
+    ScheduleHead head_;
+    RecordIndex index_;
+    std::uint32_t position_ = 0;  // in the record area
+    bool atEnd_ = false;
+    std::vector<std::uint8_t> body_;
+    std::vector<std::uint8_t> recordBuffer_;
+};
+
+}  // namespace dz

@@ -1,0 +1,176 @@
+#include "store/working_copy.h"
+
+#include "platform/file_system.h"
+#include "store/area_change.h"
+#include "store/file_copy.h"
+#include "store/little_endian.h"
+#include "store/memory_file.h"
+#include "store/record_index.h"
+#include "store/schema_block.h"
+#include "store/store_error.h"
+
+#include <new>
+
+namespace dz {
+
+namespace {
+
+// Offsets in a file are 32-bit: a record area of this size still leaves
+// room for any head and index.
+constexpr std::uint64_t kMaxDataSize = 0x7FFFFFFF;
+
+}  // namespace
+
+WorkingCopy::WorkingCopy(ScheduleStore& main, ScanRecord& scan) : ScheduleStore(main, BoundRecord(scan)), main_(main)
+{
+}
+
+bool WorkingCopy::PrepareWorkingCopy(bool memoryMode)
+{
+    CloseStore();
+    memoryMode_ = memoryMode;
+    return memoryMode ? PrepareInMemory() : PrepareAsFile();
+}
+
+bool WorkingCopy::InsertRecord()
+{
+    // Without an encoded record there is nothing the file could hold.
+    const std::vector<std::uint8_t>& record = main_.RecordBuffer();
+    if (record.empty() || record.size() > kMaxRecordLength) {
+        ReportNoMemory(Messages());
+        return false;
+    }
+    if (!Prepared()) return false;
+    const std::optional<SeekOutcome> found = Locate();
+    if (!found) return false;
+    const auto growth = static_cast<std::uint32_t>(kRecordLengthSize + record.size());
+    if (Head().DataSize() + std::uint64_t{growth} > kMaxDataSize) {
+        ReportNoMemory(Messages());
+        return false;
+    }
+    AreaChange change;
+    change.position = found->position;
+    AppendLittleEndian(change.inserted, record.size(), kRecordLengthSize);
+    change.inserted.insert(change.inserted.end(), record.begin(), record.end());
+    change.index = IndexAfterInsert(Index(), BoundKey().keyDate, found->position, growth, found->matched == 0);
+    return Apply(std::move(change));
+}
+
+bool WorkingCopy::DeleteRecord()
+{
+    if (!Prepared()) return false;
+    const std::optional<SeekOutcome> found = Locate();
+    if (!found) return false;
+    if (found->matched != kAllKeyFieldsMatch) return true;
+    AreaChange change;
+    change.position = found->position;
+    change.removed = kRecordLengthSize + found->recordLength;
+    std::optional<RecordIndex> index = IndexAfterDelete(Index(), change.position, change.removed, Terminator());
+    if (!index) {
+        ReadFailed();
+        return false;
+    }
+    change.index = std::move(*index);
+    return Apply(std::move(change));
+}
+
+bool WorkingCopy::PrepareInMemory()
+{
+    const ScheduleHead& head = main_.Head();
+    std::vector<std::uint8_t> area;
+    try {
+        area.resize(head.DataSize());
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory(Messages());
+        return false;
+    }
+    if (!main_.ReadBytes(head.dataOffset, area)) {
+        ReportNoMemory(Messages());
+        main_.CloseStore();
+        return false;
+    }
+    const auto size = static_cast<std::uint32_t>(area.size());
+    Adopt(std::make_unique<MemoryFile>(std::move(area)), {{0, size, head.values}, main_.Index()});
+    return true;
+}
+
+bool WorkingCopy::PrepareAsFile()
+{
+    const RelatedPaths paths = Paths();
+    if (!CopyFile(Files(), OnDisk(paths.schedule), OnDisk(paths.working))) {
+        StoreError(Messages(), paths.working, StoreMessage::CantCreate, StoreCaption::TempFile);
+        return false;
+    }
+    return OpenStore(paths.working, OpenMode::Open);
+}
+
+// A copy that was never prepared, or that a failure has closed, can take no
+// more changes.
+bool WorkingCopy::Prepared()
+{
+    if (IsOpen()) return true;
+    StoreError(Messages(), u"Temp File", StoreMessage::CantRead, StoreCaption::TempFile);
+    return false;
+}
+
+bool WorkingCopy::Apply(AreaChange change)
+{
+    return memoryMode_ ? ApplyInMemory(std::move(change)) : RewriteWorkingFile(change);
+}
+
+bool WorkingCopy::ApplyInMemory(AreaChange change)
+{
+    // While the copy is held in memory its file is the MemoryFile that
+    // PrepareInMemory gave it.
+    auto& area = static_cast<MemoryFile&>(OpenFile());
+    try {
+        area.Splice(change.position, change.removed, change.inserted);
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory(Messages());
+        return false;
+    }
+    const auto size = static_cast<std::uint32_t>(area.Bytes().size());
+    Relayout({{0, size, Head().values}, std::move(change.index)});
+    return true;
+}
+
+bool WorkingCopy::RewriteWorkingFile(const AreaChange& change)
+{
+    const RelatedPaths paths = Paths();
+    const std::string scratch = OnDisk(paths.scratch);
+    if (!WriteScratchFile(paths.scratch, change)) {
+        Files().Remove(scratch);
+        return false;
+    }
+    CloseStore();
+    if (!Files().Rename(scratch, OnDisk(paths.working))) {
+        StoreError(Messages(), paths.working, StoreMessage::CantRename, StoreCaption::TempFile);
+        return false;
+    }
+    return OpenStore(paths.working, OpenMode::Open);
+}
+
+bool WorkingCopy::WriteScratchFile(const std::u16string& path, const AreaChange& change)
+{
+    SchemaBlockValues values = Head().values;
+    values.generation = NextGeneration(values.generation);
+    const std::vector<std::uint8_t> head = FreshHead(values, change.SizeAfter(Head().DataSize()));
+    const std::unique_ptr<File> scratch = Files().Create(OnDisk(path));
+    if (!scratch || !scratch->Append(head.data(), head.size())) {
+        StoreError(Messages(), path, StoreMessage::CantCreate, StoreCaption::TempFile);
+        return false;
+    }
+    switch (AppendChangedArea(*scratch, OpenFile(), Head().dataOffset, Head().DataSize(), change)) {
+    case CopyFault::None:
+        return true;
+    case CopyFault::Read:
+        StoreError(Messages(), u"Temp File", StoreMessage::CantRead, StoreCaption::TempFile);
+        return false;
+    case CopyFault::Write:
+        break;
+    }
+    StoreError(Messages(), u"Temp File", StoreMessage::CantWrite, StoreCaption::TempFile);
+    return false;
+}
+
+}  // namespace dz
