@@ -1,0 +1,16 @@
+#include "tool/headless_ui.h"
+
+namespace dz {
+
+MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_view,
+                                     MessageButtons buttons, MessageIcon)
+{
+    if (firstMessage_.empty()) firstMessage_ = text;
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+}  // namespace dz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui.h"
+
+#include <string>
+
+namespace dz {
+
+// Message boxes for a program without a screen: the first message is kept
+// as the reason a command failed; questions are answered the cautious way
+// (Cancel where offered, so that nothing waits for a person).
+class HeadlessUi final : public Ui {
+public:
+    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption,
+                             MessageButtons buttons, MessageIcon icon) override;
+    void Beep(BeepKind) override {}
+    void SetWaitCursor(bool) override {}
+
+    const std::u16string& FirstMessage() const { return firstMessage_; }
+
+private:
+    std::u16string firstMessage_;
+};
+
+}  // namespace dz

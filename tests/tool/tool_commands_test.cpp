@@ -1,0 +1,216 @@
+#include "tool/tool_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace dz {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class ToolCommandsTest : public testing::Test {
+protected:
+    ToolCommandsTest()
+        : folder_(fs::temp_directory_path() /
+                  ("dz-tool-" + std::to_string(getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::create_directories(folder_);
+    }
+    ~ToolCommandsTest() override { fs::remove_all(folder_); }
+
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+    void WriteFile(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream file(PathOf(name), std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    int Run(std::vector<std::string> arguments)
+    {
+        out.str("");
+        err.str("");
+        return RunToolCommand(arguments, out, err);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+
+private:
+    fs::path folder_;
+};
+
+void Put16(Bytes& bytes, unsigned value)
+{
+    bytes.push_back(static_cast<std::uint8_t>(value));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(Bytes& bytes, std::uint32_t value)
+{
+    Put16(bytes, value & 0xFFFF);
+    Put16(bytes, value >> 16);
+}
+
+// An untimed or timed one-day record in the stored layout, shown in every
+// view, without location, memo, alarm or rule.
+Bytes Record(const Bytes& title, unsigned date, int hasTime, unsigned startTime, std::uint32_t serial)
+{
+    Bytes body{static_cast<std::uint8_t>(title.size())};
+    body.insert(body.end(), title.begin(), title.end());
+    Put16(body, startTime);
+    Put16(body, 0);                     // end time
+    body.insert(body.end(), {0, 0, 0});  // location, alarm flag, lead time
+    Put16(body, 0);                     // memo
+    Put16(body, date);                  // item date
+    body.insert(body.end(), {1, 0, 7, static_cast<std::uint8_t>(hasTime)});
+    Put16(body, date);  // key date
+    Put32(body, serial);
+    Bytes record;
+    Put16(record, static_cast<unsigned>(body.size()));
+    record.insert(record.end(), body.begin(), body.end());
+    return record;
+}
+
+// A schedule as another program may write it: taken from the byte layout
+// alone, with a schema block that describes no fields at all.
+Bytes ForeignSchedule()
+{
+    Bytes schema(8, 0);  // reserved
+    Put32(schema, 7);    // generation
+    schema.insert(schema.end(), {1, 4, 35, 34, 3, 36, 0, 0, 0, 0, 0, 0, 0});
+
+    Bytes area;
+    const Bytes a = Record({'A'}, 0x677C, 0, 0, 1);
+    const Bytes meeting = Record({0x89, 0xEF, 0x8B, 0x63}, 0x677C, 1, 10 * 64 + 30, 2);  // 会議
+    const Bytes b = Record({'B'}, 0x6783, 0, 0, 3);
+    for (const Bytes* record : {&a, &meeting, &b}) area.insert(area.end(), record->begin(), record->end());
+    const std::uint32_t secondDate = static_cast<std::uint32_t>(a.size() + meeting.size());
+    Put16(area, 0);  // terminator
+
+    const std::uint32_t dataOffset = 16 + static_cast<std::uint32_t>(schema.size());
+    const std::uint32_t indexOffset = dataOffset + static_cast<std::uint32_t>(area.size());
+    Bytes file{'P', 'e', 'l', 'r'};
+    Put32(file, 16);
+    Put32(file, dataOffset);
+    Put32(file, indexOffset);
+    file.insert(file.end(), schema.begin(), schema.end());
+    file.insert(file.end(), area.begin(), area.end());
+    Put16(file, 2);
+    Put32(file, 0x677C);
+    Put32(file, 0);
+    Put32(file, 0x6783);
+    Put32(file, secondDate);
+    return file;
+}
+
+TEST_F(ToolCommandsTest, NewMakesAnEmptyScheduleThatChecksAndListsNothing)
+{
+    ASSERT_EQ(Run({"new", PathOf("plan.adb")}), kToolSuccess) << err.str();
+    EXPECT_EQ(fs::file_size(PathOf("plan.adb")), 507u);
+    EXPECT_EQ(Run({"check", PathOf("plan.adb")}), kToolSuccess) << err.str();
+    EXPECT_EQ(out.str(), "0 records\n");
+    EXPECT_EQ(Run({"list", PathOf("plan.adb")}), kToolSuccess);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ToolCommandsTest, ListsAScheduleWrittenFromTheByteLayoutAlone)
+{
+    WriteFile("foreign.adb", ForeignSchedule());
+    ASSERT_EQ(Run({"list", PathOf("foreign.adb")}), kToolSuccess) << err.str();
+    EXPECT_EQ(out.str(),
+              "2001/11/28\tNone\t1\tA\n"
+              "2001/11/28\t10:30\t2\t会議\n"
+              "2001/12/3\tNone\t3\tB\n");
+    EXPECT_EQ(Run({"check", PathOf("foreign.adb")}), kToolSuccess) << err.str();
+    EXPECT_EQ(out.str(), "3 records\n");
+}
+
+TEST_F(ToolCommandsTest, ListKeepsToTheGivenDays)
+{
+    WriteFile("foreign.adb", ForeignSchedule());
+    struct Case {
+        std::vector<std::string> range;
+        std::string titles;
+    };
+    const Case cases[] = {
+        {{"--from", "2001/11/29"}, "B"},
+        {{"--to", "2001/11/28"}, "A会議"},
+        {{"--from", "2001/11/28", "--to", "2001/11/28"}, "A会議"},
+        {{"--from", "2001/12/4"}, ""},
+        {{"--to", "2001/11/27"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"list", PathOf("foreign.adb")};
+        arguments.insert(arguments.end(), c.range.begin(), c.range.end());
+        ASSERT_EQ(Run(arguments), kToolSuccess);
+        std::string titles;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) titles += line.substr(line.rfind('\t') + 1);
+        EXPECT_EQ(titles, c.titles) << c.range[1];
+    }
+}
+
+TEST_F(ToolCommandsTest, CheckRejectsDamagedFilesWithOneLine)
+{
+    const Bytes sound = ForeignSchedule();
+    Bytes notSchedule = sound;
+    notSchedule[0] = 'X';
+    const Bytes cutInIndex(sound.begin(), sound.end() - 3);
+    Bytes recordPastArea = sound;
+    recordPastArea[16 + 25] = 0xFF;  // the first record's length, after header and schema block
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"magic.adb", notSchedule, " is not Duzarodivaz File"},
+        {"index.adb", cutInIndex, " contains Invalid Data"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.name, c.bytes);
+        EXPECT_EQ(Run({"check", PathOf(c.name)}), kToolFailure) << c.name;
+        EXPECT_EQ(err.str(), PathOf(c.name) + c.reason + "\n");
+    }
+    WriteFile("record.adb", recordPastArea);
+    EXPECT_EQ(Run({"check", PathOf("record.adb")}), kToolFailure);
+    const std::string reason = err.str();
+    EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+}
+
+TEST_F(ToolCommandsTest, MissingFileIsAFailure)
+{
+    EXPECT_EQ(Run({"check", PathOf("none.adb")}), kToolFailure);
+    EXPECT_EQ(err.str(), PathOf("none.adb") + " Not Found\n");
+}
+
+TEST_F(ToolCommandsTest, WrongUsage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"check"},
+        {"frobnicate", "x.adb"},
+        {"new", "x.adb", "extra"},
+        {"list", "x.adb", "--from"},
+        {"list", "x.adb", "--from", "2001/2/30"},
+        {"list", "x.adb", "--from", "11/28"},
+        {"list", "x.adb", "--since", "2001/1/1"},
+    };
+    for (const auto& arguments : cases) EXPECT_EQ(Run(arguments), kToolUsage);
+    EXPECT_FALSE(fs::exists(PathOf("x.adb")));
+}
+
+}  // namespace
+}  // namespace dz
