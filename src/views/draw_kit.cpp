@@ -3,7 +3,7 @@
 #include "settings/settings.h"
 #include "views/kit_font.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPalette>
 
 #include <cstdint>
@@ -42,14 +42,17 @@ void SelectIfMade(Surface& surface, const std::optional<Object>& object)
     if (object) surface.Select(*object);
 }
 
+// The colour static controls are painted with, read when it is used: the
+// application's palette may still change after the kit is made (the style
+// and the desktop theme set it).
+ColorRef StaticControlColor()
+{
+    return ToColorRef(QApplication::palette().color(QPalette::Window).rgb());
+}
+
 }  // namespace
 
-DrawKit::DrawKit(Settings& settings)
-    : settings_(settings),
-      staticColor_(ToColorRef(QGuiApplication::palette().color(QPalette::Window).rgb())),
-      staticBrush_(Brush{staticColor_})
-{
-}
+DrawKit::DrawKit(Settings& settings) : settings_(settings) {}
 
 void DrawKit::CreateSystemFont() { systemFont_ = CreateKitFont(kSystemFace, kSystemFontHeight); }
 
@@ -105,7 +108,7 @@ void DrawKit::ReleaseDrawKit(std::optional<Surface>& backBuffer)
     backgroundBrush_.reset();
     grayBrush_.reset();
     fixedBrushes_ = {};
-    staticBrush_.reset();
+    staticBrushReleased_ = true;
     icons_.Release();
 }
 
@@ -136,8 +139,9 @@ void DrawKit::SelectItemColor(Surface& surface, ColorCategory category) const
 
 void DrawKit::SelectStaticBrush(Surface& surface) const
 {
-    SelectIfMade(surface, staticBrush_);
-    surface.SetBackgroundColor(staticColor_);
+    const ColorRef color = StaticControlColor();
+    if (!staticBrushReleased_) surface.Select(Brush{color});
+    surface.SetBackgroundColor(color);
 }
 
 void DrawKit::DrawIcon(Surface& surface, int number, int x, int y) const

@@ -89,8 +89,7 @@ private:
     std::optional<Brush> backgroundBrush_;
     std::optional<Brush> grayBrush_;
     std::array<std::optional<Brush>, kColorCategoryCount - kFirstFixedCategory> fixedBrushes_;
-    ColorRef staticColor_;
-    std::optional<Brush> staticBrush_;
+    bool staticBrushReleased_ = false;
     IconBitmaps icons_;
     std::array<ColorCategory, kDayColorCells> dayColorTable_{};
 };

@@ -1,0 +1,32 @@
+#include "platform/qt/qt_file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace dz {
+
+std::optional<std::u16string> QtFileDialogs::ChooseFileToOpen(const FileDialogRequest& request)
+{
+    return Choose(request, false);
+}
+
+std::optional<std::u16string> QtFileDialogs::ChooseFileToSave(const FileDialogRequest& request)
+{
+    return Choose(request, true);
+}
+
+std::optional<std::u16string> QtFileDialogs::Choose(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("%1 (%2)")
+                             .arg(QString::fromStdU16String(request.filterName),
+                                  QString::fromStdU16String(request.pattern)));
+    dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
+    if (!request.initialFolder.empty())
+        dialog.setDirectory(QString::fromStdU16String(request.initialFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdU16String();
+}
+
+}  // namespace dz
