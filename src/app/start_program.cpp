@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "platform/iconv_code_page.h"
+#include "platform/posix_file_system.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qsettings_backend.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
@@ -12,6 +15,7 @@
 #include "settings/settings_io.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QStringList>
 
 namespace dz {
@@ -51,7 +55,10 @@ int StartProgram(int argc, char** argv)
     QtUi ui;
     QSettingsBackend settingsBackend;
     IconvCodePage codePage;
-    Program program({clock, ui, settingsBackend, codePage});
+    PosixFileSystem files;
+    QtFileDialogs fileDialogs;
+    QtClipboard clipboard(*QGuiApplication::clipboard());
+    Program program({clock, ui, settingsBackend, codePage, files, fileDialogs, clipboard});
     program.commandLine = commandLine.toStdU16String();
 
     LoadSettings(program.settings, settingsBackend, ui);
@@ -61,11 +68,13 @@ int StartProgram(int argc, char** argv)
     MainWindow mainWindow(program);
     window = &mainWindow;
     ui.SetParent(&mainWindow);
+    fileDialogs.SetParent(&mainWindow);
     TerminationSignals terminationSignals([&mainWindow] { mainWindow.OnCommand(cmd::Exit); });
     mainWindow.show();
 
     const int exitCode = QApplication::exec();
     ui.SetParent(nullptr);
+    fileDialogs.SetParent(nullptr);
     SaveSettings(program.settings, settingsBackend, ui);
     return exitCode;
 }
