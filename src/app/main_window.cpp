@@ -1,19 +1,27 @@
 #include "app/main_window.h"
 
 #include "app/command_ids.h"
+#include "app/key_translation.h"
 #include "app/menu_layout.h"
 #include "app/pictures.h"
 #include "app/program.h"
+#include "app/view_area.h"
 #include "app/window_rect.h"
+#include "calendar/packed_date.h"
+#include "store/store_paths.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <random>
 
 namespace dz {
 
@@ -28,6 +36,13 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A command line that names a schedule file rather than a keyword.
+bool NamesScheduleFile(const QString& commandLine)
+{
+    return commandLine.endsWith(QStringLiteral(".adb"), Qt::CaseInsensitive) &&
+           QFileInfo(commandLine).isFile();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program) : program_(program)
@@ -36,22 +51,36 @@ MainWindow::MainWindow(Program& program) : program_(program)
     setWindowIcon(ProgramIcon());
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    auto* viewArea = new QWidget(this);
-    viewArea->setObjectName(QStringLiteral("viewArea"));
-    viewArea->setAutoFillBackground(true);
-    viewArea->setPalette(QPalette(Qt::white));
-    setCentralWidget(viewArea);
+    viewArea_ = new ViewArea(program_, this);
+    viewArea_->setObjectName(QStringLiteral("viewArea"));
+    viewArea_->OnTap([this](int x, int y, bool doubleTap) {
+        const int clientY = y + program_.screen.CommandBarHeight;
+        doubleTap ? OnDoubleTap(x, clientY) : OnTap(x, clientY);
+    });
+    setCentralWidget(viewArea_);
 
     CreateMenuBar();
     AddAccelerators();
     AddTrayIcon();
-    resize(kClientWidth, kClientHeight);
 
-    connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
+    OpenStartingSchedule();
+    program_.grid.GoToToday(program_.seams.clock, ShownRows::Five);
+    program_.shell.RememberedDay = ReadToday(program_.seams.clock).day;
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_.start(kTimerPeriodMs);
+    program_.kit.CreateSystemFont();
+    program_.kit.LoadIconBitmaps();
+
+    resize(kClientWidth, kClientHeight);
+    viewArea_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::SetView(int viewMode, std::unique_ptr<View> view)
+{
+    views_.at(static_cast<std::size_t>(viewMode)) = std::move(view);
+}
 
 void MainWindow::CreateMenuBar()
 {
@@ -115,16 +144,16 @@ void MainWindow::CreateMenuBar()
         button->setData(slot.command);
         connect(button, &QAction::triggered, this, [this, id = slot.command] { OnCommand(id); });
     }
+    program_.screen.CommandBarHeight = commandBar_->sizeHint().height();
 }
 
 void MainWindow::AddAccelerators()
 {
     for (const Accelerator& accelerator : AcceleratorTable()) {
-        auto* shortcut =
-            new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys.data(),
-                                                           static_cast<qsizetype>(
-                                                               accelerator.keys.size()))),
-                          this);
+        auto* shortcut = new QShortcut(
+            QKeySequence(QString::fromLatin1(accelerator.keys.data(),
+                                             static_cast<qsizetype>(accelerator.keys.size()))),
+            this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, id = accelerator.command] { OnCommand(id); });
     }
@@ -135,21 +164,169 @@ void MainWindow::AddTrayIcon()
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     trayIcon_ = new QSystemTrayIcon(ProgramIcon(), this);
     trayIcon_->setToolTip(QStringLiteral("Pelrin Duzarodivaz"));
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayActivated);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) OnTrayNotify();
+    });
     trayIcon_->show();
 }
 
-int MainWindow::CommandBarHeight() const
+void MainWindow::OpenStartingSchedule()
 {
-    return commandBar_ && commandBar_->isVisible() ? commandBar_->height() : 0;
+    Settings& settings = program_.settings;
+    const QString commandLine = QString::fromStdU16String(program_.commandLine);
+    if (NamesScheduleFile(commandLine)) {
+        const FolderAndName place = SplitPath(QFileInfo(commandLine).absoluteFilePath().toStdU16String());
+        settings.AppFileDir = place.folder;
+        settings.AppFileName = place.name;
+        program_.commandLine.clear();
+    }
+    if (settings.AppFileName.empty()) return;
+    if (program_.store.OpenStore(settings.AppFileDir + settings.AppFileName, OpenMode::Open))
+        program_.shell.ViewMode = kMonthView;
+    else
+        settings.AppFileName.clear();
 }
 
-void MainWindow::OnCommand(int id)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    emit commandDispatched(id);
-    switch (id) {
-    case cmd::Exit: close(); break;
+    QMainWindow::resizeEvent(event);
+    OnSize(width(), height());
+}
+
+void MainWindow::OnSize(int width, int height)
+{
+    if (width <= 0 || height <= 0) return;
+    ScreenMetrics& screen = program_.screen;
+    screen.ClientWidth = width;
+    screen.ViewHeight = height - screen.CommandBarHeight;
+    if (QSize(width, height) != lastSize_ || !program_.backBuffer) {
+        lastSize_ = QSize(width, height);
+        program_.backBuffer.emplace(width, height);
+    }
+    program_.kit.CreateFonts(*program_.backBuffer, width);
+    program_.kit.PrepareDrawKit(*program_.backBuffer);
+    if (program_.settings.MenuMode == 1)
+        MinimizeMenu();
+    else
+        RestoreMenu();
+    RedrawView();
+}
+
+View* MainWindow::CurrentView() const
+{
+    const int mode = program_.shell.ViewMode;
+    if (mode < 0 || mode >= static_cast<int>(views_.size())) return nullptr;
+    return views_[static_cast<std::size_t>(mode)].get();
+}
+
+bool MainWindow::Routed() const { return program_.store.IsOpen() && CurrentView() != nullptr; }
+
+void MainWindow::RedrawView()
+{
+    if (!program_.backBuffer) return;
+    if (Routed()) {
+        CurrentView()->Paint();
+    } else {
+        // Nothing to show: the view area is the plain background.
+        Surface& surface = *program_.backBuffer;
+        program_.kit.SelectBackgroundBrush(surface, false);
+        surface.FillBox(QRect(0, 0, program_.screen.ClientWidth, program_.screen.ViewHeight));
+    }
+    Invalidate();
+}
+
+void MainWindow::Invalidate() { viewArea_->update(); }
+
+void MainWindow::SendCommand(int id) { OnCommand(id); }
+
+void MainWindow::SendCharacter(char16_t character)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == viewArea_ || focus == this) {
+        OnCharacter(character);
+        return;
+    }
+    const QString text(QChar{character});
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &press);
+}
+
+void MainWindow::CloseWindow() { close(); }
+
+void MainWindow::TapTrayIcon() { OnTrayNotify(); }
+
+void MainWindow::ScheduleNextAlarm() {}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const TranslatedKey key = TranslateKey(*event);
+    if (!key.key && !key.character) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (key.key) OnKeyDown(*key.key, key.modifiers);
+    if (key.character) OnCharacter(*key.character);
+}
+
+void MainWindow::OnCharacter(char16_t character)
+{
+    if (Routed()) CurrentView()->OnCharacter(character);
+}
+
+void MainWindow::OnTap(int x, int y)
+{
+    if (Routed()) CurrentView()->OnTap(x, y);
+}
+
+void MainWindow::OnDoubleTap(int x, int y)
+{
+    if (Routed()) CurrentView()->OnDoubleTap(x, y);
+}
+
+void MainWindow::OnKeyDown(int key, KeyModifiers modifiers)
+{
+    switch (key) {
+    case vk::LeftWindows: return;
+    case vk::ButtonA: OnCharacter(ch::Return); return;
+    case vk::ApplicationKey2: OnCharacter(ch::Escape); return;
+    case vk::ApplicationKey1: CycleViews(); break;
+    case vk::ButtonB:
+    case vk::ButtonC:
+    case vk::ButtonStart:
+    case vk::ApplicationKey3: ToggleTaskbar(); break;
     default: break;
+    }
+    if (Routed()) CurrentView()->OnKeyDown(key, modifiers);
+}
+
+void MainWindow::CycleViews()
+{
+    static constexpr int kViewCommands[] = {cmd::ThreeMonthView, cmd::MonthView, cmd::WeekView,
+                                            cmd::ScheduleView};
+    const int next = program_.shell.ViewMode + 1 <= kScheduleView ? program_.shell.ViewMode + 1 : 0;
+    program_.shell.ViewMode = next;
+    OnCommand(kViewCommands[next]);
+}
+
+void MainWindow::ToggleTaskbar()
+{
+    ShellState& shell = program_.shell;
+    if (shell.TaskbarHidden == 1) {
+        std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
+            program_.seams.clock.TickCount() % std::minstd_rand::modulus));
+        if (random() % 16 == 0) {
+            shell.JokeTitle = 1;
+            setWindowTitle(QStringLiteral("呼んだかｺﾞﾙｧ(ﾟДﾟ)"));
+        }
+        showFullScreen();
+        shell.TaskbarHidden = 0;
+    } else {
+        if (shell.JokeTitle == 1) {
+            shell.JokeTitle = 0;
+            setWindowTitle(QStringLiteral("Pelrin++"));
+        }
+        showNormal();
+        shell.TaskbarHidden = 1;
     }
 }
 
@@ -163,40 +340,105 @@ void MainWindow::OnForwardedCommandLine(const QString& commandLine)
 
 void MainWindow::ActOnCommandLine(const QString& commandLine)
 {
-    // Queued, as the original posted these: the caller finishes first.
+    // Queued, as the device posted these: the caller finishes first.
     if (commandLine == kAppRunAtTime)
         QMetaObject::invokeMethod(this, &MainWindow::OnAlarmDue, Qt::QueuedConnection);
     else if (commandLine == kUpdate)
         QMetaObject::invokeMethod(this, [this] { OnCommand(cmd::Undo); }, Qt::QueuedConnection);
 }
 
-void MainWindow::OnTimer()
+void MainWindow::OnTimerTick()
 {
     if (!program_.commandLine.empty()) {
         const QString commandLine = QString::fromStdU16String(program_.commandLine);
         program_.commandLine.clear();
         ActOnCommandLine(commandLine);
     }
+
+    ShellState& shell = program_.shell;
+    // About every ten seconds: a new day (midnight) redraws the view.
+    if (shell.TimerTicks++ > 100) {
+        shell.TimerTicks = 0;
+        const int today = ReadToday(program_.seams.clock).day;
+        if (today != shell.RememberedDay) {
+            shell.RememberedDay = today;
+            if (shell.ViewMode != kInputScreen) RedrawView();
+        }
+    }
+
+    if (program_.settings.Background && program_.runner.SaveInProgress && program_.runner.Poll()) {
+        program_.BusySerial = 0;
+        RedrawView();
+        ScheduleNextAlarm();
+    }
 }
 
 void MainWindow::OnAlarmDue() { emit alarmDue(); }
 
-void MainWindow::OnTrayActivated()
+void MainWindow::OnTrayNotify()
 {
-    if (isVisible() && isActiveWindow()) {
+    const bool shown = isVisible() && !isMinimized();
+    QWidget* front = QApplication::activeWindow();
+    const bool ours = front != nullptr && front != this && isAncestorOf(front);
+    if (shown && (front == this || ours)) {
+        // One of our dialogs in front is cancelled first.
+        if (ours) QMetaObject::invokeMethod(front, "reject", Qt::DirectConnection);
         hide();
         return;
     }
     showNormal();
     raise();
     activateWindow();
+    if (program_.settings.ToDoPopup) OnCommand(cmd::ToDoView);
+}
+
+void MainWindow::MinimizeMenu()
+{
+    if (menuButton_) return;
+    commandBar_->hide();
+    closeButton_ = new QPushButton(QStringLiteral("X"), viewArea_);
+    closeButton_->setGeometry(program_.screen.ClientWidth - 17, 0, 14, 13);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { OnCommand(cmd::Exit); });
+    menuButton_ = new QPushButton(QStringLiteral("M"), viewArea_);
+    menuButton_->setGeometry(0, 0, 14, 13);
+    connect(menuButton_, &QPushButton::clicked, this, [this] { OnCommand(cmd::FullScreen); });
+    for (QPushButton* button : {closeButton_, menuButton_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->show();
+    }
+    program_.screen.CommandBarHeight = 0;
+    program_.screen.ViewHeight = height();
+    RedrawView();
+}
+
+void MainWindow::RestoreMenu()
+{
+    if (!menuButton_) return;
+    delete closeButton_;
+    delete menuButton_;
+    closeButton_ = nullptr;
+    menuButton_ = nullptr;
+    commandBar_->show();
+    program_.screen.CommandBarHeight = commandBar_->sizeHint().height();
+    program_.screen.ViewHeight = height() - program_.screen.CommandBarHeight;
+    RedrawView();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    ChangeRunner& runner = program_.runner;
+    if (runner.SaveInProgress &&
+        program_.seams.ui.MessageBox(u"既にファイルが存在します。\r\n上書きしますか？", u"ファイルの更新",
+                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
+        event->ignore();
+        return;
+    }
     timer_.stop();
+    runner.AbortRequested = true;
+    if (runner.SaveInProgress) runner.WaitForEnd();
     const QRect frame = frameGeometry();
     SaveWindowRect(program_.settings, {frame.left(), frame.top(), frame.width(), frame.height()});
+    program_.seams.clipboard.Clear();
     if (trayIcon_) trayIcon_->hide();
     event->accept();
     QApplication::quit();

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "views/view.h"
+
 #include <QMainWindow>
 #include <QTimer>
 
-#include <map>
+#include <array>
+#include <memory>
 
-class QAction;
 class QMenu;
+class QPushButton;
 class QSystemTrayIcon;
 class QToolBar;
 
 namespace dz {
 
 class Program;
+class ViewArea;
 
 // The program's one window: the command bar on top, the view area below.
 // Every menu item, toolbar button, accelerator and self-sent command ends in
-// OnCommand, the one dispatcher.
-class MainWindow final : public QMainWindow {
+// OnCommand, the one dispatcher; keys, characters and taps go to the view
+// of the current ViewMode while a schedule is open.
+class MainWindow final : public QMainWindow, public ViewShell {
     Q_OBJECT
 
 public:
@@ -30,11 +35,32 @@ public:
     void OnCommand(int id);
     // A later start of the program handed us its command line.
     void OnForwardedCommandLine(const QString& commandLine);
+    // Input in the device's terms; taps in main-window client coordinates.
+    void OnKeyDown(int key, KeyModifiers modifiers);
+    void OnCharacter(char16_t character);
+    void OnTap(int x, int y);
+    void OnDoubleTap(int x, int y);
+    void OnTrayNotify();
+    // One tick of the 100 ms timer.
+    void OnTimerTick();
 
-    int CommandBarHeight() const;
+    // Installs the handlers of one ViewMode (the views of a later day may
+    // still be missing; their area then stays blank).
+    void SetView(int viewMode, std::unique_ptr<View> view);
+
     QToolBar* CommandBar() const { return commandBar_; }
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    bool MenuMinimized() const { return menuButton_ != nullptr; }
+
+    // ViewShell
+    void SendCommand(int id) override;
+    void SendCharacter(char16_t character) override;
+    void RedrawView() override;
+    void Invalidate() override;
+    void CloseWindow() override;
+    void TapTrayIcon() override;
+    void ScheduleNextAlarm() override;
 
 signals:
     void commandDispatched(int id);
@@ -42,21 +68,40 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateMenuBar();
     void AddAccelerators();
     void AddTrayIcon();
-    void OnTimer();
+    void OpenStartingSchedule();
+    void OnSize(int width, int height);
     void ActOnCommandLine(const QString& commandLine);
     void OnAlarmDue();
-    void OnTrayActivated();
+    void MinimizeMenu();
+    void RestoreMenu();
+    void ToggleTaskbar();
+    void CycleViews();
+    void SwitchView(int viewMode);
+    void ViewSwitchTail();
+    void FileCommand(int id);
+    void CloseSchedule();
+    void ShowAbout();
+    bool RefuseWhileBusy();
+    View* CurrentView() const;
+    bool Routed() const;
 
     Program& program_;
+    ViewArea* viewArea_ = nullptr;
     QToolBar* commandBar_ = nullptr;
     QMenu* commandBarMenu_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* menuButton_ = nullptr;
     QTimer timer_;
+    QSize lastSize_;
+    std::array<std::unique_ptr<View>, 6> views_;
 };
 
 }  // namespace dz
