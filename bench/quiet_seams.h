@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/file_dialogs.h"
+#include "platform/ui.h"
+
+#include <optional>
+#include <string>
+
+namespace dz::bench {
+
+// A benchmark has nobody to answer a message box: each box is counted and
+// cancelled, so that the operation that raised it fails.
+class QuietUi final : public Ui {
+public:
+    MessageAnswer MessageBox(std::u16string_view, std::u16string_view, MessageButtons, MessageIcon) override
+    {
+        ++boxes;
+        return MessageAnswer::Cancel;
+    }
+    void Beep(BeepKind) override {}
+    void SetWaitCursor(bool) override {}
+
+    int boxes = 0;
+};
+
+// Every path is given, so a dialog that opens anyway is cancelled.
+class NoFileDialogs final : public FileDialogs {
+public:
+    std::optional<std::u16string> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::u16string> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+}  // namespace dz::bench
