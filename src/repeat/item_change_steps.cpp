@@ -1,0 +1,40 @@
+#include "repeat/item_change_steps.h"
+
+#include "platform/ui.h"
+#include "settings/settings.h"
+#include "store/working_copy.h"
+
+#include <utility>
+
+namespace dz {
+
+bool BeginItemChange(const ItemChangeContext& context)
+{
+    if (context.runner.SaveInProgress) return false;
+    context.busySerial = 0;
+    return true;
+}
+
+bool PrepareAndRunChange(const ItemChangeContext& context, SaveStyle style, std::uint32_t busySerial,
+                         ChangeRunner::Run run)
+{
+    const bool memoryMode = context.settings.FileMode == 1;
+    if (!context.working.PrepareWorkingCopy(memoryMode)) return false;
+    const bool interactive = style == SaveStyle::Interactive;
+    if (interactive && context.settings.Background == 1) {
+        context.busySerial = busySerial;
+        context.runner.StartInBackground(std::move(run));
+        return true;
+    }
+    // The runner takes its own wait cursor down after the commit; this one
+    // stays up over the redraw and the alarm scheduling. A commit that failed
+    // is redrawn too: it may have closed the schedule, whose records the view
+    // must then stop showing.
+    context.ui.SetWaitCursor(true);
+    const bool committed = context.runner.RunInForeground(run);
+    if (interactive && context.runner.RunSucceeded) context.afterCommit();
+    context.ui.SetWaitCursor(false);
+    return committed;
+}
+
+}  // namespace dz
