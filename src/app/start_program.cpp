@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/view_setup.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/qt_clipboard.h"
@@ -66,6 +67,7 @@ int StartProgram(int argc, char** argv)
         program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
 
     MainWindow mainWindow(program);
+    InstallViews(mainWindow, program);
     window = &mainWindow;
     ui.SetParent(&mainWindow);
     fileDialogs.SetParent(&mainWindow);

@@ -1,5 +1,7 @@
 #include "tool/headless_ui.h"
 
+#include "calendar/unicode_text.h"
+
 namespace dz {
 
 MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_view,
@@ -11,6 +13,11 @@ MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_vi
     case MessageButtons::YesNo: return MessageAnswer::No;
     default: return MessageAnswer::Cancel;
     }
+}
+
+std::string HeadlessUi::FailureReason(const char* fallback) const
+{
+    return firstMessage_.empty() ? std::string(fallback) : Utf16ToUtf8(firstMessage_);
 }
 
 }  // namespace dz

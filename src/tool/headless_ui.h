@@ -17,6 +17,9 @@ public:
     void SetWaitCursor(bool) override {}
 
     const std::u16string& FirstMessage() const { return firstMessage_; }
+    // The first message in UTF-8 as the reason of a failure, or `fallback`
+    // when nothing was said.
+    std::string FailureReason(const char* fallback) const;
 
 private:
     std::u16string firstMessage_;

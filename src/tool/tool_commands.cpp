@@ -4,12 +4,14 @@
 #include "calendar/text_convert.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
-#include "platform/file_dialogs.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
 #include "store/record_key.h"
 #include "store/schedule_store.h"
+#include "tool/date_option.h"
+#include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
+#include "tool/render_command.h"
 
 #include <cstring>
 #include <functional>
@@ -18,13 +20,6 @@
 namespace dz {
 
 namespace {
-
-// The tool is given its paths; it never asks for one.
-class NoFileDialogs final : public FileDialogs {
-public:
-    std::optional<std::u16string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::u16string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-};
 
 // A schedule store with everything it needs to run without a screen.
 struct HeadlessStore {
@@ -37,10 +32,7 @@ struct HeadlessStore {
     std::u16string name;
     ScheduleStore store{StoreServices{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
 
-    std::string Failure(const char* fallback) const
-    {
-        return ui.FirstMessage().empty() ? fallback : Utf16ToUtf8(ui.FirstMessage());
-    }
+    std::string Failure(const char* fallback) const { return ui.FailureReason(fallback); }
 
     // Reads every record from `from` on, in key order, handing each to
     // `visit` until it returns false. False when reading failed.
@@ -56,13 +48,6 @@ struct HeadlessStore {
         return store.IsOpen() && ui.FirstMessage().empty();
     }
 };
-
-std::optional<PackedDate> DateOption(const std::string& text)
-{
-    const std::optional<PackedDate> date = ParseDate(Utf8ToUtf16(text));
-    if (!date || *date < 512) return std::nullopt;
-    return date;
-}
 
 int CreateCommand(HeadlessStore& schedule, const std::u16string& path, std::ostream& err)
 {
@@ -131,7 +116,8 @@ int ListCommand(HeadlessStore& schedule, const std::u16string& path, PackedDate 
 
 int Usage(std::ostream& err)
 {
-    err << "usage: duzarodivaz-tool new FILE | check FILE | list FILE [--from Y/M/D] [--to Y/M/D]\n";
+    err << "usage: duzarodivaz-tool new FILE | check FILE | list FILE [--from Y/M/D] [--to Y/M/D]\n"
+           "       | render month --date Y/M/D FILE OUT.png [--width W --height H]\n";
     return kToolUsage;
 }
 
@@ -141,6 +127,10 @@ int RunToolCommand(const std::vector<std::string>& arguments, std::ostream& out,
 {
     if (arguments.size() < 2) return Usage(err);
     const std::string& command = arguments[0];
+    if (command == "render") {
+        const std::optional<RenderRequest> request = ReadRenderRequest(arguments);
+        return request ? RenderCommand(*request, err) : Usage(err);
+    }
     const std::u16string path = Utf8ToUtf16(arguments[1]);
     HeadlessStore schedule;
 

@@ -6,40 +6,11 @@
 set -u
 program=$1
 shots=$2
-for tool in Xvfb twm xwininfo xdotool import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/x_session.sh"
 
-work=$(mktemp -d)
-app= wm= xvfb=
-trap 'kill "$app" "$wm" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-
-display=:$(( (RANDOM % 400) + 100 ))
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-# A window manager, so that the screenshot shows the title bar.
-# Xvfb has only its built-in "fixed" font, so twm is told to use it.
-printf 'RandomPlacement\nNoGrabServer\n' >"$work/twmrc"
-for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
-  printf '%s "fixed"\n' "$font" >>"$work/twmrc"
-done
-LC_ALL=C twm -f "$work/twmrc" >/dev/null 2>&1 &
-wm=$!
-
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-
-window_id() { xwininfo -root -tree 2>/dev/null | awk '/"Pelrin\+\+"/ { print $1; exit }'; }
-for _ in $(seq 100); do [ -n "$(window_id)" ] && break; sleep 0.1; done
-id=$(window_id)
+start_program
+app=${app_pids[0]}
+id=$(program_window)
 if [ -z "$id" ]; then
   echo "FAIL: no window titled Pelrin++"; cat "$work/app.log"; exit 1
 fi
@@ -61,7 +32,7 @@ import -window root "$shots/main_window.png" || { echo "FAIL: no screenshot"; ex
 echo "screenshot: $shots/main_window.png"
 
 # Open the "＊" menu and its first sub-menu for a second picture.
-read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+read -r x y < <(window_origin "$id")
 xdotool mousemove $((x + 8)) $((y + 8)) click 1
 sleep 0.5
 xdotool mousemove $((x + 30)) $((y + 30))

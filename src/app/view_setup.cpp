@@ -1,0 +1,38 @@
+#include "app/view_setup.h"
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "repeat/before_copy.h"
+#include "repeat/item_change.h"
+#include "repeat/item_occurrences.h"
+#include "views/month_view.h"
+
+#include <memory>
+
+namespace dz {
+
+namespace {
+
+ItemChangeContext ItemChangesOf(Program& program, MainWindow& window)
+{
+    return ItemChangeContext{program.store,    program.working,    program.runner,
+                             program.scan,     program.settings,   program.BusySerial,
+                             program.seams.ui, [&window] {
+                                 window.RedrawView();
+                                 window.ScheduleNextAlarm();
+                             }};
+}
+
+}  // namespace
+
+void InstallViews(MainWindow& window, Program& program)
+{
+    const StoreNewItem storeNewItem = [&program, &window](bool all, bool flag) {
+        return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, BeforeCopy{},
+                                        all ? Occurrences::All : Occurrences::ThisRecord,
+                                        flag ? SaveStyle::Interactive : SaveStyle::Batch);
+    };
+    window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
+}
+
+}  // namespace dz

@@ -1,0 +1,112 @@
+#include "tool/render_command.h"
+
+#include "app/program.h"
+#include "calendar/unicode_text.h"
+#include "platform/iconv_code_page.h"
+#include "platform/posix_file_system.h"
+#include "platform/system_clock.h"
+#include "store/store_paths.h"
+#include "tool/date_option.h"
+#include "tool/headless_seams.h"
+#include "tool/headless_ui.h"
+#include "tool/tool_commands.h"
+#include "views/render_month.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace dz {
+
+namespace {
+
+// A picture larger than this on either side is surely a typing error.
+constexpr int kLargestSide = 4096;
+
+std::optional<int> SideOption(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide)
+        return std::nullopt;
+    return value;
+}
+
+// The program with the seams of a run without a desktop.
+struct HeadlessProgram {
+    SystemClock clock;
+    HeadlessUi ui;
+    NoSettingsBackend settingsBackend;
+    IconvCodePage codePage;
+    PosixFileSystem files;
+    NoFileDialogs dialogs;
+    NoClipboard clipboard;
+    Program program{{clock, ui, settingsBackend, codePage, files, dialogs, clipboard}};
+};
+
+}  // namespace
+
+std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() < 2 || arguments[0] != "render" || arguments[1] != "month") return std::nullopt;
+    RenderRequest request{0, {}, {}, kFreshClientWidth, kFreshViewHeight};
+    std::vector<std::string> paths;
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            paths.push_back(argument);
+            continue;
+        }
+        if (++i == arguments.size()) return std::nullopt;
+        const std::string& value = arguments[i];
+        std::optional<int> side;
+        if (argument == "--date") {
+            const std::optional<PackedDate> date = DateOption(value);
+            if (!date) return std::nullopt;
+            request.date = *date;
+        } else if (argument == "--width" && (side = SideOption(value))) {
+            request.width = *side;
+        } else if (argument == "--height" && (side = SideOption(value))) {
+            request.height = *side;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (request.date == 0 || paths.size() != 2) return std::nullopt;
+    request.schedule = paths[0];
+    request.picture = paths[1];
+    return request;
+}
+
+int RenderCommand(const RenderRequest& request, std::ostream& err)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Fonts need an application object; a caller that has one keeps it.
+    int argc = 1;
+    char name[] = "duzarodivaz-tool";
+    char* argv[] = {name, nullptr};
+    std::optional<QGuiApplication> application;
+    if (!QCoreApplication::instance()) application.emplace(argc, argv);
+
+    HeadlessProgram headless;
+    Program& program = headless.program;
+    const std::u16string path = Utf8ToUtf16(request.schedule);
+    FolderAndName place = SplitPath(path);
+    program.settings.AppFileDir = std::move(place.folder);
+    program.settings.AppFileName = std::move(place.name);
+    program.settings.ExecuteName = QCoreApplication::applicationFilePath().toStdU16String();
+    if (!program.store.OpenStore(path, OpenMode::Open)) {
+        err << headless.ui.FailureReason("the schedule could not be opened") << '\n';
+        return kToolFailure;
+    }
+    const QImage picture = RenderMonthView(program, request.date, request.width, request.height);
+    if (!picture.save(QString::fromStdString(request.picture), "PNG")) {
+        err << "the picture could not be written\n";
+        return kToolFailure;
+    }
+    return kToolSuccess;
+}
+
+}  // namespace dz

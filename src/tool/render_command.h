@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calendar/packed_date.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+// `render month --date Y/M/D FILE OUT.png [--width W] [--height H]`: the
+// month view of the schedule FILE on that date, written as a PNG picture.
+struct RenderRequest {
+    PackedDate date = 0;
+    std::string schedule;
+    std::string picture;
+    int width = 0;
+    int height = 0;
+};
+
+// Nothing when the command line is not a render command the tool knows.
+// Without a size the picture has the size of the view area of a freshly
+// opened main window.
+std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments);
+
+// Draws headless, on Qt's offscreen platform unless QT_QPA_PLATFORM names
+// another. Returns the tool's exit code; a failure is told in one line on
+// `err`.
+int RenderCommand(const RenderRequest& request, std::ostream& err);
+
+}  // namespace dz

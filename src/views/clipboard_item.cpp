@@ -1,0 +1,19 @@
+#include "views/clipboard_item.h"
+
+#include "app/program.h"
+#include "exchange/item_text_parser.h"
+
+namespace dz {
+
+bool ReadClipboardItem(Program& program)
+{
+    const std::optional<std::u16string> text = program.seams.clipboard.GetText();
+    if (!text) return false;
+    program.item = ItemRecord{};
+    const ItemTextReading reading{program.seams.codePage, TimeStyleOf(program.settings.TimeFormat),
+                                  ItemTextDefaultsOf(program.settings), program.grid.CursorDate(),
+                                  ItemTextOrigin::Clipboard};
+    return ParseItemText(*text, reading, program.item);
+}
+
+}  // namespace dz

@@ -1,0 +1,19 @@
+#include "views/month_view_repaint.h"
+
+#include "app/program.h"
+#include "views/month_view_paint.h"
+#include "views/view.h"
+
+namespace dz {
+
+void ShowMonthCursorMove(Program& program, ViewShell& shell, bool anchorChanged)
+{
+    if (!program.backBuffer) return;
+    if (anchorChanged)
+        PaintMonthView(program, *program.backBuffer);
+    else
+        PaintMonthCursor(program, *program.backBuffer);
+    shell.Invalidate();
+}
+
+}  // namespace dz

@@ -1,0 +1,59 @@
+# Shared by the end-to-end scripts: a virtual X server with a small window
+# manager, private settings and runtime folders, and helpers to find and
+# photograph the program's window. Source it; it sets $work and cleans up.
+for needed in Xvfb twm xwininfo xdotool import; do
+  if ! command -v "$needed" >/dev/null 2>&1; then
+    echo "skipped: $needed is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb= wm=
+app_pids=()
+cleanup() {
+  kill "${app_pids[@]}" 2>/dev/null
+  kill "$wm" "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+display=:$(( (RANDOM % 400) + 100 ))
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb has only its built-in "fixed" font, so twm is told to use it.
+printf 'RandomPlacement\nNoGrabServer\n' >"$work/twmrc"
+for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
+  printf '%s "fixed"\n' "$font" >>"$work/twmrc"
+done
+LC_ALL=C twm -f "$work/twmrc" >/dev/null 2>&1 &
+wm=$!
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The id of the window titled Pelrin++, waiting up to ten seconds for it.
+program_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Pelrin\+\+"/ { print $1; exit }')
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# Absolute position of a window's client area: "x y".
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
+}
+
+start_program() {
+  "$program" "$@" >>"$work/app.log" 2>&1 &
+  app_pids+=($!)
+}

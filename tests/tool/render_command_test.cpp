@@ -1,0 +1,118 @@
+#include "calendar/packed_date.h"
+#include "store/store_bench.h"
+#include "tool/tool_commands.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using namespace store_test;
+
+constexpr PackedDate kNovember20 = MakePackedDate(2001, 11, 20);  // a Tuesday, column 2
+
+class RenderCommandTest : public testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return temp.Path() + name; }
+
+    // A schedule of these items in the temporary folder.
+    std::string Schedule(const std::string& name, const std::vector<ItemRecord>& items) const
+    {
+        const std::string path = PathOf(name);
+        WriteFile(Wide(path), ScheduleOf(items));
+        return path;
+    }
+
+    int Run(const std::vector<std::string>& arguments)
+    {
+        out.str("");
+        err.str("");
+        return RunToolCommand(arguments, out, err);
+    }
+
+    QImage Render(const std::string& schedule, const std::string& picture,
+                  const std::vector<std::string>& size = {})
+    {
+        std::vector<std::string> arguments = {"render", "month", "--date", "2001/11/14", schedule, PathOf(picture)};
+        arguments.insert(arguments.end(), size.begin(), size.end());
+        EXPECT_EQ(Run(arguments), kToolSuccess) << err.str();
+        return QImage(QString::fromStdString(PathOf(picture)));
+    }
+
+    TempFolder temp;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(RenderCommandTest, DrawsAFreshViewAreaWithGridWeekendTintsAndTheItems)
+{
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy =
+        Schedule("busy.adb", {Item(kNovember20, "Lunch"), Item(kNovember20, "Dentist", 1, 10 * 64, 2)});
+
+    const QImage plain = Render(empty, "plain.png");
+    const QImage drawn = Render(busy, "busy.png");
+
+    ASSERT_EQ(drawn.size(), QSize(240, 273));
+    const int bottom = drawn.height() - 20;
+    EXPECT_EQ(drawn.pixel(0, bottom), qRgb(0, 0, 0));         // the left grid line
+    EXPECT_EQ(drawn.pixel(7 * 34, bottom), qRgb(0, 0, 0));    // the right one
+    EXPECT_EQ(drawn.pixel(2, bottom), qRgb(0xFF, 0x55, 0x50));           // Sunday
+    EXPECT_EQ(drawn.pixel(6 * 34 + 2, bottom), qRgb(0x50, 0x55, 0xFF));  // Saturday
+    QRect changed;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.left(), 2 * 34 + 1);
+    EXPECT_LE(changed.right(), 3 * 34 - 1);
+}
+
+TEST_F(RenderCommandTest, TakesTheSizeGiven)
+{
+    const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
+
+    EXPECT_EQ(Render(schedule, "wide.png", {"--width", "480", "--height", "600"}).size(), QSize(480, 600));
+    EXPECT_EQ(Render(schedule, "narrow.png", {"--height", "200"}).size(), QSize(240, 200));
+}
+
+TEST_F(RenderCommandTest, AScheduleThatDoesNotOpenFailsWithOneLine)
+{
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", PathOf("missing.adb"), PathOf("out.png")}),
+              kToolFailure);
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
+{
+    const std::string schedule = PathOf("plan.adb");
+    const std::string picture = PathOf("out.png");
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"render", "month", schedule, picture},
+        {"render", "week", "--date", "2001/11/14", schedule, picture},
+        {"render", "month", "--date", "11/14", schedule, picture},
+        {"render", "month", "--date", "2001/11/14", schedule},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "extra"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--width", "0"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--height", "12x"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--depth", "8"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--width"},
+    };
+    for (const std::vector<std::string>& arguments : commandLines) {
+        EXPECT_EQ(Run(arguments), kToolUsage) << testing::PrintToString(arguments);
+    }
+}
+
+}  // namespace
+}  // namespace dz
