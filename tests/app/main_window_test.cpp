@@ -1,14 +1,5 @@
 #include "app/command_ids.h"
-#include "app/main_window.h"
-#include "app/program.h"
-#include "fakes/fake_clipboard.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_file_dialogs.h"
-#include "fakes/fake_settings_backend.h"
-#include "fakes/fake_ui.h"
-#include "fakes/latin1_code_page.h"
-#include "platform/posix_file_system.h"
-#include "qt/test_application.h"
+#include "shell_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,19 +15,7 @@
 namespace dz {
 namespace {
 
-class MainWindowTest : public testing::Test {
-protected:
-    MainWindowTest() { TestApplication(); }
-
-    FakeClock clock;
-    FakeUi ui;
-    FakeSettingsBackend backend;
-    Latin1CodePage codePage;
-    PosixFileSystem files;
-    FakeFileDialogs fileDialogs;
-    FakeClipboard clipboard;
-    Program program{{clock, ui, backend, codePage, files, fileDialogs, clipboard}};
-};
+using MainWindowTest = ShellFixture;
 
 struct MenuLine {
     QString text;
