@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/view_area.h"
 #include "app/window_rect.h"
+#include "platform/qt/qt_text.h"
 #include "calendar/packed_date.h"
 #include "store/store_paths.h"
 
@@ -30,11 +31,6 @@ namespace {
 constexpr int kTimerPeriodMs = 100;
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
 const QString kUpdate = QStringLiteral("Update");
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A command line that names a schedule file rather than a keyword.
 bool NamesScheduleFile(const QString& commandLine)

@@ -1,5 +1,7 @@
 #include "platform/qt/qsettings_backend.h"
 
+#include "platform/qt/qt_text.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QVariant>
@@ -89,7 +91,7 @@ bool QSettingsBackend::WriteBinary(std::string_view name, const std::vector<std:
 bool QSettingsBackend::WriteString(std::string_view name, std::u16string_view text)
 {
     if (!settings_) return false;
-    settings_->setValue(Key(name), QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    settings_->setValue(Key(name), ToQString(text));
     return true;
 }
 

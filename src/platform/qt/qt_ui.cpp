@@ -1,5 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
+#include "platform/qt/qt_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -7,11 +9,6 @@
 namespace dz {
 
 namespace {
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons)
 {
