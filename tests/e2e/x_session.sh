@@ -37,15 +37,19 @@ wm=$!
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The id of the window titled Pelrin++, waiting up to ten seconds for it.
+# The id of the window titled Pelrin++ once it is on the screen, waiting up
+# to twenty seconds for it (a sanitizer build starts slowly).
 program_window() {
   local id=
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     id=$(xwininfo -root -tree 2>/dev/null | awk '/"Pelrin\+\+"/ { print $1; exit }')
-    [ -n "$id" ] && break
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+      sleep 0.5  # let it draw its first picture
+      echo "$id"
+      return
+    fi
     sleep 0.1
   done
-  echo "$id"
 }
 
 # Absolute position of a window's client area: "x y".
