@@ -9,8 +9,8 @@
 
 namespace dz {
 
-// `render month --date Y/M/D FILE OUT.png [--width W] [--height H]`: the
-// month view of the schedule FILE on that date, written as a PNG picture.
+// `month --date Y/M/D FILE OUT.png [--width W] [--height H]` (the words
+// after `duzarodivaz-tool render`): the month view of the schedule FILE on that date, written as a PNG picture.
 struct RenderRequest {
     PackedDate date = 0;
     std::string schedule;
@@ -19,7 +19,7 @@ struct RenderRequest {
     int height = 0;
 };
 
-// Nothing when the command line is not a render command the tool knows.
+// Nothing when the command line is not a picture the companion can draw.
 // Without a size the picture has the size of the view area of a freshly
 // opened main window.
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments);
@@ -28,5 +28,8 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
 // another. Returns the tool's exit code; a failure is told in one line on
 // `err`.
 int RenderCommand(const RenderRequest& request, std::ostream& err);
+
+// The companion's command line: reads the request and draws it.
+int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& err);
 
 }  // namespace dz

@@ -1,4 +1,4 @@
-#include "tool/render_command.h"
+#include "tool/render/render_command.h"
 
 #include "app/program.h"
 #include "calendar/unicode_text.h"
@@ -9,7 +9,7 @@
 #include "tool/date_option.h"
 #include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
-#include "tool/tool_commands.h"
+#include "tool/tool_command.h"
 #include "views/render_month.h"
 
 #include <QCoreApplication>
@@ -50,10 +50,10 @@ struct HeadlessProgram {
 
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() < 2 || arguments[0] != "render" || arguments[1] != "month") return std::nullopt;
+    if (arguments.empty() || arguments[0] != "month") return std::nullopt;
     RenderRequest request{0, {}, {}, kFreshClientWidth, kFreshViewHeight};
     std::vector<std::string> paths;
-    for (std::size_t i = 2; i < arguments.size(); ++i) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!argument.starts_with("--")) {
             paths.push_back(argument);
@@ -85,7 +85,7 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Fonts need an application object; a caller that has one keeps it.
     int argc = 1;
-    char name[] = "duzarodivaz-tool";
+    char name[] = "duzarodivaz-render";
     char* argv[] = {name, nullptr};
     std::optional<QGuiApplication> application;
     if (!QCoreApplication::instance()) application.emplace(argc, argv);
@@ -107,6 +107,16 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
         return kToolFailure;
     }
     return kToolSuccess;
+}
+
+int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& err)
+{
+    const std::optional<RenderRequest> request = ReadRenderRequest(arguments);
+    if (!request) {
+        err << "usage: duzarodivaz-render month --date Y/M/D FILE OUT.png [--width W --height H]\n";
+        return kToolUsage;
+    }
+    return RenderCommand(*request, err);
 }
 
 }  // namespace dz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calendar/packed_date.h"
+#include "platform/iconv_code_page.h"
+#include "platform/posix_file_system.h"
+#include "store/item_record.h"
+#include "store/schedule_store.h"
+#include "tool/headless_seams.h"
+#include "tool/headless_ui.h"
+
+#include <functional>
+#include <string>
+
+namespace dz {
+
+// A schedule store with everything it needs to run without a screen.
+struct HeadlessStore {
+    PosixFileSystem files;
+    HeadlessUi ui;
+    NoFileDialogs dialogs;
+    IconvCodePage codePage;
+    ItemRecord item;
+    std::u16string folder;
+    std::u16string name;
+    ScheduleStore store{StoreServices{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
+
+    std::string Failure(const char* fallback) const { return ui.FailureReason(fallback); }
+
+    // Reads every record from `from` on, in key order, handing each to
+    // `visit` until it returns false. False when reading failed.
+    bool ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit);
+};
+
+}  // namespace dz

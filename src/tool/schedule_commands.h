@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tool/tool_command.h"
+
+namespace dz {
+
+// new FILE
+int NewCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// check FILE
+int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// list FILE [--from Y/M/D] [--to Y/M/D]
+int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// render VIEW ...: handed to the drawing companion.
+int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace dz
