@@ -4,6 +4,6 @@ set(dz_src ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DZ_CORE_SOURCES CONFIGURE_DEPENDS
   ${dz_src}/calendar/*.cpp ${dz_src}/store/*.cpp ${dz_src}/repeat/*.cpp
   ${dz_src}/exchange/*.cpp ${dz_src}/find/*.cpp ${dz_src}/settings/*.cpp
-  ${dz_src}/alarm/*.cpp ${dz_src}/platform/*.cpp)
+  ${dz_src}/alarm/*.cpp ${dz_src}/day_list/*.cpp ${dz_src}/platform/*.cpp)
 add_library(core STATIC ${DZ_CORE_SOURCES})
 target_include_directories(core PUBLIC ${dz_src})
