@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/program.h"
 #include "fakes/fake_clipboard.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_file_dialogs.h"
@@ -8,11 +7,12 @@
 #include "fakes/fake_ui.h"
 #include "fakes/latin1_code_page.h"
 #include "platform/posix_file_system.h"
+#include "program/program.h"
 #include "qt/test_application.h"
 #include "store/record_samples.h"
-#include "views/month_layout.h"
-#include "views/month_view.h"
-#include "views/render_month.h"
+#include "views/month/month_layout.h"
+#include "views/month/month_view.h"
+#include "views/month/render_month.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/shell_state.h"
 #include "calendar/calendar_grid.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -9,6 +8,8 @@
 #include "platform/file_system.h"
 #include "platform/settings_backend.h"
 #include "platform/ui.h"
+#include "program/screen_metrics.h"
+#include "program/shell_state.h"
 #include "settings/settings.h"
 #include "store/change_runner.h"
 #include "store/item_record.h"

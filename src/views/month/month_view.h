@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/month_view_handlers.h"
+#include "program/view.h"
+#include "views/month/month_view_input.h"
 #include "views/store_new_item.h"
-#include "views/view.h"
 
 namespace dz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "program/view.h"
 #include "views/store_new_item.h"
-#include "views/view.h"
 
 namespace dz {
 

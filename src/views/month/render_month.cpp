@@ -1,7 +1,7 @@
-#include "views/render_month.h"
+#include "views/month/render_month.h"
 
-#include "app/program.h"
-#include "views/month_view_paint.h"
+#include "program/program.h"
+#include "views/month/month_view_paint.h"
 
 namespace dz {
 

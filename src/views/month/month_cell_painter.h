@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calendar/month_grid.h"
-#include "views/month_cell_items.h"
-#include "views/month_layout.h"
+#include "views/month/month_cell_items.h"
+#include "views/month/month_layout.h"
 
 namespace dz {
 

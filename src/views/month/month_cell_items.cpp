@@ -1,7 +1,7 @@
-#include "views/month_cell_items.h"
+#include "views/month/month_cell_items.h"
 
-#include "app/program.h"
 #include "calendar/text_convert.h"
+#include "program/program.h"
 
 #include <string_view>
 

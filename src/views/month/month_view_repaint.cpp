@@ -1,8 +1,8 @@
-#include "views/month_view_repaint.h"
+#include "views/month/month_view_repaint.h"
 
-#include "app/program.h"
-#include "views/month_view_paint.h"
-#include "views/view.h"
+#include "program/program.h"
+#include "program/view.h"
+#include "views/month/month_view_paint.h"
 
 namespace dz {
 

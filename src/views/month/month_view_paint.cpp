@@ -1,10 +1,10 @@
-#include "views/month_view_paint.h"
+#include "views/month/month_view_paint.h"
 
-#include "app/program.h"
-#include "views/month_cell_items.h"
-#include "views/month_cell_painter.h"
-#include "views/month_layout.h"
-#include "views/month_view_texts.h"
+#include "program/program.h"
+#include "views/month/month_cell_items.h"
+#include "views/month/month_cell_painter.h"
+#include "views/month/month_layout.h"
+#include "views/month/month_view_texts.h"
 
 namespace dz {
 

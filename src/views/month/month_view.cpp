@@ -1,7 +1,7 @@
-#include "views/month_view.h"
+#include "views/month/month_view.h"
 
-#include "app/program.h"
-#include "views/month_view_paint.h"
+#include "program/program.h"
+#include "views/month/month_view_paint.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "views/month_layout.h"
+#include "views/month/month_layout.h"
 
-#include "app/shell_state.h"
 #include "calendar/month_grid.h"
+#include "program/screen_metrics.h"
 #include "views/draw_kit.h"
 
 #include <algorithm>

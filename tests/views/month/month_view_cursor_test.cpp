@@ -1,5 +1,5 @@
-#include "app/command_ids.h"
-#include "views/month_view_fixture.h"
+#include "program/command_ids.h"
+#include "views/month/month_view_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

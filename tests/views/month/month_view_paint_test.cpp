@@ -1,4 +1,4 @@
-#include "views/month_view_fixture.h"
+#include "views/month/month_view_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
