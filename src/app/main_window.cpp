@@ -363,7 +363,6 @@ void MainWindow::OnTimerTick()
     }
 
     if (program_.settings.Background && program_.runner.SaveInProgress && program_.runner.Poll()) {
-        program_.BusySerial = 0;
         RedrawView();
         ScheduleNextAlarm();
     }

@@ -88,7 +88,6 @@ private:
     void FileCommand(int id);
     void CloseSchedule();
     void ShowAbout();
-    bool RefuseWhileBusy();
     View* CurrentView() const;
     bool Routed() const;
 

@@ -18,7 +18,7 @@ void MainWindow::OnCommand(int id)
     case cmd::CopyFile: FileCommand(id); break;
     case cmd::Import:
     case cmd::Export:
-    case cmd::DeleteRange: RefuseWhileBusy(); break;
+    case cmd::DeleteRange: program_.runner.RefusedWhileBusy(); break;
     case cmd::Exit: close(); break;
     case cmd::Cut: SendCharacter(ch::CtrlX); break;
     case cmd::Copy: SendCharacter(ch::CtrlC); break;
@@ -43,7 +43,7 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
-    case cmd::DeleteItem: RefuseWhileBusy(); break;
+    case cmd::DeleteItem: program_.runner.RefusedWhileBusy(); break;
     case cmd::ToDoView:
         if (program_.shell.ViewMode == kInputScreen)
             program_.shell.ToDoReturnView = program_.shell.PreviousView;
@@ -58,13 +58,6 @@ void MainWindow::OnCommand(int id)
         break;
     default: break;
     }
-}
-
-bool MainWindow::RefuseWhileBusy()
-{
-    if (!program_.runner.SaveInProgress) return false;
-    program_.seams.ui.Beep(BeepKind::Refusal);
-    return true;
 }
 
 void MainWindow::FileCommand(int id)
