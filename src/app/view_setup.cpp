@@ -15,8 +15,7 @@ namespace {
 
 ItemChangeContext ItemChangesOf(Program& program, MainWindow& window)
 {
-    return ItemChangeContext{program.store,    program.working,    program.runner,
-                             program.scan,     program.settings,   program.BusySerial,
+    return ItemChangeContext{program.store,    program.working, program.runner, program.scan, program.settings,
                              program.seams.ui, [&window] {
                                  window.RedrawView();
                                  window.ScheduleNextAlarm();
