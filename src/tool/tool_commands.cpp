@@ -10,9 +10,12 @@ namespace {
 
 // Every command, in the order the usage text lists them.
 constexpr std::array kCommands = {
-    ToolCommand{"new", "FILE", NewCommand},
+    ToolCommand{"new", "FILE [--force]", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
+    ToolCommand{"add", "FILE [--date Y/M/D] < ITEM-TEXT", AddCommand},
+    ToolCommand{"undo", "FILE", UndoCommand},
+    ToolCommand{"copy", "FILE DEST", CopyCommand},
     ToolCommand{"render", "month --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 
