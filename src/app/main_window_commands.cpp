@@ -62,6 +62,7 @@ void MainWindow::ToggleSecretMode()
 
 void MainWindow::FileCommand(int id)
 {
+    if (id != cmd::CopyFile && RefuseWhileBusy()) return;
     const OpenMode mode = id == cmd::New ? OpenMode::New : id == cmd::Open ? OpenMode::Open : OpenMode::Copy;
     if (!program_.store.OpenStore(std::nullopt, mode)) {
         if (id != cmd::CopyFile) RedrawView();
@@ -103,6 +104,7 @@ void MainWindow::ViewSwitchTail()
 
 void MainWindow::CloseSchedule()
 {
+    if (RefuseWhileBusy()) return;
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
     SetViewMode(kThreeMonthView);

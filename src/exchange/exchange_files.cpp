@@ -37,7 +37,7 @@ bool WriteNewFile(FileSystem& files, Ui& ui, const std::u16string& path, std::st
                   const std::u16string& keep)
 {
     const std::string target = OnDisk(path);
-    if (!keep.empty() && files.SameFile(target, OnDisk(keep))) {
+    if (!keep.empty() && SameFileNamed(files, target, OnDisk(keep))) {
         StoreError(ui, path, StoreMessage::CantCreate, StoreCaption::FileCreate);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "tool/headless_ui.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace dz {
@@ -25,6 +26,11 @@ struct HeadlessStore {
     ScheduleStore store{StoreServices{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
 
     std::string Failure(const char* fallback) const { return ui.FailureReason(fallback); }
+
+    // Opens the schedule at `path` under its own folder and name, which the
+    // files kept beside it (its previous version, the working copy) follow.
+    // A failure's reason goes to `err`.
+    bool Open(const std::string& path, std::ostream& err);
 
     // Reads every record from `from` on, in key order, handing each to
     // `visit` until it returns false. False when reading failed.
