@@ -1,6 +1,7 @@
 #include "platform/wave_length.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace dz {
@@ -35,7 +36,8 @@ std::optional<int> WaveLengthMs(std::span<const std::uint8_t> file)
         if (HasTag(file, at, "fmt ") && present >= kByteRateAt + 4) byteRate = Number32(file, body + kByteRateAt);
         if (HasTag(file, at, "data")) {
             if (byteRate == 0) return std::nullopt;
-            return static_cast<int>(std::uint64_t{present} * 1000 / byteRate);
+            const std::uint64_t length = std::uint64_t{present} * 1000 / byteRate;
+            return static_cast<int>(std::min<std::uint64_t>(length, std::numeric_limits<int>::max()));
         }
         // Chunks are padded to an even size.
         const std::uint64_t next = body + size + (size & 1);

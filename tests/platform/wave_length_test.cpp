@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ TEST(WaveLengthMs, ReadsTheLengthFromTheChunks)
     EXPECT_EQ(WaveLengthMs(Wave(4000, 4000)), 500);
     EXPECT_EQ(WaveLengthMs(Wave(0xFFFFFFFF, 8000)), 1000) << "only what the file holds";
     EXPECT_EQ(WaveLengthMs(Wave(4000, 4000, 0)), std::nullopt);
+    EXPECT_EQ(WaveLengthMs(Wave(4000, 4000, 1)), 4000000);
+    EXPECT_EQ(WaveLengthMs(Wave(3000000, 3000000, 1)), std::numeric_limits<int>::max()) << "never negative";
 
     Bytes noData = Wave(4000, 4000);
     noData.resize(noData.size() - 4008);
