@@ -47,9 +47,9 @@ void AlarmShell::ShowAlarm(QWidget* owner)
 {
     if (!StartAlarm()) return;
     const Settings& settings = program_.settings;
-    const auto moment = static_cast<PackedDate>(settings.AlarmDate);
-    seams_.notifications.Notify(settings.AlarmText, FormatDate(moment) + u" " +
-                                                        FormatTime(settings.AlarmTime, TimeStyleOf(settings.TimeFormat)));
+    const std::u16string when = FormatDate(static_cast<PackedDate>(settings.AlarmDate)) + u" " +
+                                FormatTime(settings.AlarmTime, TimeStyleOf(settings.TimeFormat));
+    seams_.notifications.Notify(settings.AlarmText, when);
     AlarmNoticeDialog notice(settings, seams_.sound, owner);
     NoticeClosed(notice.exec());
 }

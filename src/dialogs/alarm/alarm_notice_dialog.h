@@ -5,9 +5,6 @@
 #include <QDialog>
 #include <QTimer>
 
-class QAbstractButton;
-class QLabel;
-
 namespace dz {
 
 class Sound;
