@@ -1,6 +1,7 @@
 // The command dispatcher of the main window: every menu item, toolbar
 // button, accelerator and self-sent command by its id.
 #include "app/main_window.h"
+#include "app/alarm_shell.h"
 #include "app/view_area.h"
 #include "program/command_ids.h"
 #include "program/program.h"
@@ -69,6 +70,7 @@ void MainWindow::FileCommand(int id)
         return;
     }
     SetViewMode(kMonthView);
+    if (id == cmd::New && alarms_) alarms_->ClearWakeUps();
     if (id == cmd::Open) ScheduleNextAlarm();
     if (id != cmd::CopyFile) RedrawView();
 }
@@ -107,6 +109,7 @@ void MainWindow::CloseSchedule()
     if (RefuseWhileBusy()) return;
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
+    if (alarms_) alarms_->ClearWakeUps();
     SetViewMode(kThreeMonthView);
     RedrawView();
 }
