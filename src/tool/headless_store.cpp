@@ -1,6 +1,19 @@
 #include "tool/headless_store.h"
 
+#include "calendar/unicode_text.h"
+
+#include <utility>
+
 namespace dz {
+
+bool HeadlessStore::Open(const std::string& path)
+{
+    const std::u16string wide = Utf8ToUtf16(path);
+    FolderAndName parts = SplitPath(wide);
+    folder = std::move(parts.folder);
+    name = std::move(parts.name);
+    return store.OpenStore(wide, OpenMode::Open);
+}
 
 bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)
 {

@@ -24,6 +24,10 @@ struct HeadlessStore {
     std::u16string name;
     ScheduleStore store{StoreServices{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
 
+    // Opens the schedule at `path` (UTF-8), naming the store after it so
+    // that changes find the files kept beside it.
+    bool Open(const std::string& path);
+
     std::string Failure(const char* fallback) const { return ui.FailureReason(fallback); }
 
     // Reads every record from `from` on, in key order, handing each to

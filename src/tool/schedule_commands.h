@@ -10,6 +10,10 @@ int NewCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& 
 int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // list FILE [--from Y/M/D] [--to Y/M/D]
 int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// export-csv FILE OUT.csv [--from Y/M/D] [--to Y/M/D]
+int ExportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// import-csv FILE IN.csv [--secret CHOICE] [--todo CHOICE]
+int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // render VIEW ...: handed to the drawing companion.
 int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 

@@ -13,6 +13,9 @@ constexpr std::array kCommands = {
     ToolCommand{"new", "FILE", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
+    ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
+    ToolCommand{"import-csv", "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
+                ImportCsvCommand},
     ToolCommand{"render", "month --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 
