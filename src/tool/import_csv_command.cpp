@@ -1,14 +1,13 @@
 #include "calendar/packed_date.h"
 #include "calendar/unicode_text.h"
 #include "exchange/csv_import.h"
-#include "exchange/exchange_files.h"
 #include "exchange/store_imported_items.h"
 #include "platform/system_clock.h"
 #include "tool/headless_change.h"
+#include "tool/input_file.h"
 #include "tool/schedule_commands.h"
 
 #include <array>
-#include <limits>
 
 namespace dz {
 
@@ -61,12 +60,8 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
         err << schedule.Failure("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    const std::optional<std::string> bytes = ReadFileStart(schedule.files, schedule.ui, Utf8ToUtf16(arguments[1]),
-                                                           std::numeric_limits<std::size_t>::max());
-    if (!bytes) {
-        err << schedule.Failure("the file could not be read") << '\n';
-        return kToolFailure;
-    }
+    const std::optional<std::string> bytes = ReadInputFile(schedule, arguments[1], err);
+    if (!bytes) return kToolFailure;
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
                                   ItemTextDefaultsOf(change.settings), TodaysDate(), ItemTextOrigin::CsvImport};
     std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);

@@ -107,5 +107,39 @@ TEST_F(ExchangeTool, RefusesWordsItDoesNotKnow)
         EXPECT_EQ(RunTool(words).status, 2) << words.back();
 }
 
+TEST_F(ExchangeTool, ExportsToACalendarFileTwiceWithoutDuplicatesAndImportsItBackOnce)
+{
+    const std::string calendar = InFolder("plan.ics");
+    const ToolRun first = RunTool({"export-ics", Schedule(), calendar, "--alarms"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "1 appointments added\n");
+    const std::string written = Contents(calendar);
+    EXPECT_NE(written.find("SUMMARY:Meeting\r\n"), std::string::npos);
+    EXPECT_NE(written.find("TRIGGER:-PT15M\r\n"), std::string::npos);
+    EXPECT_EQ(RunTool({"export-ics", Schedule(), calendar}).out, "0 appointments added\n");
+
+    // The schedule already has the meeting; a fresh one takes it in.
+    EXPECT_EQ(RunTool({"import-ics", Schedule(), calendar}).out, "0 items imported, 1 already present\n");
+    ASSERT_EQ(RunTool({"new", InFolder("fresh.adb")}).status, 0);
+    const ToolRun imported = RunTool({"import-ics", InFolder("fresh.adb"), calendar});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1 items imported, 0 already present\n");
+    const ToolRun listed = RunTool({"list", InFolder("fresh.adb")});
+    EXPECT_NE(listed.out.find("2001/11/28\t10:00\t"), std::string::npos) << listed.out;
+}
+
+TEST_F(ExchangeTool, RefusesACalendarFileThatIsNoneAndChangesNothing)
+{
+    std::ofstream(InFolder("broken.ics")) << "BEGIN:VTODO\r\nnonsense\r\n";
+    const store_test::Bytes before = bench.Schedule();
+    const ToolRun imported = RunTool({"import-ics", Schedule(), InFolder("broken.ics")});
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err, InFolder("broken.ics") + " is not a calendar file\n");
+    const ToolRun exported = RunTool({"export-ics", Schedule(), InFolder("broken.ics")});
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_EQ(Contents(InFolder("broken.ics")), "BEGIN:VTODO\r\nnonsense\r\n");
+    EXPECT_EQ(bench.Schedule(), before);
+}
+
 }  // namespace
 }  // namespace dz
