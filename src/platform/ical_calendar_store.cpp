@@ -82,22 +82,25 @@ bool IcalCalendarStore::Read(std::string_view text)
     }
     icalcomponent_free(calendar_);
     calendar_ = parsed;
+    Index();
     return true;
 }
 
 bool IcalCalendarStore::HasAppointment(PackedDate startDate, std::u16string_view subject) const
 {
-    const std::string wanted = Utf16ToUtf8(subject);
+    return known_.contains({startDate, Utf16ToUtf8(subject)});
+}
+
+void IcalCalendarStore::Index()
+{
+    known_.clear();
     for (icalcomponent* event = icalcomponent_get_first_component(calendar_, ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(calendar_, ICAL_VEVENT_COMPONENT)) {
         const icaltimetype start = icalcomponent_get_dtstart(event);
         const char* summary = icalcomponent_get_summary(event);
-        if (icaltime_is_null_time(start) || !summary) continue;
-        if (start.year == YearOf(startDate) && start.month == MonthOf(startDate) && start.day == DayOf(startDate) &&
-            wanted == summary)
-            return true;
+        if (icaltime_is_null_time(start) || !summary || start.year < FirstYear || start.year > LastYear) continue;
+        known_.emplace(MakePackedDate(start.year, start.month, start.day), summary);
     }
-    return false;
 }
 
 void IcalCalendarStore::AddAppointment(const Appointment& appointment)
@@ -130,6 +133,7 @@ void IcalCalendarStore::AddAppointment(const Appointment& appointment)
     if (!appointment.recurrence.empty()) icalcomponent_add_property(event, RecurrenceOf(appointment));
     if (appointment.reminderMinutes) icalcomponent_add_component(event, Reminder(*appointment.reminderMinutes, subject));
     icalcomponent_add_component(calendar_, event);
+    known_.emplace(appointment.startDate, subject);
 }
 
 std::string IcalCalendarStore::Text() const

@@ -2,9 +2,10 @@
 
 #include "platform/calendar_store.h"
 
-#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct icalcomponent_impl;
 
@@ -33,7 +34,13 @@ public:
     std::string Text() const;
 
 private:
+    // Every appointment's start day and subject, for the duplicate test.
+    using Known = std::set<std::pair<PackedDate, std::string>>;
+
+    void Index();
+
     icalcomponent_impl* calendar_;
+    Known known_;
     std::string stamp_;
     int added_ = 0;
 };
