@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/view.h"
+#include "program/view.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -82,13 +82,19 @@ private:
     void MinimizeMenu();
     void RestoreMenu();
     void ToggleTaskbar();
+    void ToggleMenuMode();
+    void ToggleSecretMode();
     void CycleViews();
     void SwitchView(int viewMode);
+    void ShowToDoView();
+    // Every change of ViewMode goes through here, so that the screen that
+    // leaves hears of it.
+    void SetViewMode(int viewMode);
     void ViewSwitchTail();
+    void ResizeViews();
     void FileCommand(int id);
     void CloseSchedule();
     void ShowAbout();
-    bool RefuseWhileBusy();
     View* CurrentView() const;
     bool Routed() const;
 

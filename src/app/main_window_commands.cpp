@@ -1,9 +1,10 @@
 // The command dispatcher of the main window: every menu item, toolbar
 // button, accelerator and self-sent command by its id.
-#include "app/command_ids.h"
 #include "app/main_window.h"
-#include "app/program.h"
 #include "app/view_area.h"
+#include "program/command_ids.h"
+#include "program/program.h"
+#include "program/view_modes.h"
 
 #include <QApplication>
 
@@ -18,22 +19,14 @@ void MainWindow::OnCommand(int id)
     case cmd::CopyFile: FileCommand(id); break;
     case cmd::Import:
     case cmd::Export:
-    case cmd::DeleteRange: RefuseWhileBusy(); break;
+    case cmd::DeleteRange: program_.runner.RefusedWhileBusy(); break;
     case cmd::Exit: close(); break;
     case cmd::Cut: SendCharacter(ch::CtrlX); break;
     case cmd::Copy: SendCharacter(ch::CtrlC); break;
     case cmd::Paste: SendCharacter(ch::CtrlV); break;
     case cmd::About: ShowAbout(); break;
     case cmd::Undo: SendCharacter(ch::CtrlZ); break;
-    case cmd::FullScreen:
-        if (program_.settings.MenuMode == 1) {
-            RestoreMenu();
-            program_.settings.MenuMode = 0;
-        } else {
-            MinimizeMenu();
-            program_.settings.MenuMode = 1;
-        }
-        break;
+    case cmd::FullScreen: ToggleMenuMode(); break;
     case cmd::MonthView: SwitchView(kMonthView); break;
     case cmd::WeekView: SwitchView(kWeekView); break;
     case cmd::ScheduleView: SwitchView(kScheduleView); break;
@@ -43,28 +36,28 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
-    case cmd::DeleteItem: RefuseWhileBusy(); break;
-    case cmd::ToDoView:
-        if (program_.shell.ViewMode == kInputScreen)
-            program_.shell.ToDoReturnView = program_.shell.PreviousView;
-        else if (program_.shell.ViewMode != kToDoView)
-            program_.shell.ToDoReturnView = program_.shell.ViewMode;
-        program_.shell.ViewMode = kToDoView;
-        ViewSwitchTail();
-        break;
-    case cmd::Secret:
-        program_.shell.SecretMode = program_.shell.SecretMode ? 0 : 1;
-        RedrawView();
-        break;
+    case cmd::DeleteItem: program_.runner.RefusedWhileBusy(); break;
+    case cmd::ToDoView: ShowToDoView(); break;
+    case cmd::Secret: ToggleSecretMode(); break;
     default: break;
     }
 }
 
-bool MainWindow::RefuseWhileBusy()
+void MainWindow::ToggleMenuMode()
 {
-    if (!program_.runner.SaveInProgress) return false;
-    program_.seams.ui.Beep(BeepKind::Refusal);
-    return true;
+    if (program_.settings.MenuMode == 1) {
+        RestoreMenu();
+        program_.settings.MenuMode = 0;
+    } else {
+        MinimizeMenu();
+        program_.settings.MenuMode = 1;
+    }
+}
+
+void MainWindow::ToggleSecretMode()
+{
+    program_.shell.SecretMode = program_.shell.SecretMode ? 0 : 1;
+    RedrawView();
 }
 
 void MainWindow::FileCommand(int id)
@@ -74,7 +67,7 @@ void MainWindow::FileCommand(int id)
         if (id != cmd::CopyFile) RedrawView();
         return;
     }
-    program_.shell.ViewMode = kMonthView;
+    SetViewMode(kMonthView);
     if (id == cmd::Open) ScheduleNextAlarm();
     if (id != cmd::CopyFile) RedrawView();
 }
@@ -82,23 +75,37 @@ void MainWindow::FileCommand(int id)
 void MainWindow::SwitchView(int viewMode)
 {
     program_.shell.PreviousView = program_.shell.ViewMode;
-    program_.shell.ViewMode = viewMode;
+    SetViewMode(viewMode);
     ViewSwitchTail();
+}
+
+void MainWindow::ShowToDoView()
+{
+    program_.shell.ToDoReturnView = ToDoReturnViewFrom(program_.shell);
+    SetViewMode(kToDoView);
+    ViewSwitchTail();
+}
+
+void MainWindow::SetViewMode(int viewMode)
+{
+    if (viewMode == program_.shell.ViewMode) return;
+    if (View* leaving = CurrentView()) leaving->OnHide();
+    program_.shell.ViewMode = viewMode;
 }
 
 void MainWindow::ViewSwitchTail()
 {
-    const ShownRows rows = program_.shell.ViewMode == kScheduleView ? ShownRows::Six : ShownRows::Five;
-    program_.grid.ReanchorOnCursor(program_.grid.cursor.row / 6, rows);
+    View* shown = CurrentView();
+    if (shown) shown->OnShow();
     RedrawView();
-    viewArea_->setFocus();
+    if (!shown || !shown->TakeFocus()) viewArea_->setFocus();
 }
 
 void MainWindow::CloseSchedule()
 {
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
-    program_.shell.ViewMode = kThreeMonthView;
+    SetViewMode(kThreeMonthView);
     RedrawView();
 }
 

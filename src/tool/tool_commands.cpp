@@ -13,6 +13,8 @@ constexpr std::array kCommands = {
     ToolCommand{"new", "FILE", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
+    ToolCommand{"agenda", "FILE [--date Y/M/D] [--days N] [--secret]", AgendaCommand},
+    ToolCommand{"next-alarm", "FILE [--now \"Y/M/D H:MM\"]", NextAlarmCommand},
     ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
     ToolCommand{"import-csv", "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
                 ImportCsvCommand},
