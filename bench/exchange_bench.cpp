@@ -63,9 +63,7 @@ struct EmptySchedule {
     ScheduleOnDisk schedule;
     Settings settings;
     ChangeRunner runner{schedule.working, schedule.ui};
-    std::uint32_t busySerial = 0;
-    ItemChangeContext context{schedule.main, schedule.working, runner, schedule.scan, settings, busySerial,
-                              schedule.ui, [] {}};
+    ItemChangeContext context{schedule.main, schedule.working, runner, schedule.scan, settings, schedule.ui, [] {}};
 };
 
 void ExportCsv(benchmark::State& state)

@@ -6,8 +6,6 @@
 #include "tool/headless_store.h"
 #include "tool/tool_settings.h"
 
-#include <cstdint>
-
 namespace dz {
 
 // A schedule without a screen that can also be changed, as the program
@@ -19,8 +17,7 @@ struct HeadlessChange {
     ScanRecord scan;
     WorkingCopy working{schedule.store, scan};
     ChangeRunner runner{working, schedule.ui};
-    std::uint32_t busySerial = 0;
-    ItemChangeContext context{schedule.store, working, runner, scan, settings, busySerial, schedule.ui, [] {}};
+    ItemChangeContext context{schedule.store, working, runner, scan, settings, schedule.ui, [] {}};
 };
 
 }  // namespace dz
