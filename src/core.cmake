@@ -7,3 +7,8 @@ file(GLOB DZ_CORE_SOURCES CONFIGURE_DEPENDS
   ${dz_src}/alarm/*.cpp ${dz_src}/day_list/*.cpp ${dz_src}/platform/*.cpp)
 add_library(core STATIC ${DZ_CORE_SOURCES})
 target_include_directories(core PUBLIC ${dz_src})
+
+# The desktop calendar file is read and written with libical, a C library.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
+target_link_libraries(core PUBLIC PkgConfig::LIBICAL)

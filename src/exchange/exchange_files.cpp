@@ -1,6 +1,7 @@
 #include "exchange/exchange_files.h"
 
 #include "platform/file_system.h"
+#include "store/fresh_file.h"
 #include "store/store_error.h"
 #include "store/store_paths.h"
 
@@ -24,10 +25,10 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool WritePartial(FileSystem& files, const std::string& partial, std::string_view bytes)
+// The new file keeps the permissions of the one it replaces.
+bool WritePartial(FileSystem& files, const std::string& partial, const std::string& target, std::string_view bytes)
 {
-    if (!files.Remove(partial)) return false;
-    const std::unique_ptr<File> file = files.Create(partial);
+    const std::unique_ptr<File> file = CreateFresh(files, partial, files.Status(target));
     return file && file->Append(bytes.data(), bytes.size()) && file->Sync();
 }
 
@@ -42,7 +43,7 @@ bool WriteNewFile(FileSystem& files, Ui& ui, const std::u16string& path, std::st
         return false;
     }
     const std::string partial = PartialName(target);
-    if (!WritePartial(files, partial, bytes)) {
+    if (!WritePartial(files, partial, target, bytes)) {
         files.Remove(partial);
         StoreError(ui, path, StoreMessage::CantWrite, StoreCaption::FileCreate);
         return false;

@@ -47,10 +47,10 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
     } else if (arguments.size() != 1) {
         return kToolUsage;
     }
-    HeadlessStore schedule;
+    HeadlessChange change;
+    HeadlessStore& schedule = change.schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    HeadlessChange change(schedule);
     ItemRecord& item = schedule.item;
     item = ItemRecord{};
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),

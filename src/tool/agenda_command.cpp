@@ -92,8 +92,11 @@ int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostrea
         err << schedule.Failure("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    DayListRequest request{.withLocation = true, .filter = DayViewFilter::Day, .secretMode = options->secret};
+    DayListRequest request;
     request.date = options->date.value_or(TodayDate());
+    request.withLocation = true;
+    request.filter = DayViewFilter::Day;
+    request.secretMode = options->secret;
     DayList list;
     HalfHourLoad load{};
     for (int day = 0; day < options->days; ++day) {

@@ -18,6 +18,11 @@ constexpr std::array kCommands = {
     ToolCommand{"add", "FILE [--date Y/M/D] < ITEM-TEXT", AddCommand},
     ToolCommand{"undo", "FILE", UndoCommand},
     ToolCommand{"copy", "FILE DEST", CopyCommand},
+    ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
+    ToolCommand{"import-csv", "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
+                ImportCsvCommand},
+    ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsCommand},
+    ToolCommand{"import-ics", "FILE IN.ics", ImportIcsCommand},
     ToolCommand{"render", "month --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 

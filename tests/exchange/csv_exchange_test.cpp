@@ -198,16 +198,6 @@ TEST(CsvImport, GivesItemsOfOneDayAndTimeSerialsOfTheirOwnThatLaterSavesNeverReu
     }
 }
 
-struct RangeCase {
-    bool afterChecked;
-    PackedDate after;
-    bool beforeChecked;
-    PackedDate before;
-    KindChoice secret;
-    KindChoice toDo;
-    std::string titles;
-};
-
 TEST(CsvExport, WritesTheItemsOfTheRangeAndKinds)
 {
     std::vector<ItemRecord> items{
@@ -224,24 +214,23 @@ TEST(CsvExport, WritesTheItemsOfTheRangeAndKinds)
     const PackedDate mar1 = Date(2002, 3, 1);
     const KindChoice all = KindChoice::All;
     const std::vector<RangeCase> cases{
-        {false, 0, true, mar1, all, all, "jan feb"},
-        {true, mar1, false, 0, all, all, "mar 1 mar 20 secret todo secret todo"},
-        {true, feb1, true, mar1, all, all, "feb"},
-        {true, mar1, true, feb1, all, all, "jan mar 1 mar 20 secret todo secret todo"},
-        {true, mar1, true, mar1, all, all, "jan feb mar 1 mar 20 secret todo secret todo"},
-        {true, mar1, false, 0, KindChoice::Off, all, "mar 1 mar 20 todo"},
-        {true, mar1, false, 0, KindChoice::On, all, "secret secret todo"},
-        {true, mar1, false, 0, all, KindChoice::Off, "mar 1 mar 20 secret"},
-        {true, mar1, false, 0, KindChoice::On, KindChoice::On, "secret todo"},
-        {true, YearLess(3, 1), false, 0, all, all, "jan feb mar 1 mar 20 secret todo secret todo"},
+        {Range(false, 0, true, mar1, all, all), "jan feb"},
+        {Range(true, mar1, false, 0, all, all), "mar 1 mar 20 secret todo secret todo"},
+        {Range(true, feb1, true, mar1, all, all), "feb"},
+        {Range(true, mar1, true, feb1, all, all), "jan mar 1 mar 20 secret todo secret todo"},
+        {Range(true, mar1, true, mar1, all, all), "jan feb mar 1 mar 20 secret todo secret todo"},
+        {Range(true, mar1, false, 0, KindChoice::Off, all), "mar 1 mar 20 todo"},
+        {Range(true, mar1, false, 0, KindChoice::On, all), "secret secret todo"},
+        {Range(true, mar1, false, 0, all, KindChoice::Off), "mar 1 mar 20 secret"},
+        {Range(true, mar1, false, 0, KindChoice::On, KindChoice::On), "secret todo"},
+        {Range(true, YearLess(3, 1), false, 0, all, all), "jan feb mar 1 mar 20 secret todo secret todo"},
     };
     ExchangeBench bench(items);
     for (const RangeCase& c : cases) {
-        RangeFilter filter{c.afterChecked, c.after, c.beforeChecked, c.before, c.secret, c.toDo};
-        ComputeInterval(filter);
         std::string titles;
-        for (const ItemRecord& item : bench.Read(bench.Export(filter))) titles += (titles.empty() ? "" : " ") + std::string(item.Title);
-        EXPECT_EQ(titles, c.titles) << c.after << ' ' << c.before;
+        for (const ItemRecord& item : bench.Read(bench.Export(c.filter)))
+            titles += (titles.empty() ? "" : " ") + std::string(item.Title);
+        EXPECT_EQ(titles, c.expected) << c.filter.afterDate << ' ' << c.filter.beforeDate;
     }
 }
 
@@ -249,9 +238,8 @@ TEST(CsvExport, WritesAMultiDayItemOnceAndARepeatingItemAsOneRow)
 {
     ExchangeBench bench;
     StoreOneOfEverything(bench);
-    RangeFilter december{true, Date(2001, 12, 1), true, Date(2002, 1, 1)};
-    ComputeInterval(december);
     std::string titles;
+    const RangeFilter december = Range(true, Date(2001, 12, 1), true, Date(2002, 1, 1));
     for (const ItemRecord& item : bench.Read(bench.Export(december))) titles += std::string(item.Title) + ";";
     EXPECT_EQ(titles, "daily;weekly;by position;monthly;yearly;");
 }

@@ -17,6 +17,21 @@ using repeat_test::Date;
 using repeat_test::Holding;
 using repeat_test::Thread;
 
+// The range dialog's choices, with the interval they make.
+inline RangeFilter Range(bool afterChecked, PackedDate after, bool beforeChecked, PackedDate before,
+                         KindChoice secret = KindChoice::All, KindChoice toDo = KindChoice::All)
+{
+    RangeFilter filter{afterChecked, after, beforeChecked, before, secret, toDo};
+    ComputeInterval(filter);
+    return filter;
+}
+
+// The records or rows a range leaves, one text.
+struct RangeCase {
+    RangeFilter filter;
+    std::string expected;
+};
+
 // The whole schedule, as an export without a range has it.
 inline RangeFilter Everything()
 {

@@ -1,0 +1,39 @@
+#include "calendar/unicode_text.h"
+#include "exchange/calendar_import.h"
+#include "exchange/schedule_holds.h"
+#include "exchange/store_imported_items.h"
+#include "platform/calendar_events.h"
+#include "tool/headless_change.h"
+#include "tool/input_file.h"
+#include "tool/schedule_commands.h"
+
+
+namespace dz {
+
+int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() != 2) return kToolUsage;
+    HeadlessChange change;
+    HeadlessStore& schedule = change.schedule;
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
+    const std::optional<std::string> text = ReadInputFile(schedule, arguments[1], err);
+    if (!text) return kToolFailure;
+    const std::optional<CalendarReading> reading = ReadCalendarEvents(*text);
+    if (!reading) {
+        err << arguments[1] << " is not a calendar file\n";
+        return kToolFailure;
+    }
+    CalendarImport import = ItemsOfCalendar(*reading, schedule.codePage, change.settings, [&](const ItemRecord& item) {
+        return ScheduleHolds(schedule.store, schedule.item, item);
+    });
+    if (!StoreImportedItems(change.context, import.items)) {
+        err << schedule.Failure("the items could not be stored") << '\n';
+        return kToolFailure;
+    }
+    out << import.items.size() << " items imported, " << import.present << " already present\n";
+    for (const std::u16string& refused : import.refused)
+        out << "not imported: " << (refused.empty() ? "(no summary)" : Utf16ToUtf8(refused)) << '\n';
+    return kToolSuccess;
+}
+
+}  // namespace dz

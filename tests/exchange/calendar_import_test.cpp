@@ -1,0 +1,220 @@
+#include "exchange/calendar_export.h"
+#include "exchange/calendar_import.h"
+#include "exchange/exchange_bench.h"
+#include "exchange/schedule_holds.h"
+#include "platform/calendar_events.h"
+#include "platform/ical_calendar_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using namespace exchange_test;
+using namespace repeat_test;
+
+// A calendar file around the given events, each "BEGIN:VEVENT ... END:VEVENT"
+// written one property a line.
+std::string Calendar(const std::string& events)
+{
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (std::size_t from = 0; from < events.size();) {
+        const std::size_t to = std::min(events.find('|', from), events.size());
+        text += events.substr(from, to - from) + "\r\n";
+        from = to + 1;
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+struct CalendarImporting : testing::Test {
+    CalendarImport Read(const std::string& text)
+    {
+        const std::optional<CalendarReading> reading = ReadCalendarEvents(text);
+        EXPECT_TRUE(reading.has_value());
+        if (!reading) return {};
+        return ItemsOfCalendar(*reading, bench.codePage, bench.change.settings, [this](const ItemRecord& item) {
+            return ScheduleHolds(bench.change.store, bench.change.item, item);
+        });
+    }
+
+    bool Import(const std::string& text)
+    {
+        CalendarImport import = Read(text);
+        return StoreImportedItems(bench.change.context, import.items);
+    }
+
+    ExchangeBench bench;
+};
+
+struct EventCase {
+    std::string event;
+    // What the item holds: title, date, time or None, end time, days,
+    // alarm and lead, and whether it repeats.
+    std::string item;
+};
+
+std::string Described(const ItemRecord& item)
+{
+    return std::string(item.Title) + " " + DatesText({item.ItemDate}) + " " +
+           (item.HasTime ? std::to_string(item.StartTime / 64) + ":" + std::to_string(item.StartTime % 64) : "None") +
+           "-" + std::to_string(item.EndTime / 64) + ":" + std::to_string(item.EndTime % 64) + " days " +
+           std::to_string(item.ConsecutiveDays) + " alarm " + std::to_string(item.AlarmEnabled) + "/" +
+           std::to_string(item.LeadTime) + (item.RepeatRule.length ? " repeats" : "");
+}
+
+TEST_F(CalendarImporting, TurnsEachEventIntoAnItem)
+{
+    bench.change.settings.DefStartTime = 8;
+    bench.change.settings.DefDuration = MakePackedTime(1, 0);
+    bench.change.settings.DefLeadTime = 15;
+    const std::vector<EventCase> cases{
+        {"SUMMARY:timed|DTSTART:20020105T093000|DTEND:20020105T110000", "timed 2002/1/5 9:30-11:0 days 1 alarm 0/15"},
+        {"SUMMARY:all day|DTSTART;VALUE=DATE:20020105|DTEND;VALUE=DATE:20020106",
+         "all day 2002/1/5 None-9:0 days 1 alarm 0/15"},
+        {"SUMMARY:holiday|DTSTART;VALUE=DATE:20020105|DTEND;VALUE=DATE:20020108",
+         "holiday 2002/1/5 None-9:0 days 3 alarm 0/15"},
+        {"SUMMARY:no end|DTSTART;VALUE=DATE:20020105", "no end 2002/1/5 None-9:0 days 1 alarm 0/15"},
+        {"SUMMARY:camp|DTSTART:20020105T090000|DTEND:20020107T170000", "camp 2002/1/5 9:0-17:0 days 3 alarm 0/15"},
+        {"SUMMARY:night|DTSTART:20020105T230000|DTEND:20020106T013000", "night 2002/1/5 23:0-25:30 days 1 alarm 0/15"},
+        {"SUMMARY:to midnight|DTSTART:20020105T100000|DTEND:20020107T000000",
+         "to midnight 2002/1/5 10:0-24:0 days 2 alarm 0/15"},
+        {"SUMMARY:reminded|DTSTART:20020105T100000|DURATION:PT1H|BEGIN:VALARM|ACTION:DISPLAY|TRIGGER:-PT30M|"
+         "END:VALARM",
+         "reminded 2002/1/5 10:0-11:0 days 1 alarm 1/30"},
+        {"SUMMARY:weekly|DTSTART:20020107T100000|DTEND:20020107T110000|RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20020131",
+         "weekly 2002/1/7 10:0-11:0 days 1 alarm 0/15 repeats"},
+        {"SUMMARY:daily|DTSTART;VALUE=DATE:20020107|RRULE:FREQ=DAILY;INTERVAL=2;COUNT=3",
+         "daily 2002/1/7 None-9:0 days 1 alarm 0/15 repeats"},
+    };
+    for (const EventCase& c : cases) {
+        const CalendarImport import = Read(Calendar("BEGIN:VEVENT|" + c.event + "|END:VEVENT"));
+        ASSERT_EQ(import.items.size(), 1u) << c.event;
+        EXPECT_EQ(Described(import.items[0]), c.item);
+    }
+}
+
+TEST_F(CalendarImporting, KeepsTheTextsAndGivesTheMemoPadsLineBreaks)
+{
+    const CalendarImport import = Read(Calendar(
+        "BEGIN:VEVENT|SUMMARY:会議|LOCATION:Room 3|DESCRIPTION:first\\nsecond, \"quoted\"|DTSTART:20020105T100000|"
+        "END:VEVENT"));
+    ASSERT_EQ(import.items.size(), 1u);
+    EXPECT_EQ(std::string(import.items[0].Title), bench.codePage.ToMultiByte(u"会議"));
+    EXPECT_STREQ(import.items[0].Location, "Room 3");
+    EXPECT_EQ(std::string(import.items[0].Memo.bytes, import.items[0].Memo.length), "first\r\nsecond, \"quoted\"");
+}
+
+TEST_F(CalendarImporting, ARuleOfOursGivesTheSameDaysAndAnyOtherBecomesOneItemPerOccurrence)
+{
+    ASSERT_TRUE(Import(Calendar(
+        "BEGIN:VEVENT|SUMMARY:weekly|DTSTART:20020107T100000|RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20020118|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:last friday|DTSTART:20020125T100000|RRULE:FREQ=MONTHLY;BYDAY=-1FR;COUNT=3|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:excepted|DTSTART:20020101T090000|RRULE:FREQ=DAILY;COUNT=4|"
+        "EXDATE:20020102T090000|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:added|DTSTART:20020101T090000|RDATE:20020110T090000|END:VEVENT")));
+    EXPECT_EQ(bench.change.DaysOf("weekly"), "2002/1/7 2002/1/10 2002/1/14 2002/1/17");
+    EXPECT_EQ(bench.change.DaysOf("last friday"), "2002/1/25 2002/2/22 2002/3/29");
+    EXPECT_EQ(bench.change.DaysOf("excepted"), "2002/1/1 2002/1/3 2002/1/4");
+    EXPECT_EQ(bench.change.DaysOf("added"), "2002/1/1 2002/1/10");
+    std::set<std::uint32_t> ruleCarriers;
+    for (const ItemRecord& record : bench.change.Records())
+        if (record.RepeatRule.length) ruleCarriers.insert(record.Serial);
+    EXPECT_EQ(ruleCarriers.size(), 1u);
+}
+
+TEST_F(CalendarImporting, LeavesOutWhatTheScheduleAlreadyHoldsSoASecondImportAddsNothing)
+{
+    const std::string text = Calendar(
+        "BEGIN:VEVENT|SUMMARY:once|DTSTART:20020105T100000|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:all day|DTSTART;VALUE=DATE:20020105|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:twice in the file|DTSTART:20020106T100000|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:twice in the file|DTSTART:20020106T100000|END:VEVENT");
+    ASSERT_TRUE(Import(text));
+    EXPECT_EQ(bench.change.Records().size(), 3u);
+    const CalendarImport again = Read(text);
+    EXPECT_TRUE(again.items.empty());
+    EXPECT_EQ(again.present, 4);
+}
+
+TEST_F(CalendarImporting, RefusesATextThatIsNoCalendarAndReportsEventsItCannotTake)
+{
+    EXPECT_EQ(ReadCalendarEvents("not a calendar"), std::nullopt);
+    EXPECT_EQ(ReadCalendarEvents(""), std::nullopt);
+    const CalendarImport import = Read(Calendar(
+        "BEGIN:VEVENT|DTSTART:20020105T100000|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:too early|DTSTART:19000105T100000|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:no start|END:VEVENT|"
+        "BEGIN:VEVENT|SUMMARY:every hour|DTSTART:20020105T100000|RRULE:FREQ=HOURLY|END:VEVENT"));
+    EXPECT_TRUE(import.items.empty());
+    EXPECT_EQ(import.refused, (std::vector<std::u16string>{u"too early", u"no start", u"every hour", u""}));
+}
+
+TEST_F(CalendarImporting, WhatTheExportWritesComesBackAsTheSameRecords)
+{
+    ExchangeBench source;
+    const std::vector<ItemRecord> items{
+        Timed(SeriesItem("timed", Date(2001, 11, 28), 1), 9, 15),
+        SeriesItem("untimed", Date(2001, 11, 28), 1),
+        SeriesItem("three days", Date(2001, 11, 29), 3),
+        Timed(SeriesItem("daily", Date(2001, 12, 1), 1, Daily(2, Date(2001, 12, 9))), 7, 0),
+        SeriesItem("weekly", Date(2001, 12, 3), 1, Weekly(1, Date(2002, 1, 31), Monday | Thursday)),
+        SeriesItem("monthly", Date(2001, 12, 31), 1, MonthlyByDate(1, Date(2002, 6, 30), 31)),
+        SeriesItem("by position", Date(2001, 12, 3), 2, MonthlyByPosition(2, Date(2002, 12, 31), FirstWeek, Monday)),
+        SeriesItem("yearly", Date(2001, 12, 24), 1, YearlyByDate(1, Date(2010, 12, 31), 12, 24)),
+    };
+    for (ItemRecord item : items) {
+        RepeatRule rule = DecodeRepeatRule(item.RepeatRule);
+        rule.start = item.ItemDate;
+        item.RepeatRule = EncodeRepeatRule(rule);
+        if (item.HasTime) item.EndTime = static_cast<PackedTime>(item.StartTime + MakePackedTime(1, 0));
+        ASSERT_TRUE(source.change.Store(item, BeforeCopy{}, Occurrences::All));
+    }
+    IcalCalendarStore calendar{"20261216T120000Z"};
+    ASSERT_EQ(ExportToCalendar(source.change.store, source.change.item, Everything(), source.codePage, calendar),
+              static_cast<int>(items.size()));
+
+    ASSERT_TRUE(Import(calendar.Text()));
+    EXPECT_EQ(bench.change.Lines(), source.change.Lines());
+    const std::set<std::string_view> once{"timed", "untimed", "three days"};
+    for (const ItemRecord& record : bench.change.Records())
+        EXPECT_EQ(record.RepeatRule.length != 0, !once.contains(record.Title)) << record.Title;
+}
+
+// Calendars written by other programs, as a Debian package ships them for
+// its own tests.
+TEST_F(CalendarImporting, ReadsTheCalendarsOfOtherProgramsImportingOrReportingEveryEvent)
+{
+    const std::filesystem::path folder = "/usr/lib/python3/dist-packages/icalendar/tests";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "python3-icalendar is not installed";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".ics") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::optional<CalendarReading> reading = ReadCalendarEvents(text);
+        if (!reading) continue;
+        ++files;
+        std::size_t events = 0;
+        for (std::size_t at = text.find("BEGIN:VEVENT"); at != std::string::npos; at = text.find("BEGIN:VEVENT", at + 1))
+            ++events;
+        EXPECT_EQ(reading->events.size() + reading->unreadable.size(), events) << entry.path();
+        ExchangeBench target;
+        CalendarImport import = ItemsOfCalendar(*reading, target.codePage, target.change.settings,
+                                                [](const ItemRecord&) { return false; });
+        std::size_t taken = 0;
+        for (const CalendarEvent& event : reading->events)
+            if (!event.summary.empty() && event.occurrences.size() <= kMaxEventItems) ++taken;
+        EXPECT_EQ(import.refused.size(), events - taken) << entry.path();
+        EXPECT_TRUE(StoreImportedItems(target.change.context, import.items)) << entry.path();
+    }
+    EXPECT_GE(files, 10);
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,145 @@
+#include "exchange/exchange_samples.h"
+#include "platform/iconv_code_page.h"
+#include "repeat/item_change_bench.h"
+#include "tool/tool_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace dz {
+namespace {
+
+using namespace repeat_test;
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ToolRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunToolCommand(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct ExchangeTool : testing::Test {
+    ExchangeTool() { bench.OpenSchedule(store_test::ScheduleOf({exchange_test::MeetingItem()}, 9)); }
+
+    std::string Schedule() const { return OnDisk(bench.Paths().schedule); }
+    std::string InFolder(const std::string& name) const { return bench.temp.Path() + name; }
+
+    ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
+};
+
+TEST_F(ExchangeTool, ExportsTheScheduleAsTheProgramDoesInTheDefaultTwelveHourStyle)
+{
+    const ToolRun run = RunTool({"export-csv", Schedule(), InFolder("out.csv")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Contents(InFolder("out.csv")),
+              IconvCodePage().ToMultiByte(u"\"表題\",\"開始\",\"終了\",\"場所\",\"有効\",\"事前\",\"ﾒﾓ\",\"期日\","
+                                          u"\"連続\",\"詳細\",\"月\",\"週\",\"日\",\"To\",\"秘\"\r\n") +
+                  "\"Meeting\",\"10:00am\",\"11:00am\",\"Room 3\",\"1\",\"15\",\"Bring notes<col#002>\","
+                  "\"2001/11/28\",\"1\",\"None\",\"1\",\"1\",\"1\",\"0\",\"0\"\r\n");
+}
+
+TEST_F(ExchangeTool, ImportsAnExportAsOneChangeThatTakingBackRemoves)
+{
+    ASSERT_EQ(RunTool({"export-csv", Schedule(), InFolder("out.csv"), "--from", "2001/11/1", "--to", "2001/12/1"}).status, 0);
+    const store_test::Bytes before = bench.Schedule();
+
+    const ToolRun run = RunTool({"import-csv", Schedule(), InFolder("out.csv"), "--secret", "swap", "--todo", "todo"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1 items imported\n");
+    const std::vector<ItemRecord> records = bench.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Secret, 1);
+    EXPECT_EQ(records[1].ToDo, 1);
+    EXPECT_EQ(records[1].StartTime, MakePackedTime(10, 0));
+
+    ASSERT_TRUE(bench.store.SwapWithPrevious());
+    EXPECT_EQ(bench.Schedule(), before);
+}
+
+TEST_F(ExchangeTool, ARangeThatHoldsNothingExportsTheHeaderAlone)
+{
+    ASSERT_EQ(RunTool({"export-csv", Schedule(), InFolder("out.csv"), "--from", "2001/11/29"}).status, 0);
+    const std::string exported = Contents(InFolder("out.csv"));
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1);
+}
+
+TEST_F(ExchangeTool, FileErrorsEndWithTheFileAndTheReason)
+{
+    const ToolRun unread = RunTool({"import-csv", Schedule(), InFolder("missing.csv")});
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_EQ(unread.err, InFolder("missing.csv") + " Not Found\n");
+
+    const ToolRun unwritten = RunTool({"export-csv", Schedule(), InFolder("none/out.csv")});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.err, InFolder("none/out.csv") + " Can't Write\n");
+
+    const ToolRun overSchedule = RunTool({"export-csv", Schedule(), Schedule()});
+    EXPECT_EQ(overSchedule.status, 1);
+    EXPECT_EQ(bench.Records().size(), 1u);
+}
+
+TEST_F(ExchangeTool, RefusesWordsItDoesNotKnow)
+{
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"export-csv", Schedule()},
+             {"export-csv", Schedule(), "out.csv", "--from"},
+             {"export-csv", Schedule(), "out.csv", "--since", "2001/1/1"},
+             {"export-csv", Schedule(), "out.csv", "--to", "1/1"},
+             {"import-csv", Schedule(), "in.csv", "--secret", "hidden"},
+             {"import-csv", Schedule(), "in.csv", "--todo"},
+         })
+        EXPECT_EQ(RunTool(words).status, 2) << words.back();
+}
+
+TEST_F(ExchangeTool, ExportsToACalendarFileTwiceWithoutDuplicatesAndImportsItBackOnce)
+{
+    const std::string calendar = InFolder("plan.ics");
+    const ToolRun first = RunTool({"export-ics", Schedule(), calendar, "--alarms"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "1 appointments added\n");
+    const std::string written = Contents(calendar);
+    EXPECT_NE(written.find("SUMMARY:Meeting\r\n"), std::string::npos);
+    EXPECT_NE(written.find("TRIGGER:-PT15M\r\n"), std::string::npos);
+    EXPECT_EQ(RunTool({"export-ics", Schedule(), calendar}).out, "0 appointments added\n");
+
+    // The schedule already has the meeting; a fresh one takes it in.
+    EXPECT_EQ(RunTool({"import-ics", Schedule(), calendar}).out, "0 items imported, 1 already present\n");
+    ASSERT_EQ(RunTool({"new", InFolder("fresh.adb")}).status, 0);
+    const ToolRun imported = RunTool({"import-ics", InFolder("fresh.adb"), calendar});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1 items imported, 0 already present\n");
+    const ToolRun listed = RunTool({"list", InFolder("fresh.adb")});
+    EXPECT_NE(listed.out.find("2001/11/28\t10:00\t"), std::string::npos) << listed.out;
+}
+
+TEST_F(ExchangeTool, RefusesACalendarFileThatIsNoneAndChangesNothing)
+{
+    std::ofstream(InFolder("broken.ics")) << "BEGIN:VTODO\r\nnonsense\r\n";
+    const store_test::Bytes before = bench.Schedule();
+    const ToolRun imported = RunTool({"import-ics", Schedule(), InFolder("broken.ics")});
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err, InFolder("broken.ics") + " is not a calendar file\n");
+    const ToolRun exported = RunTool({"export-ics", Schedule(), InFolder("broken.ics")});
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_EQ(Contents(InFolder("broken.ics")), "BEGIN:VTODO\r\nnonsense\r\n");
+    EXPECT_EQ(bench.Schedule(), before);
+}
+
+}  // namespace
+}  // namespace dz
