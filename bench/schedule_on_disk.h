@@ -75,7 +75,8 @@ struct ScheduleOnDisk {
     // and opens the schedule.
     void Open(const FileBytes& bytes)
     {
-        const std::unique_ptr<File> file = files.Create(OnDisk(Paths().schedule));
+        const std::string path = OnDisk(Paths().schedule);
+        const std::unique_ptr<File> file = files.Remove(path) ? files.CreateNew(path, 0644) : nullptr;
         Require(file && file->Append(bytes.data(), bytes.size()) && file->Sync(), "write the schedule");
         Require(main.OpenStore(Paths().schedule, OpenMode::Open), "open the schedule");
     }

@@ -10,7 +10,8 @@ namespace {
 constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 
 // Every record keyed on `keyDate` or later rings at this moment or later:
-// no start time lies before the day's midnight, no lead is longer.
+// no start time lies before the day's midnight, no lead is longer. Nothing
+// for a damaged date, which bounds nothing.
 std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate)
 {
     return MomentAfterMidnight(keyDate, -kLongestLead);
@@ -39,7 +40,7 @@ std::optional<NextAlarm> FindNextAlarm(AlarmScanStore& scan, const Clock& clock)
     while (!scan.AtEnd() && scan.ReadNext()) {
         if (best) {
             const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
-            if (!earliest || best->moment < *earliest) break;
+            if (earliest && best->moment < *earliest) break;
         }
         if (!record.AlarmEnabled) continue;
         const std::optional<AlarmMoment> moment = AlarmMomentOf(record.KeyDate, record.StartTime, record.LeadTime);

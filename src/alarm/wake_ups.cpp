@@ -48,4 +48,13 @@ bool RegisterWakeUp(const Settings& settings, WakeUpService& wakeUps, const Alar
     return wakeUps.Register(settings.ExecuteName, LocalTimeOf(moment));
 }
 
+void SnoozeAlarm(int minutes, const AlarmServices& services)
+{
+    const std::optional<AlarmMoment> moment = SnoozeMoment(ReadToday(services.clock), minutes);
+    if (!moment) return;
+    services.settings.AlarmDate = moment->date;
+    services.settings.AlarmTime = moment->time;
+    RegisterWakeUp(services.settings, services.wakeUps, *moment);
+}
+
 }  // namespace dz

@@ -32,4 +32,8 @@ void ClearWakeUps(const Settings& settings, WakeUpService& wakeUps);
 // Asks the service to start the program at the moment.
 bool RegisterWakeUp(const Settings& settings, WakeUpService& wakeUps, const AlarmMoment& moment);
 
+// Brings the same alarm back `minutes` from now: the registered moment
+// moves, the text stays.
+void SnoozeAlarm(int minutes, const AlarmServices& services);
+
 }  // namespace dz

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/alarm_shell.h"
+
 #include "app/key_translation.h"
 #include "app/menu_layout.h"
 #include "app/view_area.h"
@@ -259,7 +261,10 @@ void MainWindow::CloseWindow() { close(); }
 
 void MainWindow::TapTrayIcon() { OnTrayNotify(); }
 
-void MainWindow::ScheduleNextAlarm() {}
+void MainWindow::ScheduleNextAlarm()
+{
+    if (alarms_) alarms_->ScheduleNext();
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -374,7 +379,11 @@ void MainWindow::OnTimerTick()
     }
 }
 
-void MainWindow::OnAlarmDue() { emit alarmDue(); }
+void MainWindow::OnAlarmDue()
+{
+    emit alarmDue();
+    if (alarms_) alarms_->ShowAlarm(this);
+}
 
 void MainWindow::OnTrayNotify()
 {

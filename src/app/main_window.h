@@ -15,6 +15,7 @@ class QToolBar;
 
 namespace dz {
 
+class AlarmShell;
 class Program;
 class ViewArea;
 
@@ -47,6 +48,8 @@ public:
     // Installs the handlers of one ViewMode (the views of a later day may
     // still be missing; their area then stays blank).
     void SetView(int viewMode, std::unique_ptr<View> view);
+    // Where alarms are scheduled and shown; without it the window has none.
+    void SetAlarms(AlarmShell* alarms) { alarms_ = alarms; }
 
     QToolBar* CommandBar() const { return commandBar_; }
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
@@ -107,6 +110,7 @@ private:
     QPushButton* menuButton_ = nullptr;
     QTimer timer_;
     QSize lastSize_;
+    AlarmShell* alarms_ = nullptr;
     std::array<std::unique_ptr<View>, 6> views_;
 };
 

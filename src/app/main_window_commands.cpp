@@ -1,6 +1,7 @@
 // The command dispatcher of the main window: every menu item, toolbar
 // button, accelerator and self-sent command by its id.
 #include "app/main_window.h"
+#include "app/alarm_shell.h"
 #include "app/view_area.h"
 #include "program/command_ids.h"
 #include "program/program.h"
@@ -62,12 +63,14 @@ void MainWindow::ToggleSecretMode()
 
 void MainWindow::FileCommand(int id)
 {
+    if (id != cmd::CopyFile && RefuseWhileBusy()) return;
     const OpenMode mode = id == cmd::New ? OpenMode::New : id == cmd::Open ? OpenMode::Open : OpenMode::Copy;
     if (!program_.store.OpenStore(std::nullopt, mode)) {
         if (id != cmd::CopyFile) RedrawView();
         return;
     }
     SetViewMode(kMonthView);
+    if (id == cmd::New && alarms_) alarms_->ClearWakeUps();
     if (id == cmd::Open) ScheduleNextAlarm();
     if (id != cmd::CopyFile) RedrawView();
 }
@@ -103,8 +106,10 @@ void MainWindow::ViewSwitchTail()
 
 void MainWindow::CloseSchedule()
 {
+    if (RefuseWhileBusy()) return;
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
+    if (alarms_) alarms_->ClearWakeUps();
     SetViewMode(kThreeMonthView);
     RedrawView();
 }

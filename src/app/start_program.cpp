@@ -1,16 +1,23 @@
 #include "app/start_program.h"
 
+#include "app/alarm_shell.h"
 #include "app/main_window.h"
 #include "app/view_setup.h"
+#include "platform/fallback_wake_up_service.h"
 #include "platform/iconv_code_page.h"
+#include "platform/posix_processes.h"
 #include "platform/posix_file_system.h"
+#include "platform/qt/dbus_notifications.h"
+#include "platform/qt/in_process_wake_up_service.h"
 #include "platform/qt/qsettings_backend.h"
+#include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/system_clock.h"
+#include "platform/systemd_wake_up_service.h"
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "settings/settings_io.h"
@@ -23,9 +30,19 @@ namespace dz {
 
 namespace {
 
+const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
+
 QString JoinedArguments(const QStringList& arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+void BringToFront(MainWindow* window)
+{
+    if (!window) return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace
@@ -66,13 +83,31 @@ int StartProgram(int argc, char** argv)
     if (program.settings.ExecuteName.empty())
         program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
 
+    // Wake-ups go to the user's systemd, which starts the program even when
+    // it is closed; where it cannot, a timer in here raises the alarm while
+    // the program runs.
+    PosixProcesses processes;
+    SystemdWakeUpService systemdWakeUps(processes, DesktopEnvironment());
+    InProcessWakeUpService inProcessWakeUps(clock, [&window] {
+        if (window) window->OnForwardedCommandLine(kAppRunAtTime);
+    });
+    FallbackWakeUpService wakeUps(systemdWakeUps, inProcessWakeUps);
+    QtSound sound;
+    DBusNotifications notifications([&window] { BringToFront(window); });
+    AlarmShell alarms(program, {wakeUps, sound, processes, notifications});
+
     MainWindow mainWindow(program);
     InstallViews(mainWindow, program);
+    mainWindow.SetAlarms(&alarms);
     window = &mainWindow;
     ui.SetParent(&mainWindow);
     fileDialogs.SetParent(&mainWindow);
     TerminationSignals terminationSignals([&mainWindow] { mainWindow.OnCommand(cmd::Exit); });
     mainWindow.show();
+    // A wake-up may have been lost (the in-process one ends with the program,
+    // systemd's transient timers with the session); a start that is not
+    // itself an alarm registers the next one afresh.
+    if (program.store.IsOpen() && commandLine != kAppRunAtTime) alarms.ScheduleNext();
 
     const int exitCode = QApplication::exec();
     ui.SetParent(nullptr);

@@ -12,6 +12,10 @@ namespace dz {
 
 namespace {
 
+// Read and write for everyone the umask lets have them, as editors create
+// files.
+constexpr std::uint32_t kNewFileMode = 0666;
+
 // The name a new file is written under before it takes its own.
 std::string PartialName(const std::string& path)
 {
@@ -27,7 +31,7 @@ std::string FolderOf(const std::string& path)
 bool WritePartial(FileSystem& files, const std::string& partial, std::string_view bytes)
 {
     if (!files.Remove(partial)) return false;
-    const std::unique_ptr<File> file = files.Create(partial);
+    const std::unique_ptr<File> file = files.CreateNew(partial, kNewFileMode);
     return file && file->Append(bytes.data(), bytes.size()) && file->Sync();
 }
 
@@ -37,7 +41,7 @@ bool WriteNewFile(FileSystem& files, Ui& ui, const std::u16string& path, std::st
                   const std::u16string& keep)
 {
     const std::string target = OnDisk(path);
-    if (!keep.empty() && files.SameFile(target, OnDisk(keep))) {
+    if (!keep.empty() && SameFileNamed(files, target, OnDisk(keep))) {
         StoreError(ui, path, StoreMessage::CantCreate, StoreCaption::FileCreate);
         return false;
     }

@@ -3,9 +3,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace dz {
+
+// Which file a name leads to, and who may read it.
+struct FileStatus {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint32_t mode = 0;  // the permission bits
+    std::uint32_t group = 0;
+};
+
+// Two names lead to the same file exactly when device and inode agree,
+// whatever the paths look like (a second hard link, a linked folder).
+inline bool SameFile(const FileStatus& first, const FileStatus& second)
+{
+    return first.device == second.device && first.inode == second.inode;
+}
 
 // An open file. Reads are positioned and must arrive in full; writes append.
 class File {
@@ -20,6 +36,9 @@ public:
     virtual bool Reachable() = 0;
     // Forces the written bytes to the disk.
     virtual bool Sync() = 0;
+    // Gives the file the permission bits of `like` and, where the owner may
+    // choose it, its group.
+    virtual bool TakeAccessOf(const FileStatus& like) = 0;
 };
 
 // The file operations the schedule store needs, so that tests can make any
@@ -28,8 +47,10 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<File> OpenForReading(const std::string& path) = 0;
-    // Creates the file, replacing one of that name, for writing.
-    virtual std::unique_ptr<File> Create(const std::string& path) = 0;
+    // Creates a new file for writing with the permission bits `mode`, less
+    // the process's umask. Fails when the name is taken: a file that exists
+    // is never opened for writing, so no other name of it can be changed.
+    virtual std::unique_ptr<File> CreateNew(const std::string& path, std::uint32_t mode) = 0;
     // Replaces `to` by `from` in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // Swaps the files behind two existing names in one step, so that neither
@@ -42,12 +63,20 @@ public:
     // Removing a file that does not exist succeeds.
     virtual bool Remove(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
-    // Whether both names lead to one file (the same device and inode);
-    // false when either cannot be reached.
-    virtual bool SameFile(const std::string& first, const std::string& second) = 0;
+    // The file the path leads to, through symbolic links; nothing when there
+    // is none.
+    virtual std::optional<FileStatus> Status(const std::string& path) = 0;
     // Makes the renames and removals inside the folder durable.
     virtual bool SyncFolder(const std::string& folder) = 0;
     virtual void SleepMs(int milliseconds) = 0;
 };
+
+// Whether both names lead to one file; false when either leads nowhere.
+inline bool SameFileNamed(FileSystem& files, const std::string& first, const std::string& second)
+{
+    const std::optional<FileStatus> one = files.Status(first);
+    const std::optional<FileStatus> other = files.Status(second);
+    return one && other && SameFile(*one, *other);
+}
 
 }  // namespace dz

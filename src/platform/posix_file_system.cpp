@@ -67,6 +67,14 @@ public:
 
     bool Sync() override { return fsync(fd_) == 0; }
 
+    // The group first: changing it may clear the set-group-ID bit, which the
+    // mode then sets again. A group the owner may not give is left as it is.
+    bool TakeAccessOf(const FileStatus& like) override
+    {
+        [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(like.group));
+        return fchmod(fd_, static_cast<mode_t>(like.mode & 07777)) == 0;
+    }
+
 private:
     int fd_;
 };
@@ -84,9 +92,9 @@ std::unique_ptr<File> PosixFileSystem::OpenForReading(const std::string& path)
     return Adopt(open(path.c_str(), O_RDONLY | O_CLOEXEC));
 }
 
-std::unique_ptr<File> PosixFileSystem::Create(const std::string& path)
+std::unique_ptr<File> PosixFileSystem::CreateNew(const std::string& path, std::uint32_t mode)
 {
-    return Adopt(open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    return Adopt(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
 }
 
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to)
@@ -115,12 +123,12 @@ bool PosixFileSystem::Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-bool PosixFileSystem::SameFile(const std::string& first, const std::string& second)
+std::optional<FileStatus> PosixFileSystem::Status(const std::string& path)
 {
-    struct stat one {};
-    struct stat other {};
-    return stat(first.c_str(), &one) == 0 && stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileStatus{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::uint32_t>(info.st_mode & 07777), static_cast<std::uint32_t>(info.st_gid)};
 }
 
 bool PosixFileSystem::SyncFolder(const std::string& folder)

@@ -53,8 +53,9 @@ public:
     ScreenMetrics screen;
     CalendarGrid grid;
 
-    // The current item, which the main store reads into and writes from,
-    // and the smaller record the working copy's runs read through.
+    // The current item, which the main store reads into and writes from
+    // (see ItemRecord for who may write it when), and the smaller record
+    // the working copy's runs read through.
     ItemRecord item;
     ScanRecord scan;
     ScheduleStore store{StoreServices{seams.files, seams.ui, seams.fileDialogs},

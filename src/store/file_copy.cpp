@@ -1,6 +1,7 @@
 #include "store/file_copy.h"
 
 #include "platform/file_system.h"
+#include "store/fresh_file.h"
 
 #include <algorithm>
 #include <array>
@@ -28,12 +29,15 @@ CopyFault CopyBytes(File& from, std::uint64_t offset, std::uint64_t count, File&
 
 bool CopyFile(FileSystem& files, const std::string& from, const std::string& to)
 {
-    if (from == to) return false;
+    const std::optional<FileStatus> original = files.Status(from);
+    if (!original) return false;
+    const std::optional<FileStatus> replaced = files.Status(to);
+    if (replaced && SameFile(*original, *replaced)) return false;
     const std::unique_ptr<File> source = files.OpenForReading(from);
     if (!source) return false;
     const std::int64_t size = source->Size();
     if (size < 0) return false;
-    const std::unique_ptr<File> copy = files.Create(to);
+    const std::unique_ptr<File> copy = CreateFresh(files, to, original);
     return copy && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), *copy) == CopyFault::None &&
            copy->Sync();
 }

@@ -28,6 +28,18 @@ struct ShortBlob {
 // binds, plus the colour and icon taken from the memo's tags on decoding.
 // Texts are in the device code page and end with a zero byte. Dates are
 // PackedDate and times PackedTime values; flags hold 0 or 1.
+//
+// The program has one current ItemRecord (Program::item), bound to the main
+// store, and only the main thread touches it. Who writes it, and when:
+// - the main store's reads (SeekKey, ReadNext, ReadExact) decode into it,
+//   so every paint of a calendar view overwrites it;
+// - a paste decodes the clipboard's item into it and stores it at once;
+// - the input screen fills it when it is shown and owns it until it commits
+//   or leaves. Meanwhile no calendar view may be drawn, or a read would
+//   overwrite what the user typed: the main window draws the current screen
+//   only, also after a background save or at midnight.
+// A background run never reads it: its record is encoded before the run
+// starts, and the working copy reads through the ScanRecord.
 struct ItemRecord {
     char Title[kTitleSize + 1] = {};
     std::uint16_t StartTime = 0;

@@ -3,6 +3,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "store/file_copy.h"
+#include "store/fresh_file.h"
 #include "store/retry.h"
 #include "store/schema_block.h"
 #include "store/store_error.h"
@@ -46,7 +47,8 @@ std::optional<std::u16string> ScheduleStore::ChooseFile(OpenMode mode)
 bool ScheduleStore::CreateSchedule(const std::u16string& path)
 {
     const std::string onDisk = OnDisk(path);
-    std::unique_ptr<File> file = files_->Create(onDisk);
+    // A schedule made in place of a file keeps who may read that file.
+    std::unique_ptr<File> file = CreateFresh(*files_, onDisk, files_->Status(onDisk));
     if (!file) {
         StoreError(*ui_, path, StoreMessage::CantCreate, StoreCaption::FileCreate);
         return false;

@@ -17,7 +17,9 @@ inline std::string OnDisk(std::u16string_view path)
 
 // A schedule and the files kept beside it, all named after the schedule's
 // name cut before its first ".": plan.2002.adb has plan.prv, plan.tmp and
-// plan.$$$.
+// plan.$$$. A schedule named like one of these (plan.tmp) has them named
+// after its whole name instead (plan.tmp.prv, plan.tmp.tmp, plan.tmp.$$$),
+// so that none of them is the schedule.
 struct RelatedPaths {
     std::u16string folder;    // ends with the separator, or is empty
     std::u16string schedule;  // the schedule itself

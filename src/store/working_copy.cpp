@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "store/area_change.h"
 #include "store/file_copy.h"
+#include "store/fresh_file.h"
 #include "store/little_endian.h"
 #include "store/memory_file.h"
 #include "store/record_index.h"
@@ -30,6 +31,9 @@ bool WorkingCopy::PrepareWorkingCopy(bool memoryMode)
     CloseStore();
     memoryMode_ = memoryMode;
     reservedSerials_ = 0;
+    target_ = Paths();
+    targetAccess_ = Files().Status(OnDisk(target_.schedule));
+    targetHead_.clear();
     return memoryMode ? PrepareInMemory() : PrepareAsFile();
 }
 
@@ -80,12 +84,14 @@ bool WorkingCopy::PrepareInMemory()
     const ScheduleHead& head = main_.Head();
     std::vector<std::uint8_t> area;
     try {
+        targetHead_.resize(head.dataOffset);
         area.resize(head.DataSize());
     } catch (const std::bad_alloc&) {
         ReportNoMemory(Messages());
         return false;
     }
-    if (!main_.ReadBytes(head.dataOffset, area)) {
+    // A schedule whose name no longer leads to a file cannot be replaced.
+    if (!targetAccess_ || !main_.ReadBytes(0, targetHead_) || !main_.ReadBytes(head.dataOffset, area)) {
         ReportNoMemory(Messages());
         main_.CloseStore();
         return false;
@@ -95,14 +101,16 @@ bool WorkingCopy::PrepareInMemory()
     return true;
 }
 
+// A leftover X.tmp of an earlier crash may be a second name of the
+// schedule; it is removed, never copied onto.
 bool WorkingCopy::PrepareAsFile()
 {
-    const RelatedPaths paths = Paths();
-    if (!CopyFile(Files(), OnDisk(paths.schedule), OnDisk(paths.working))) {
-        StoreError(Messages(), paths.working, StoreMessage::CantCreate, StoreCaption::TempFile);
+    const std::string working = OnDisk(target_.working);
+    if (!Files().Remove(working) || !CopyFile(Files(), OnDisk(target_.schedule), working)) {
+        StoreError(Messages(), target_.working, StoreMessage::CantCreate, StoreCaption::TempFile);
         return false;
     }
-    return OpenStore(paths.working, OpenMode::Open);
+    return OpenStore(target_.working, OpenMode::Open);
 }
 
 // A copy that was never prepared, or that a failure has closed, can take no
@@ -137,29 +145,28 @@ bool WorkingCopy::ApplyInMemory(AreaChange change)
 
 bool WorkingCopy::RewriteWorkingFile(const AreaChange& change)
 {
-    const RelatedPaths paths = Paths();
-    const std::string scratch = OnDisk(paths.scratch);
-    if (!WriteScratchFile(paths.scratch, change)) {
+    const std::string scratch = OnDisk(target_.scratch);
+    if (!WriteScratchFile(change)) {
         Files().Remove(scratch);
         return false;
     }
     CloseStore();
-    if (!Files().Rename(scratch, OnDisk(paths.working))) {
-        StoreError(Messages(), paths.working, StoreMessage::CantRename, StoreCaption::TempFile);
+    if (!Files().Rename(scratch, OnDisk(target_.working))) {
+        StoreError(Messages(), target_.working, StoreMessage::CantRename, StoreCaption::TempFile);
         return false;
     }
-    return OpenStore(paths.working, OpenMode::Open);
+    return OpenStore(target_.working, OpenMode::Open);
 }
 
-bool WorkingCopy::WriteScratchFile(const std::u16string& path, const AreaChange& change)
+bool WorkingCopy::WriteScratchFile(const AreaChange& change)
 {
     SchemaBlockValues values = Head().values;
     values.generation = GenerationAfter(NextGeneration(values.generation), reservedSerials_);
     reservedSerials_ = 0;
     const std::vector<std::uint8_t> head = FreshHead(values, change.SizeAfter(Head().DataSize()));
-    const std::unique_ptr<File> scratch = Files().Create(OnDisk(path));
+    const std::unique_ptr<File> scratch = CreateFresh(Files(), OnDisk(target_.scratch), targetAccess_);
     if (!scratch || !scratch->Append(head.data(), head.size())) {
-        StoreError(Messages(), path, StoreMessage::CantCreate, StoreCaption::TempFile);
+        StoreError(Messages(), target_.scratch, StoreMessage::CantCreate, StoreCaption::TempFile);
         return false;
     }
     switch (AppendChangedArea(*scratch, OpenFile(), Head().dataOffset, Head().DataSize(), change)) {

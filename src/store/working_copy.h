@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_system.h"
 #include "store/schedule_store.h"
 
 namespace dz {
@@ -26,8 +27,9 @@ public:
     // Deletes the record whose key equals the ScanRecord's in all four
     // fields; succeeds, changing nothing, when there is none.
     bool DeleteRecord();
-    // Makes the copy the schedule and the schedule its previous version,
-    // then reopens the main store. The copy is closed afterwards.
+    // Makes the copy the schedule it was prepared from, and that schedule
+    // its previous version, then reopens the main store when it still shows
+    // that schedule. The copy is closed afterwards.
     bool CommitWorkingCopy();
 
     bool InMemory() const { return memoryMode_; }
@@ -45,14 +47,22 @@ private:
     bool Apply(AreaChange change);
     bool ApplyInMemory(AreaChange change);
     bool RewriteWorkingFile(const AreaChange& change);
-    bool WriteScratchFile(const std::u16string& path, const AreaChange& change);
-    bool WriteWorkingFile(const RelatedPaths& paths);
-    bool FillWorkingFile(File& file, const RelatedPaths& paths);
-    bool SyncWorkingFile(const RelatedPaths& paths);
+    bool WriteScratchFile(const AreaChange& change);
+    bool WriteWorkingFile();
+    bool FillWorkingFile(File& file);
+    bool SyncWorkingFile();
+    bool MainShowsTarget() const;
 
     ScheduleStore& main_;
     bool memoryMode_ = false;
     std::uint32_t reservedSerials_ = 0;
+    // The schedule a prepared change is made on, fixed by its preparation:
+    // the commit replaces that file, whatever the main store has open by
+    // then, and every file written for it gets that file's permissions.
+    RelatedPaths target_;
+    std::optional<FileStatus> targetAccess_;
+    // In memory mode, the schedule's header and schema block as prepared.
+    std::vector<std::uint8_t> targetHead_;
 };
 
 }  // namespace dz

@@ -15,10 +15,7 @@ int ExportCsvCommand(const ToolArguments& arguments, std::ostream&, std::ostream
     if (!filter) return kToolUsage;
     HeadlessStore schedule;
     const std::u16string path = Utf8ToUtf16(arguments[0]);
-    if (!schedule.Open(arguments[0])) {
-        err << schedule.Failure("the schedule could not be opened") << '\n';
-        return kToolFailure;
-    }
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const Settings settings = ToolSettings();
     const std::optional<std::string> bytes =
         CsvExportBytes(schedule.store, schedule.item, *filter, schedule.codePage, TimeStyleOf(settings.TimeFormat));

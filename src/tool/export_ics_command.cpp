@@ -32,10 +32,7 @@ int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, "--alarms");
     if (!filter) return kToolUsage;
     HeadlessStore schedule;
-    if (!schedule.Open(arguments[0])) {
-        err << schedule.Failure("the schedule could not be opened") << '\n';
-        return kToolFailure;
-    }
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
     // The appointments go into the calendar file as it is, if there is one.
     const std::u16string target = Utf8ToUtf16(arguments[1]);
     IcalCalendarStore calendar(StampNow());

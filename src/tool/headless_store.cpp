@@ -2,17 +2,17 @@
 
 #include "calendar/unicode_text.h"
 
-#include <utility>
-
 namespace dz {
 
-bool HeadlessStore::Open(const std::string& path)
+bool HeadlessStore::Open(const std::string& path, std::ostream& err)
 {
     const std::u16string wide = Utf8ToUtf16(path);
-    FolderAndName parts = SplitPath(wide);
-    folder = std::move(parts.folder);
-    name = std::move(parts.name);
-    return store.OpenStore(wide, OpenMode::Open);
+    FolderAndName split = SplitPath(wide);
+    folder = std::move(split.folder);
+    name = std::move(split.name);
+    if (store.OpenStore(wide, OpenMode::Open)) return true;
+    err << Failure("the schedule could not be opened") << '\n';
+    return false;
 }
 
 bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)

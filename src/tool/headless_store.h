@@ -9,6 +9,7 @@
 #include "tool/headless_ui.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace dz {
@@ -24,11 +25,12 @@ struct HeadlessStore {
     std::u16string name;
     ScheduleStore store{StoreServices{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
 
-    // Opens the schedule at `path` (UTF-8), naming the store after it so
-    // that changes find the files kept beside it.
-    bool Open(const std::string& path);
-
     std::string Failure(const char* fallback) const { return ui.FailureReason(fallback); }
+
+    // Opens the schedule at `path` under its own folder and name, which the
+    // files kept beside it (its previous version, the working copy) follow.
+    // A failure's reason goes to `err`.
+    bool Open(const std::string& path, std::ostream& err);
 
     // Reads every record from `from` on, in key order, handing each to
     // `visit` until it returns false. False when reading failed.

@@ -6,6 +6,7 @@
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
+#include "tool/tool_settings.h"
 
 #include <array>
 
@@ -54,12 +55,10 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     if (arguments.size() < 2) return kToolUsage;
     const std::optional<ImportOptions> options = ImportOptionsOf(arguments);
     if (!options) return kToolUsage;
-    HeadlessChange change;
-    HeadlessStore& schedule = change.schedule;
-    if (!schedule.Open(arguments[0])) {
-        err << schedule.Failure("the schedule could not be opened") << '\n';
-        return kToolFailure;
-    }
+    HeadlessStore schedule;
+    HeadlessChange change(schedule);
+    change.settings = ToolSettings();
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::optional<std::string> bytes = ReadInputFile(schedule, arguments[1], err);
     if (!bytes) return kToolFailure;
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),

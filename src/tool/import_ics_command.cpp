@@ -6,6 +6,7 @@
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
+#include "tool/tool_settings.h"
 
 
 namespace dz {
@@ -13,12 +14,10 @@ namespace dz {
 int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.size() != 2) return kToolUsage;
-    HeadlessChange change;
-    HeadlessStore& schedule = change.schedule;
-    if (!schedule.Open(arguments[0])) {
-        err << schedule.Failure("the schedule could not be opened") << '\n';
-        return kToolFailure;
-    }
+    HeadlessStore schedule;
+    HeadlessChange change(schedule);
+    change.settings = ToolSettings();
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::optional<std::string> text = ReadInputFile(schedule, arguments[1], err);
     if (!text) return kToolFailure;
     const std::optional<CalendarReading> reading = ReadCalendarEvents(*text);

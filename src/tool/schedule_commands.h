@@ -4,7 +4,7 @@
 
 namespace dz {
 
-// new FILE
+// new FILE [--force]
 int NewCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // check FILE
 int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
@@ -14,6 +14,12 @@ int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
 int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // next-alarm FILE [--now "Y/M/D H:MM"]
 int NextAlarmCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// add FILE [--date Y/M/D], the item text on standard input
+int AddCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// undo FILE
+int UndoCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// copy FILE DEST
+int CopyCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // export-csv FILE OUT.csv [--from Y/M/D] [--to Y/M/D]
 int ExportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // import-csv FILE IN.csv [--secret CHOICE] [--todo CHOICE]

@@ -10,11 +10,14 @@ namespace {
 
 // Every command, in the order the usage text lists them.
 constexpr std::array kCommands = {
-    ToolCommand{"new", "FILE", NewCommand},
+    ToolCommand{"new", "FILE [--force]", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
     ToolCommand{"agenda", "FILE [--date Y/M/D] [--days N] [--secret]", AgendaCommand},
     ToolCommand{"next-alarm", "FILE [--now \"Y/M/D H:MM\"]", NextAlarmCommand},
+    ToolCommand{"add", "FILE [--date Y/M/D] < ITEM-TEXT", AddCommand},
+    ToolCommand{"undo", "FILE", UndoCommand},
+    ToolCommand{"copy", "FILE DEST", CopyCommand},
     ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
     ToolCommand{"import-csv", "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
                 ImportCsvCommand},

@@ -100,6 +100,26 @@ TEST(SnoozeMoment, CountsFromNowAcrossMidnightAndTheYear)
     }
 }
 
+TEST(SnoozeAlarm, RegistersTheSnoozeMomentAndKeepsTheText)
+{
+    struct Case {
+        int hour;
+        int minute;
+        int snooze;
+        std::string expected;
+    };
+    for (const Case c : {Case{23, 58, 5, "2001/11/29 0:03"}, Case{9, 0, 90, "2001/11/28 10:30"}}) {
+        AlarmBench bench;
+        bench.settings.AlarmText = u"meet";
+        bench.SetClock(kToday, c.hour, c.minute);
+        SnoozeAlarm(c.snooze, {bench.settings, bench.wakeUps, bench.clock, bench.ui, bench.codePage});
+        ASSERT_TRUE(bench.wakeUps.registered);
+        EXPECT_EQ(MomentText(*bench.wakeUps.registered), c.expected);
+        EXPECT_EQ(MomentText(static_cast<PackedDate>(bench.settings.AlarmDate), bench.settings.AlarmTime), c.expected);
+        EXPECT_EQ(bench.settings.AlarmText, u"meet");
+    }
+}
+
 TEST(AlarmMomentOf, RefusesDamagedDatesAndTheEndsOfTheCalendar)
 {
     EXPECT_FALSE(AlarmMomentOf(MakePackedDate(2001, 13, 1), MakePackedTime(9, 0), 0));

@@ -253,10 +253,18 @@ TEST_F(MainWindowShellTest, UndoCutCopyPasteReachTheViewAsCharacters)
 TEST_F(MainWindowShellTest, StoreChangingCommandsOnlyBeepWhileASaveRuns)
 {
     auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    fileDialogs.answers.push_back(PathOf("other.adb"));
     program.runner.SaveInProgress = true;
-    for (int id : {cmd::Import, cmd::Export, cmd::DeleteRange, cmd::Input, cmd::DeleteItem})
+    // The save waiting to be committed belongs to the open schedule, which
+    // must stay open under its name until then.
+    for (int id : {cmd::Import, cmd::Export, cmd::DeleteRange, cmd::Input, cmd::DeleteItem, cmd::New, cmd::Open,
+                   cmd::Close})
         window->OnCommand(id);
-    EXPECT_EQ(ui.beeps, std::vector<BeepKind>(5, BeepKind::Refusal));
+    EXPECT_EQ(ui.beeps, std::vector<BeepKind>(8, BeepKind::Refusal));
+    EXPECT_TRUE(program.store.IsOpen());
+    EXPECT_EQ(program.settings.AppFileName, u"plan.adb");
     program.runner.SaveInProgress = false;
 }
 

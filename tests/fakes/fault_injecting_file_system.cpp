@@ -51,6 +51,8 @@ public:
         return true;
     }
 
+    bool TakeAccessOf(const FileStatus& like) override { return real_->TakeAccessOf(like); }
+
 private:
     FaultInjectingFileSystem& owner_;
     std::unique_ptr<File> real_;
@@ -67,10 +69,10 @@ std::unique_ptr<File> FaultInjectingFileSystem::OpenForReading(const std::string
     return Wrap(real_.OpenForReading(path), path);
 }
 
-std::unique_ptr<File> FaultInjectingFileSystem::Create(const std::string& path)
+std::unique_ptr<File> FaultInjectingFileSystem::CreateNew(const std::string& path, std::uint32_t mode)
 {
     if (!Step()) return nullptr;
-    std::unique_ptr<File> file = Wrap(real_.Create(path), path);
+    std::unique_ptr<File> file = Wrap(real_.CreateNew(path, mode), path);
     if (file) MarkDirty(InodeOf(path));
     return file;
 }
@@ -105,9 +107,9 @@ bool FaultInjectingFileSystem::Exists(const std::string& path)
     return real_.Exists(path);
 }
 
-bool FaultInjectingFileSystem::SameFile(const std::string& first, const std::string& second)
+std::optional<FileStatus> FaultInjectingFileSystem::Status(const std::string& path)
 {
-    return real_.SameFile(first, second);
+    return real_.Status(path);
 }
 
 bool FaultInjectingFileSystem::SyncFolder(const std::string& folder)

@@ -28,13 +28,13 @@ public:
     explicit FaultInjectingFileSystem(FileSystem& real) : real_(real) {}
 
     std::unique_ptr<File> OpenForReading(const std::string& path) override;
-    std::unique_ptr<File> Create(const std::string& path) override;
+    std::unique_ptr<File> CreateNew(const std::string& path, std::uint32_t mode) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Exchange(const std::string& first, const std::string& second) override;
     bool Link(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
-    bool SameFile(const std::string& first, const std::string& second) override;
+    std::optional<FileStatus> Status(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
     void SleepMs(int milliseconds) override;
 

@@ -16,10 +16,10 @@ public:
     explicit WatchedFileSystem(FileSystem& real) : real_(real) {}
 
     std::unique_ptr<File> OpenForReading(const std::string& path) override { return real_.OpenForReading(path); }
-    std::unique_ptr<File> Create(const std::string& path) override
+    std::unique_ptr<File> CreateNew(const std::string& path, std::uint32_t mode) override
     {
         if (beforeCreate) beforeCreate(path);
-        return real_.Create(path);
+        return real_.CreateNew(path, mode);
     }
     bool Rename(const std::string& from, const std::string& to) override { return real_.Rename(from, to); }
     bool Exchange(const std::string& first, const std::string& second) override
@@ -29,10 +29,7 @@ public:
     bool Link(const std::string& from, const std::string& to) override { return real_.Link(from, to); }
     bool Remove(const std::string& path) override { return real_.Remove(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
-    bool SameFile(const std::string& first, const std::string& second) override
-    {
-        return real_.SameFile(first, second);
-    }
+    std::optional<FileStatus> Status(const std::string& path) override { return real_.Status(path); }
     bool SyncFolder(const std::string& folder) override { return real_.SyncFolder(folder); }
     void SleepMs(int milliseconds) override { real_.SleepMs(milliseconds); }
 

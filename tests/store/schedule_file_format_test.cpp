@@ -91,6 +91,15 @@ struct NamesCase {
     std::u16string scratch;
 };
 
+void ExpectRelatedNames(const NamesCase& c)
+{
+    const RelatedPaths paths = RelatedPathsOf(u"/d/", c.name);
+    EXPECT_EQ(paths.schedule, u"/d/" + c.name);
+    EXPECT_EQ(paths.previous, c.previous);
+    EXPECT_EQ(paths.working, c.working);
+    EXPECT_EQ(paths.scratch, c.scratch);
+}
+
 TEST(StorePaths, RelatedNamesAreCutAtTheFirstDot)
 {
     const NamesCase cases[] = {
@@ -98,14 +107,20 @@ TEST(StorePaths, RelatedNamesAreCutAtTheFirstDot)
         {u"plan.adb", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
         {u"plan", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
         {u"予定.adb", u"/d/予定.prv", u"/d/予定.tmp", u"/d/予定.$$$"},
+        {u"plan.tmp.adb", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
+        {u"plan.PRV", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
     };
-    for (const NamesCase& c : cases) {
-        const RelatedPaths paths = RelatedPathsOf(u"/d/", c.name);
-        EXPECT_EQ(paths.schedule, u"/d/" + c.name);
-        EXPECT_EQ(paths.previous, c.previous);
-        EXPECT_EQ(paths.working, c.working);
-        EXPECT_EQ(paths.scratch, c.scratch);
-    }
+    for (const NamesCase& c : cases) ExpectRelatedNames(c);
+}
+
+TEST(StorePaths, AScheduleNamedLikeOneOfItsRelatedFilesHasThemNamedAfterItsWholeName)
+{
+    const NamesCase cases[] = {
+        {u"plan.tmp", u"/d/plan.tmp.prv", u"/d/plan.tmp.tmp", u"/d/plan.tmp.$$$"},
+        {u"plan.$$$", u"/d/plan.$$$.prv", u"/d/plan.$$$.tmp", u"/d/plan.$$$.$$$"},
+        {u"plan.prv", u"/d/plan.prv.prv", u"/d/plan.prv.tmp", u"/d/plan.prv.$$$"},
+    };
+    for (const NamesCase& c : cases) ExpectRelatedNames(c);
 }
 
 TEST(StorePaths, APathSplitsAfterItsLastSeparator)

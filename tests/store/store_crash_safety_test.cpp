@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -15,16 +17,19 @@ using Fault = FaultInjectingFileSystem::Fault;
 
 enum class Operation { CommitInMemory, CommitAsAFile, Undo };
 
-struct CrashCase {
-    Operation operation;
-    bool linksAndExchange;  // whether the file system can link and exchange names
-};
+// What the file system can do besides renaming: hard links, and the swap of
+// two names in one step (RENAME_EXCHANGE).
+enum class Disk { LinksAndExchange, LinksOnly, Neither };
+
+using CrashCase = std::tuple<Operation, Disk>;
 
 // Three versions of the schedule: the one before the last change (the
 // starting .prv), the current one, and the one a commit makes of it.
 const Bytes kOlder = ScheduleOf({Item(kDay1, "older")});
 const Bytes kCurrent = ScheduleOf({Item(kDay1, "older"), Item(kDay3, "current")}, 2);
 const ItemRecord kAdded = Item(kDay2, "added");
+// Saved after the interrupted operation, once in each mode; it sorts last.
+const ItemRecord kFollowUp = Item(kDay3, "follow-up", 1, kNine, 9);
 
 // The disk before and after the operation, with the schedule S and its
 // previous version P.
@@ -41,6 +46,33 @@ bool OpensCleanly(const std::u16string& path)
     return reader.main.OpenStore(path, OpenMode::Open) && reader.ui.boxes.empty();
 }
 
+std::vector<std::string> TitlesOf(const std::u16string& path)
+{
+    StoreBench reader;
+    EXPECT_TRUE(reader.main.OpenStore(path, OpenMode::Open));
+    return reader.AllTitles();
+}
+
+// Whatever a crash or failure left behind (a second name of the schedule
+// under X.tmp or X.$$$ among them), the next save adds its record to the
+// schedule as it stands and keeps that as the previous version.
+void ExpectTheNextSaveToWork(StoreBench& bench, bool memoryMode)
+{
+    SCOPED_TRACE(memoryMode ? "the next save in memory" : "the next save as a file");
+    const RelatedPaths paths = bench.Paths();
+    const Bytes before = FileBytes(paths.schedule);
+    std::vector<std::string> titles = TitlesOf(paths.schedule);
+    titles.push_back("follow-up");
+    ASSERT_TRUE(bench.main.OpenStore(paths.schedule, OpenMode::Open));
+
+    ASSERT_TRUE(bench.working.PrepareWorkingCopy(memoryMode));
+    ASSERT_TRUE(bench.Insert(kFollowUp));
+    ASSERT_TRUE(bench.working.CommitWorkingCopy());
+
+    EXPECT_EQ(bench.AllTitles(), titles);
+    EXPECT_EQ(FileBytes(paths.previous), before);
+}
+
 class StoreCrashSafety : public testing::TestWithParam<CrashCase> {
 protected:
     // Sets the disk up, runs the operation with the fault placed `step`
@@ -51,14 +83,14 @@ protected:
         WriteFile(bench.Paths().schedule, kCurrent);
         WriteFile(bench.Paths().previous, kOlder);
         EXPECT_TRUE(bench.main.OpenStore(bench.Paths().schedule, OpenMode::Open));
-        bench.files.linksUnsupported = !GetParam().linksAndExchange;
-        bench.files.exchangeUnsupported = !GetParam().linksAndExchange;
+        bench.files.linksUnsupported = std::get<Disk>(GetParam()) == Disk::Neither;
+        bench.files.exchangeUnsupported = std::get<Disk>(GetParam()) != Disk::LinksAndExchange;
         bench.files.guardedNames = {OnDisk(bench.Paths().schedule), OnDisk(bench.Paths().previous)};
-        if (GetParam().operation == Operation::Undo) {
+        if (std::get<Operation>(GetParam()) == Operation::Undo) {
             Arm(bench, fault, step);
             return bench.main.SwapWithPrevious();
         }
-        const bool memoryMode = GetParam().operation == Operation::CommitInMemory;
+        const bool memoryMode = std::get<Operation>(GetParam()) == Operation::CommitInMemory;
         EXPECT_TRUE(bench.working.PrepareWorkingCopy(memoryMode));
         EXPECT_TRUE(bench.Insert(kAdded));
         Arm(bench, fault, step);
@@ -74,7 +106,7 @@ protected:
 
     Versions Expected() const
     {
-        if (GetParam().operation == Operation::Undo) return {kCurrent, kOlder, kOlder, kCurrent};
+        if (std::get<Operation>(GetParam()) == Operation::Undo) return {kCurrent, kOlder, kOlder, kCurrent};
         return {kCurrent, ScheduleOf({Item(kDay1, "older"), kAdded, Item(kDay3, "current")}, 3), kOlder, kCurrent};
     }
 
@@ -109,6 +141,12 @@ TEST_P(StoreCrashSafety, AtEveryStepTheScheduleAndItsPreviousVersionHoldTheOldOr
                 EXPECT_EQ(previous, versions.newPrevious);
             }
             EXPECT_THAT(bench.files.unsyncedRenames, IsEmpty());
+
+            bench.files.fault = Fault::None;
+            bench.ui.boxes.clear();
+            ExpectTheNextSaveToWork(bench, false);
+            ExpectTheNextSaveToWork(bench, true);
+            EXPECT_THAT(BoxTexts(bench.ui), IsEmpty());
         }
     }
 }
@@ -116,16 +154,15 @@ TEST_P(StoreCrashSafety, AtEveryStepTheScheduleAndItsPreviousVersionHoldTheOldOr
 std::string NameOf(const testing::TestParamInfo<CrashCase>& info)
 {
     const char* operations[] = {"CommitInMemory", "CommitAsAFile", "Undo"};
-    return std::string(operations[static_cast<int>(info.param.operation)]) +
-           (info.param.linksAndExchange ? "" : "WithoutLinksOrExchange");
+    const char* disks[] = {"", "WithoutExchange", "WithoutLinksOrExchange"};
+    return std::string(operations[static_cast<int>(std::get<Operation>(info.param))]) +
+           disks[static_cast<int>(std::get<Disk>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreCrashSafety,
-                         testing::Values(CrashCase{Operation::CommitInMemory, true},
-                                         CrashCase{Operation::CommitAsAFile, true}, CrashCase{Operation::Undo, true},
-                                         CrashCase{Operation::CommitInMemory, false},
-                                         CrashCase{Operation::CommitAsAFile, false},
-                                         CrashCase{Operation::Undo, false}),
+                         testing::Combine(testing::Values(Operation::CommitInMemory, Operation::CommitAsAFile,
+                                                          Operation::Undo),
+                                          testing::Values(Disk::LinksAndExchange, Disk::LinksOnly, Disk::Neither)),
                          NameOf);
 
 }  // namespace

@@ -1,54 +1,19 @@
-#include "tool/tool_commands.h"
+#include "tool/tool_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace dz {
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using namespace tool_test;
 
-class ToolCommandsTest : public testing::Test {
-protected:
-    ToolCommandsTest()
-        : folder_(fs::temp_directory_path() /
-                  ("dz-tool-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(folder_);
-    }
-    ~ToolCommandsTest() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    void WriteFile(const std::string& name, const Bytes& bytes) const
-    {
-        std::ofstream file(PathOf(name), std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    int Run(std::vector<std::string> arguments)
-    {
-        out.str("");
-        err.str("");
-        return RunToolCommand(arguments, out, err);
-    }
-
-    std::ostringstream out;
-    std::ostringstream err;
-
-private:
-    fs::path folder_;
-};
+class ToolCommandsTest : public ToolFixture {};
 
 void Put16(Bytes& bytes, unsigned value)
 {

@@ -1,0 +1,75 @@
+#include "calendar/time_text.h"
+#include "calendar/unicode_text.h"
+#include "exchange/item_text_parser.h"
+#include "platform/system_clock.h"
+#include "repeat/bounded_steps.h"
+#include "repeat/item_occurrences.h"
+#include "tool/date_option.h"
+#include "tool/headless_change.h"
+#include "tool/schedule_commands.h"
+
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+namespace dz {
+
+namespace {
+
+PackedDate TodaysDate()
+{
+    const Today today = ReadToday(SystemClock());
+    return MakePackedDate(today.year, today.month, today.day);
+}
+
+// Scripts end their lines with LF alone; the item text ends them with CR LF.
+std::u16string WithCarriageReturns(std::u16string_view text)
+{
+    std::u16string lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\n' && (at == 0 || text[at - 1] != u'\r')) lines += u'\r';
+        lines += text[at];
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The item comes on standard input, so that a mail filter or a cron job can
+// pipe it in. Its rule is read as the CSV import reads it. Without a 期日
+// line the item falls on --date, or else on today.
+int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
+{
+    std::optional<PackedDate> date;
+    if (arguments.size() == 3 && arguments[1] == "--date") {
+        date = DateOption(arguments[2]);
+        if (!date) return kToolUsage;
+    } else if (arguments.size() != 1) {
+        return kToolUsage;
+    }
+    HeadlessStore schedule;
+    if (!schedule.Open(arguments[0], err)) return kToolFailure;
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    HeadlessChange change(schedule);
+    ItemRecord& item = schedule.item;
+    item = ItemRecord{};
+    const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
+                                  ItemTextDefaultsOf(change.settings), 0, ItemTextOrigin::CsvImport};
+    if (!ParseItemText(WithCarriageReturns(Utf8ToUtf16(text)), reading, item)) {
+        err << "the item text does not read: it needs a 表題 line, and its dates and times must be valid\n";
+        return kToolFailure;
+    }
+    if (item.ItemDate == 0) item.ItemDate = date.value_or(TodaysDate());
+    if (!IsFullDate(item.ItemDate)) {
+        err << "the item's 期日 needs a year: Y/M/D\n";
+        return kToolFailure;
+    }
+    item.KeyDate = item.ItemDate;
+    if (!StoreItemWithOccurrences(change.context, item, BeforeCopy{}, Occurrences::All, SaveStyle::Batch)) {
+        err << schedule.Failure("the item could not be stored") << '\n';
+        return kToolFailure;
+    }
+    return kToolSuccess;
+}
+
+}  // namespace dz
