@@ -6,6 +6,7 @@
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
+#include "tool/tool_settings.h"
 
 #include <array>
 

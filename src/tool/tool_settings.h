@@ -4,8 +4,9 @@
 
 namespace dz {
 
-// The settings the tool's commands work with: the program's defaults, with
-// every change made on the calling thread.
+// The settings the tool's commands work with: the user's, read as the
+// program reads them (the defaults where a value is missing or unreadable),
+// never written back; every change runs on the calling thread.
 Settings ToolSettings();
 
 }  // namespace dz

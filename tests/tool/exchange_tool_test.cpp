@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +37,13 @@ ToolRun RunTool(const std::vector<std::string>& arguments)
 }
 
 struct ExchangeTool : testing::Test {
-    ExchangeTool() { bench.OpenSchedule(store_test::ScheduleOf({exchange_test::MeetingItem()}, 9)); }
+    // The user's settings are the test's own: none, until a test writes them.
+    ExchangeTool()
+    {
+        setenv("XDG_CONFIG_HOME", bench.temp.Path().c_str(), 1);
+        bench.OpenSchedule(store_test::ScheduleOf({exchange_test::MeetingItem()}, 9));
+    }
+    ~ExchangeTool() override { unsetenv("XDG_CONFIG_HOME"); }
 
     std::string Schedule() const { return OnDisk(bench.Paths().schedule); }
     std::string InFolder(const std::string& name) const { return bench.temp.Path() + name; }
@@ -52,6 +60,15 @@ TEST_F(ExchangeTool, ExportsTheScheduleAsTheProgramDoesInTheDefaultTwelveHourSty
                                           u"\"連続\",\"詳細\",\"月\",\"週\",\"日\",\"To\",\"秘\"\r\n") +
                   "\"Meeting\",\"10:00am\",\"11:00am\",\"Room 3\",\"1\",\"15\",\"Bring notes<col#002>\","
                   "\"2001/11/28\",\"1\",\"None\",\"1\",\"1\",\"1\",\"0\",\"0\"\r\n");
+}
+
+TEST_F(ExchangeTool, ReadsTheUsersSettingsAsTheProgramDoes)
+{
+    std::filesystem::create_directories(InFolder("Pelrin"));
+    std::ofstream(InFolder("Pelrin/Duzarodivaz.ini")) << "[General]\nTimeFormat=@ByteArray(\\x1\\0\\0\\0)\n";
+    ASSERT_EQ(RunTool({"export-csv", Schedule(), InFolder("out.csv")}).status, 0);
+    EXPECT_NE(Contents(InFolder("out.csv")).find("\"Meeting\",\"10:00\",\"11:00\""), std::string::npos);
+    EXPECT_EQ(Contents(InFolder("Pelrin/Duzarodivaz.ini")), "[General]\nTimeFormat=@ByteArray(\\x1\\0\\0\\0)\n");
 }
 
 TEST_F(ExchangeTool, ImportsAnExportAsOneChangeThatTakingBackRemoves)
