@@ -4,10 +4,7 @@ namespace dz {
 
 bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)
 {
-    item.KeyDate = from;
-    item.HasTime = 0;
-    item.StartTime = 0;
-    item.Serial = 0;
+    SetKey(item, RecordKey{from, 0, 0, 0});
     store.SeekKey();
     while (store.ReadNext())
         if (!visit(item)) return true;
