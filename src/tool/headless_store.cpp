@@ -1,5 +1,7 @@
 #include "tool/headless_store.h"
 
+#include "calendar/unicode_text.h"
+
 namespace dz {
 
 bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)
@@ -9,6 +11,20 @@ bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const Ite
     while (store.ReadNext())
         if (!visit(item)) return true;
     return store.IsOpen() && ui.FirstMessage().empty();
+}
+
+int HeadlessStore::ReadFile(const std::string& path, PackedDate from,
+                            const std::function<bool(const ItemRecord&)>& visit, std::ostream& err)
+{
+    if (!store.OpenStore(Utf8ToUtf16(path), OpenMode::Open)) {
+        err << Failure("the schedule could not be opened") << '\n';
+        return kToolFailure;
+    }
+    if (!ReadFrom(from, visit)) {
+        err << Failure("the records could not be read") << '\n';
+        return kToolFailure;
+    }
+    return kToolSuccess;
 }
 
 }  // namespace dz

@@ -13,6 +13,7 @@ constexpr std::array kCommands = {
     ToolCommand{"new", "FILE", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
+    ToolCommand{"find", "FILE TEXT [--from Y/M/D]", FindCommand},
     ToolCommand{"render", "month --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 
