@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/packed_date.h"
+#include "platform/clock.h"
 #include "tool/tool_command.h"
 
 #include <cstddef>
@@ -23,5 +24,8 @@ struct DateOptionSlot {
 // Reads the words from `first` on as pairs of an option of `slots` and a
 // date; false for a word that is neither, or an option without its date.
 bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::initializer_list<DateOptionSlot> slots);
+
+// A local minute given as "Y/M/D H:MM" (24-hour); nothing for anything else.
+std::optional<LocalTime> MomentOption(const std::string& text);
 
 }  // namespace dz
