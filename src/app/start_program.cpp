@@ -1,5 +1,6 @@
 #include "app/start_program.h"
 
+#include "app/information_request.h"
 #include "app/main_window.h"
 #include "app/view_setup.h"
 #include "platform/iconv_code_page.h"
@@ -19,6 +20,8 @@
 #include <QClipboard>
 #include <QStringList>
 
+#include <iostream>
+
 namespace dz {
 
 namespace {
@@ -32,6 +35,7 @@ QString JoinedArguments(const QStringList& arguments)
 
 int StartProgram(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerInformationRequest(argc, argv, std::cout)) return *answered;
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     const QString commandLine = JoinedArguments(QApplication::arguments());
