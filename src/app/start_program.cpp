@@ -1,6 +1,7 @@
 #include "app/start_program.h"
 
 #include "app/alarm_shell.h"
+#include "app/information_request.h"
 #include "app/main_window.h"
 #include "app/view_setup.h"
 #include "platform/fallback_wake_up_service.h"
@@ -26,6 +27,8 @@
 #include <QClipboard>
 #include <QStringList>
 
+#include <iostream>
+
 namespace dz {
 
 namespace {
@@ -49,6 +52,7 @@ void BringToFront(MainWindow* window)
 
 int StartProgram(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerInformationRequest(argc, argv, std::cout)) return *answered;
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     const QString commandLine = JoinedArguments(QApplication::arguments());

@@ -29,6 +29,17 @@ RecordKey KeyOf(const Record& record)
     return {record.KeyDate, record.HasTime, record.StartTime, record.Serial};
 }
 
+// Sets the key fields a store seeks by.
+template <class Record>
+    requires std::same_as<Record, ItemRecord> || std::same_as<Record, ScanRecord>
+void SetKey(Record& record, const RecordKey& key)
+{
+    record.KeyDate = key.keyDate;
+    record.HasTime = key.hasTime;
+    record.StartTime = key.startTime;
+    record.Serial = key.serial;
+}
+
 // The key of an encoded record body, read from the key fields' places in it;
 // nullopt when the body is too short to hold them.
 std::optional<RecordKey> ReadRecordKey(std::span<const std::uint8_t> body);

@@ -17,14 +17,25 @@ bool HeadlessStore::Open(const std::string& path, std::ostream& err)
 
 bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)
 {
-    item.KeyDate = from;
-    item.HasTime = 0;
-    item.StartTime = 0;
-    item.Serial = 0;
+    SetKey(item, RecordKey{from, 0, 0, 0});
     store.SeekKey();
     while (store.ReadNext())
         if (!visit(item)) return true;
     return store.IsOpen() && ui.FirstMessage().empty();
+}
+
+int HeadlessStore::ReadFile(const std::string& path, PackedDate from,
+                            const std::function<bool(const ItemRecord&)>& visit, std::ostream& err)
+{
+    if (!store.OpenStore(Utf8ToUtf16(path), OpenMode::Open)) {
+        err << Failure("the schedule could not be opened") << '\n';
+        return kToolFailure;
+    }
+    if (!ReadFrom(from, visit)) {
+        err << Failure("the records could not be read") << '\n';
+        return kToolFailure;
+    }
+    return kToolSuccess;
 }
 
 }  // namespace dz

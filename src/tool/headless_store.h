@@ -7,6 +7,7 @@
 #include "store/schedule_store.h"
 #include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
+#include "tool/tool_command.h"
 
 #include <functional>
 #include <ostream>
@@ -35,6 +36,11 @@ struct HeadlessStore {
     // Reads every record from `from` on, in key order, handing each to
     // `visit` until it returns false. False when reading failed.
     bool ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit);
+
+    // Opens the schedule at `path` (UTF-8) and reads it as ReadFrom does.
+    // kToolSuccess, or kToolFailure after one line on `err` saying why.
+    int ReadFile(const std::string& path, PackedDate from, const std::function<bool(const ItemRecord&)>& visit,
+                 std::ostream& err);
 };
 
 }  // namespace dz

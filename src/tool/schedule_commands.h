@@ -10,6 +10,8 @@ int NewCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& 
 int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // list FILE [--from Y/M/D] [--to Y/M/D]
 int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// find FILE TEXT [--from Y/M/D]
+int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // agenda FILE [--date Y/M/D] [--days N] [--secret]
 int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // next-alarm FILE [--now "Y/M/D H:MM"]

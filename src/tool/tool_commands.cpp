@@ -13,6 +13,7 @@ constexpr std::array kCommands = {
     ToolCommand{"new", "FILE [--force]", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
+    ToolCommand{"find", "FILE TEXT [--from Y/M/D]", FindCommand},
     ToolCommand{"agenda", "FILE [--date Y/M/D] [--days N] [--secret]", AgendaCommand},
     ToolCommand{"next-alarm", "FILE [--now \"Y/M/D H:MM\"]", NextAlarmCommand},
     ToolCommand{"add", "FILE [--date Y/M/D] < ITEM-TEXT", AddCommand},

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+namespace dz {
+
+// `duzarodivaz --help` and `duzarodivaz --version` answer on `out` and end
+// the program before any window or instance check; they return the exit
+// code. Any other command line gets nothing and starts the program.
+std::optional<int> AnswerInformationRequest(int argc, const char* const* argv, std::ostream& out);
+
+}  // namespace dz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/item_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+class CodePage;
+
+// The longest search text, in code-page bytes.
+inline constexpr int kFindTextBytes = 255;
+
+// Which texts of an item a search looks at.
+struct FindFields {
+    bool title = false;
+    bool location = false;
+    bool memo = false;
+};
+
+// Capital A to Z of the code page become small letters, byte by byte. Trail
+// bytes of double-byte characters in that range change too, and full-width
+// letters do not; since both sides are folded alike, a search still finds
+// exactly what it looks for.
+std::string FoldCapitals(std::string_view bytes);
+
+// Tells whether an item's chosen texts contain the search text, ignoring the
+// case of A to Z. The comparison runs on the stored code-page bytes, so it
+// needs no conversion per record.
+class FindMatcher {
+public:
+    FindMatcher(const CodePage& codePage, std::u16string_view text, FindFields fields);
+
+    // An empty text or no chosen field matches nothing.
+    bool Matches(const ItemRecord& item) const;
+
+private:
+    bool Contains(std::string_view haystack) const;
+
+    std::string needle_;
+    FindFields fields_;
+};
+
+}  // namespace dz

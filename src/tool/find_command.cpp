@@ -1,0 +1,27 @@
+#include "calendar/unicode_text.h"
+#include "find/find_matcher.h"
+#include "tool/date_option.h"
+#include "tool/headless_store.h"
+#include "tool/list_line.h"
+#include "tool/schedule_commands.h"
+
+namespace dz {
+
+int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() < 2) return kToolUsage;
+    if (arguments[1].empty()) {
+        err << "nothing to find: the text is empty\n";
+        return kToolUsage;
+    }
+    PackedDate from = 0;
+    if (!ReadDateOptions(arguments, 2, {{"--from", from}})) return kToolUsage;
+    HeadlessStore schedule;
+    const FindMatcher matcher(schedule.codePage, Utf8ToUtf16(arguments[1]), {true, true, true});
+    return schedule.ReadFile(arguments[0], from, [&](const ItemRecord& item) {
+        if (matcher.Matches(item)) WriteListLine(item, schedule.codePage, out);
+        return true;
+    }, err);
+}
+
+}  // namespace dz

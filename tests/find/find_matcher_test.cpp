@@ -1,0 +1,108 @@
+#include "find/find_matcher.h"
+
+#include "platform/iconv_code_page.h"
+#include "store/record_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace dz {
+namespace {
+
+using record_test::SetMemo;
+using record_test::SetText;
+
+struct MatchCase {
+    const char* why;
+    const char16_t* text;
+    FindFields fields;
+    bool found;
+};
+
+constexpr FindFields kAll{true, true, true};
+constexpr FindFields kTitleOnly{true, false, false};
+constexpr FindFields kLocationOnly{false, true, false};
+constexpr FindFields kMemoOnly{false, false, true};
+
+// Title "Team MEETING 会議", location "Room B", memo "bring Slides" with a
+// colour tag, all in the device code page.
+ItemRecord SampleItem(const CodePage& codePage)
+{
+    ItemRecord item;
+    SetText(item.Title, codePage.ToMultiByte(u"Team MEETING 会議"));
+    SetText(item.Location, codePage.ToMultiByte(u"Room B"));
+    SetMemo(item.Memo, codePage.ToMultiByte(u"bring Slides<col#003>"));
+    return item;
+}
+
+TEST(FindMatcherTest, LooksForTheTextInTheChosenFieldsIgnoringTheCaseOfLatinLetters)
+{
+    const IconvCodePage codePage;
+    const ItemRecord item = SampleItem(codePage);
+    const MatchCase cases[] = {
+        {"small letters find capitals", u"meeting", kAll, true},
+        {"capitals find small letters", u"BRING", kMemoOnly, true},
+        {"mixed case both ways", u"tEAM mEEt", kTitleOnly, true},
+        {"double-byte text", u"会議", kTitleOnly, true},
+        {"a text only in the title is not found in the memo", u"meeting", kMemoOnly, false},
+        {"a text only in the memo is not found in the title", u"slides", kTitleOnly, false},
+        {"the location alone", u"room b", kLocationOnly, true},
+        {"the memo's tags are part of it", u"<COL#003>", kMemoOnly, true},
+        {"full-width letters are not folded", u"ｍｅｅｔｉｎｇ", kAll, false},
+        {"a text longer than the field", u"Team MEETING 会議 and more", kTitleOnly, false},
+        {"no field chosen", u"meeting", FindFields{}, false},
+        {"an empty text matches nothing", u"", kAll, false},
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
+    }
+}
+
+TEST(FindMatcherTest, FullWidthCapitalsAndSmallLettersStayApart)
+{
+    const IconvCodePage codePage;
+    ItemRecord item;
+    SetText(item.Title, codePage.ToMultiByte(u"ＭＥＥＴＩＮＧ"));
+    EXPECT_TRUE(FindMatcher(codePage, u"ＭＥＥＴ", kTitleOnly).Matches(item));
+    EXPECT_FALSE(FindMatcher(codePage, u"ｍｅｅｔ", kTitleOnly).Matches(item));
+}
+
+TEST(FindMatcherTest, FoldingWorksOnRawBytesTrailBytesIncluded)
+{
+    // ア is 0x83 0x41 and ヂ 0x83 0x61: folded alike, each finds the other.
+    EXPECT_EQ(FoldCapitals("\x83\x41"), "\x83\x61");
+    const IconvCodePage codePage;
+    ItemRecord item;
+    SetText(item.Title, codePage.ToMultiByte(u"ヂ"));
+    EXPECT_TRUE(FindMatcher(codePage, u"ア", kTitleOnly).Matches(item));
+    EXPECT_EQ(FoldCapitals("AZ@[az"), "az@[az");
+}
+
+TEST(FindMatcherTest, TheSearchTextIsCutAt255BytesWithoutSplittingACharacter)
+{
+    const IconvCodePage codePage;
+    ItemRecord item;
+    SetMemo(item.Memo, std::string(300, 'x'));
+    EXPECT_TRUE(FindMatcher(codePage, std::u16string(255, u'x'), kMemoOnly).Matches(item));
+    SetMemo(item.Memo, std::string(255, 'x') + "y");
+    // The 256th character never reaches the comparison.
+    EXPECT_TRUE(FindMatcher(codePage, std::u16string(255, u'x') + u"z", kMemoOnly).Matches(item));
+    // 128 double-byte characters are 256 bytes: the last one is left out whole.
+    SetMemo(item.Memo, codePage.ToMultiByte(std::u16string(127, u'会') + u"議"));
+    EXPECT_TRUE(FindMatcher(codePage, std::u16string(128, u'会'), kMemoOnly).Matches(item));
+}
+
+TEST(FindMatcherTest, AMemoIsReadOnlyAsFarAsItsLength)
+{
+    const IconvCodePage codePage;
+    ItemRecord item;
+    SetMemo(item.Memo, "abc");
+    std::memcpy(item.Memo.bytes + 4, "hidden", 6);
+    EXPECT_FALSE(FindMatcher(codePage, u"hidden", kMemoOnly).Matches(item));
+}
+
+}  // namespace
+}  // namespace dz
