@@ -12,8 +12,6 @@ namespace {
 
 // A cell in the third row always holds a day of the anchor month.
 constexpr int kAnchorMonthCell = 15;
-// The weekday names sit this far above the line below the title.
-constexpr int kWeekdayNameRaise = 6;
 
 void DrawTitle(const Program& program, Surface& surface, const MonthLayout& layout)
 {
@@ -31,7 +29,9 @@ void DrawGrid(Surface& surface, const MonthLayout& layout)
     const int gridRight = GridColumns * cw;
     for (int i = 0; i <= GridColumns; ++i)
         surface.DrawLine(QPoint(i * cw, layout.smallHeight), QPoint(i * cw, layout.height - 1));
-    const int namesTop = layout.smallHeight - kWeekdayNameRaise;
+    // A box of the grid's top height, centred so that the names start right
+    // at the title's line and end above the first row's, at any font size.
+    const int namesTop = layout.smallHeight - (layout.gridTop - layout.smallHeight) / 2;
     for (int i = 0; i < GridColumns; ++i) {
         surface.DrawTextIn(CornerBox(i * cw + 1, namesTop, (i + 1) * cw, namesTop + layout.gridTop),
                            kMonthWeekdayNames[static_cast<std::size_t>(i)], HorizontalAlign::Center,

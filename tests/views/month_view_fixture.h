@@ -114,14 +114,15 @@ protected:
         program.grid.SetGridDate(2001, 11, 1, ShownRows::Five);
     }
 
-    // A new back buffer of that height, as a resize makes it.
-    void SetViewHeight(int height)
+    // A new back buffer of that size, as a resize makes it.
+    void SetViewSize(int width, int height)
     {
-        program.screen = {kWidth, height, kCommandBar};
-        program.backBuffer.emplace(kWidth, height);
+        program.screen = {width, height, kCommandBar};
+        program.backBuffer.emplace(width, height);
         program.backBuffer->KeepTextLog(true);
-        program.kit.CreateFonts(*program.backBuffer, kWidth);
+        program.kit.CreateFonts(*program.backBuffer, width);
     }
+    void SetViewHeight(int height) { SetViewSize(kWidth, height); }
 
     // One committed change that inserts the items.
     void StoreItems(const std::vector<ItemRecord>& items)
