@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <random>
+#include <utility>
 
 namespace dz {
 
@@ -266,7 +267,17 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::OnCharacter(char16_t character)
 {
-    if (Routed()) CurrentView()->OnCharacter(character);
+    if (!Routed()) return;
+    View* view = CurrentView();
+    // A view that hands on the character it is handling must not get it
+    // back: the two would pass it to and fro for ever.
+    if (view == characterReceiver_) {
+        program_.seams.ui.Beep(BeepKind::Refusal);
+        return;
+    }
+    View* const outer = std::exchange(characterReceiver_, view);
+    view->OnCharacter(character);
+    characterReceiver_ = outer;
 }
 
 void MainWindow::OnTap(int x, int y)

@@ -102,6 +102,8 @@ private:
     QTimer timer_;
     QSize lastSize_;
     std::array<std::unique_ptr<View>, 6> views_;
+    // The view handling a character just now, if any.
+    View* characterReceiver_ = nullptr;
 };
 
 }  // namespace dz

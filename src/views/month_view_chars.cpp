@@ -25,11 +25,17 @@ void PasteItem(MonthViewContext& context)
 }
 
 // Typing on a day starts a new item whose text begins with the character.
+// The character goes on only when the input screen did open: sent back to
+// a shell still showing this view, it would come straight back here.
 void StartNewItem(MonthViewContext& context, char16_t character)
 {
-    if (context.program.runner.SaveInProgress) return;
+    Program& program = context.program;
+    if (program.runner.SaveInProgress) return;
     context.shell.SendCommand(cmd::Input);
-    context.shell.SendCharacter(character);
+    if (program.shell.ViewMode == kInputScreen)
+        context.shell.SendCharacter(character);
+    else
+        program.seams.ui.Beep(BeepKind::Refusal);
 }
 
 }  // namespace

@@ -216,6 +216,41 @@ TEST_F(MainWindowShellTest, UndoCutCopyPasteReachTheViewAsCharacters)
     EXPECT_EQ(logs[kMonthView].characters, (std::vector<char16_t>{ch::CtrlZ, ch::CtrlX, ch::CtrlC, ch::CtrlV}));
 }
 
+// A view that hands every character it gets back to the window.
+class BouncingView final : public View {
+public:
+    BouncingView(ViewShell& shell, int& received) : shell_(shell), received_(received) {}
+    void Paint() override {}
+    void OnCharacter(char16_t character) override
+    {
+        ++received_;
+        shell_.SendCharacter(character);
+    }
+    void OnKeyDown(int, KeyModifiers) override {}
+    void OnTap(int, int) override {}
+    void OnDoubleTap(int, int) override {}
+
+private:
+    ViewShell& shell_;
+    int& received_;
+};
+
+TEST_F(MainWindowShellTest, ACharacterAViewHandsBackIsNotDeliveredToItAgain)
+{
+    auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    int received = 0;
+    window->SetView(kMonthView, std::make_unique<BouncingView>(*window, received));
+
+    window->OnCharacter(u'a');
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Refusal});
+
+    window->OnCharacter(u'b');
+    EXPECT_EQ(received, 2);
+}
+
 TEST_F(MainWindowShellTest, StoreChangingCommandsOnlyBeepWhileASaveRuns)
 {
     auto window = MakeWindow();

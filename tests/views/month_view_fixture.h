@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,11 @@ namespace dz {
 // Everything the month view asked of the main window.
 class RecordingShell final : public ViewShell {
 public:
-    void SendCommand(int id) override { commands.push_back(id); }
+    void SendCommand(int id) override
+    {
+        commands.push_back(id);
+        if (onCommand) onCommand(id);
+    }
     void SendCharacter(char16_t character) override { characters.push_back(character); }
     void RedrawView() override { ++redraws; }
     void Invalidate() override { ++invalidations; }
@@ -37,6 +42,8 @@ public:
     void TapTrayIcon() override { ++trayTaps; }
     void ScheduleNextAlarm() override { ++alarmsScheduled; }
 
+    // What the window does with a command besides recording it.
+    std::function<void(int id)> onCommand;
     std::vector<int> commands;
     std::u16string characters;
     int redraws = 0;
