@@ -53,8 +53,11 @@ void DrawCells(Program& program, Surface& surface, const MonthLayout& layout)
     MonthCellPainter painter(surface, program.kit, layout);
     for (int k = 0; k < kDayColorCells; ++k) {
         const GridCell& cell = grid[static_cast<std::size_t>(k)];
+        // A label past the ends of the calendar would read the items of the
+        // real day it repeats.
+        const int lines = program.grid.CellInCalendar(AnchorSlot, k) ? layout.linesPerCell : 0;
         const MonthCellItems items =
-            ReadMonthCellItems(program, MakePackedDate(cell.year, cell.month, cell.day), layout.linesPerCell);
+            ReadMonthCellItems(program, MakePackedDate(cell.year, cell.month, cell.day), lines);
         const MonthCellMarks marks{GridMonth{cell.year, cell.month} == anchor, cell == todayCell};
         painter.Paint(k / GridColumns, k % GridColumns, cell, items, marks);
         program.kit.DayColorTable()[static_cast<std::size_t>(k)] = items.color;

@@ -30,21 +30,27 @@ void Select(MonthViewContext& context, GridCursor cell)
     ShowMonthCursorMove(context.program, context.shell, false);
 }
 
+// The cells past the ends of the calendar name no day to select.
+bool Selectable(const Program& program, GridCursor cell)
+{
+    return program.grid.CellInCalendar(AnchorSlot, cell.row * GridColumns + cell.column);
+}
+
 }  // namespace
 
 void MonthViewTap(MonthViewContext& context, int x, int y)
 {
     const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
-    if (cell)
-        Select(context, *cell);
-    else
+    if (!cell)
         context.shell.SendCommand(cmd::JumpToDate);
+    else if (Selectable(context.program, *cell))
+        Select(context, *cell);
 }
 
 void MonthViewDoubleTap(MonthViewContext& context, int x, int y)
 {
     const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
-    if (!cell) return;
+    if (!cell || !Selectable(context.program, *cell)) return;
     Select(context, *cell);
     context.shell.SendCharacter(ch::Return);
 }
