@@ -29,6 +29,13 @@ std::optional<PackedDate> DateOption(const std::string& text)
     return date;
 }
 
+std::optional<PackedDate> DateOption(const std::string& option, const std::string& text, std::ostream& err)
+{
+    const std::optional<PackedDate> date = DateOption(text);
+    if (!date) err << option << ": \"" << text << "\" is not a date from 1951/1/1 to 2077/12/31 written Y/M/D\n";
+    return date;
+}
+
 std::optional<LocalTime> MomentOption(const std::string& text)
 {
     const std::size_t blank = text.find(' ');

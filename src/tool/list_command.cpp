@@ -14,15 +14,11 @@ int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
     PackedDate from = 0;
     PackedDate to = 0xFFFF;
     for (std::size_t i = 1; i < arguments.size(); i += 2) {
-        const std::optional<PackedDate> date =
-            i + 1 < arguments.size() ? DateOption(arguments[i + 1]) : std::nullopt;
+        const std::string& option = arguments[i];
+        if ((option != "--from" && option != "--to") || i + 1 == arguments.size()) return kToolUsage;
+        const std::optional<PackedDate> date = DateOption(option, arguments[i + 1], err);
         if (!date) return kToolUsage;
-        if (arguments[i] == "--from")
-            from = *date;
-        else if (arguments[i] == "--to")
-            to = *date;
-        else
-            return kToolUsage;
+        (option == "--from" ? from : to) = *date;
     }
     HeadlessStore schedule;
     if (!schedule.store.OpenStore(Utf8ToUtf16(arguments[0]), OpenMode::Open)) {

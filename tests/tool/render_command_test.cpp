@@ -138,6 +138,22 @@ TEST_F(RenderCommandTest, AScheduleThatDoesNotOpenFailsWithOneLine)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+TEST_F(RenderCommandTest, APictureThatCannotBeWrittenIsNamedWithTheReason)
+{
+    const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
+    const std::string picture = PathOf("no such folder/month.png");
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", schedule, picture}), kToolFailure);
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind(picture + ": the picture could not be written: ", 0), 0u) << said;
+    EXPECT_GT(said.size(), picture.size() + 40) << said;
+}
+
+TEST_F(RenderCommandTest, ABadDateIsNamedBeforeTheUsage)
+{
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/13/14", PathOf("plan.adb"), PathOf("out.png")}), kToolUsage);
+    EXPECT_EQ(err.str().rfind("--date: \"2001/13/14\" is not a date", 0), 0u) << err.str();
+}
+
 TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
 {
     const std::string schedule = PathOf("plan.adb");
