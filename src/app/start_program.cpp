@@ -1,6 +1,7 @@
 #include "app/start_program.h"
 
 #include "app/main_window.h"
+#include "app/program_file.h"
 #include "app/view_setup.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
+#include "platform/stream_ui.h"
 #include "platform/system_clock.h"
 #include "program/command_ids.h"
 #include "program/program.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStringList>
+
+#include <iostream>
 
 namespace dz {
 
@@ -63,21 +67,28 @@ int StartProgram(int argc, char** argv)
     program.commandLine = commandLine.toStdU16String();
 
     LoadSettings(program.settings, settingsBackend, ui);
-    if (program.settings.ExecuteName.empty())
-        program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
+    program.settings.ExecuteName = ProgramFileOf(program.settings.ExecuteName,
+                                                 QApplication::applicationFilePath().toStdU16String());
 
     MainWindow mainWindow(program);
     InstallViews(mainWindow, program);
     window = &mainWindow;
     ui.SetParent(&mainWindow);
     fileDialogs.SetParent(&mainWindow);
-    TerminationSignals terminationSignals([&mainWindow] { mainWindow.OnCommand(cmd::Exit); });
+    bool endedBySignal = false;
+    TerminationSignals terminationSignals([&mainWindow, &endedBySignal] {
+        endedBySignal = true;
+        mainWindow.OnCommand(cmd::Exit);
+    });
     mainWindow.show();
 
     const int exitCode = QApplication::exec();
     ui.SetParent(nullptr);
     fileDialogs.SetParent(nullptr);
-    SaveSettings(program.settings, settingsBackend, ui);
+    // At logout or shutdown nobody clicks a box, and one would hold the
+    // session up: a failure to save is written to standard error instead.
+    StreamUi errorStream(std::cerr);
+    SaveSettings(program.settings, settingsBackend, endedBySignal ? static_cast<Ui&>(errorStream) : ui);
     return exitCode;
 }
 
