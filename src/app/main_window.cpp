@@ -4,6 +4,7 @@
 
 #include "app/key_translation.h"
 #include "app/menu_layout.h"
+#include "app/starting_schedule.h"
 #include "app/view_area.h"
 #include "app/window_rect.h"
 #include "calendar/packed_date.h"
@@ -17,15 +18,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace dz {
 
@@ -34,13 +37,6 @@ namespace {
 constexpr int kTimerPeriodMs = 100;
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
 const QString kUpdate = QStringLiteral("Update");
-
-// A command line that names a schedule file rather than a keyword.
-bool NamesScheduleFile(const QString& commandLine)
-{
-    return commandLine.endsWith(QStringLiteral(".adb"), Qt::CaseInsensitive) &&
-           QFileInfo(commandLine).isFile();
-}
 
 }  // namespace
 
@@ -56,13 +52,17 @@ MainWindow::MainWindow(Program& program) : program_(program)
         const int clientY = y + program_.screen.CommandBarHeight;
         doubleTap ? OnDoubleTap(x, clientY) : OnTap(x, clientY);
     });
+    // The wheel turns pages as Page Up and Page Down do.
+    viewArea_->OnWheel([this](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) OnKeyDown(notches > 0 ? vk::PageUp : vk::PageDown, {});
+    });
     setCentralWidget(viewArea_);
 
     CreateMenuBar();
     AddAccelerators();
     AddTrayIcon();
 
-    OpenStartingSchedule();
+    OpenStartingSchedule(program_);
     program_.grid.GoToToday(program_.seams.clock, ShownRows::Five);
     program_.shell.RememberedDay = ReadToday(program_.seams.clock).day;
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
@@ -143,7 +143,7 @@ void MainWindow::CreateMenuBar()
         button->setData(slot.command);
         connect(button, &QAction::triggered, this, [this, id = slot.command] { OnCommand(id); });
     }
-    program_.screen.CommandBarHeight = commandBar_->sizeHint().height();
+    program_.screen.CommandBarHeight = Physical(commandBar_->sizeHint().height());
 }
 
 void MainWindow::AddAccelerators()
@@ -169,32 +169,22 @@ void MainWindow::AddTrayIcon()
     trayIcon_->show();
 }
 
-void MainWindow::OpenStartingSchedule()
-{
-    Settings& settings = program_.settings;
-    const QString commandLine = QString::fromStdU16String(program_.commandLine);
-    if (NamesScheduleFile(commandLine)) {
-        const FolderAndName place = SplitPath(QFileInfo(commandLine).absoluteFilePath().toStdU16String());
-        settings.AppFileDir = place.folder;
-        settings.AppFileName = place.name;
-        program_.commandLine.clear();
-    }
-    if (settings.AppFileName.empty()) return;
-    if (program_.store.OpenStore(settings.AppFileDir + settings.AppFileName, OpenMode::Open))
-        SetViewMode(kMonthView);
-    else
-        settings.AppFileName.clear();
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     OnSize(width(), height());
 }
 
-void MainWindow::OnSize(int width, int height)
+// On a screen with more than one device pixel per logical pixel the views
+// draw at the device's pixels, so that text stays sharp: the layout sees the
+// larger client area, and the view area shows the buffer pixel for pixel.
+int MainWindow::Physical(int logical) const { return qRound(logical * devicePixelRatioF()); }
+
+void MainWindow::OnSize(int logicalWidth, int logicalHeight)
 {
-    if (width <= 0 || height <= 0) return;
+    if (logicalWidth <= 0 || logicalHeight <= 0) return;
+    const int width = Physical(logicalWidth);
+    const int height = Physical(logicalHeight);
     ScreenMetrics& screen = program_.screen;
     screen.ClientWidth = width;
     screen.ViewHeight = height - screen.CommandBarHeight;
@@ -208,8 +198,15 @@ void MainWindow::OnSize(int width, int height)
         MinimizeMenu();
     else
         RestoreMenu();
+    PlaceCloseButton();
     ResizeViews();
     RedrawView();
+}
+
+// The "X" button keeps to the view's top-right corner whatever its width.
+void MainWindow::PlaceCloseButton()
+{
+    if (closeButton_) closeButton_->setGeometry(width() - 17, 0, 14, 13);
 }
 
 void MainWindow::ResizeViews()
@@ -268,18 +265,47 @@ void MainWindow::ScheduleNextAlarm()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const TranslatedKey key = TranslateKey(*event);
-    if (!key.key && !key.character) {
-        QMainWindow::keyPressEvent(event);
+    // Esc acts when it is let go after being pressed here: the press that
+    // closes a dialog or a menu goes to them, and neither its release nor
+    // a held key's repeats may then reach the view, which would close the
+    // window as well.
+    if (event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat()) escapePressed_ = true;
         return;
     }
+    if (!OnTranslatedKey(TranslateKey(*event))) QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && std::exchange(escapePressed_, false)) {
+        OnTranslatedKey(TranslateKey(*event));
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool MainWindow::OnTranslatedKey(const TranslatedKey& key)
+{
+    if (!key.key && !key.character) return false;
     if (key.key) OnKeyDown(*key.key, key.modifiers);
     if (key.character) OnCharacter(*key.character);
+    return true;
 }
 
 void MainWindow::OnCharacter(char16_t character)
 {
-    if (Routed()) CurrentView()->OnCharacter(character);
+    if (!Routed()) return;
+    View* view = CurrentView();
+    // A view that hands on the character it is handling must not get it
+    // back: the two would pass it to and fro for ever.
+    if (view == characterReceiver_) {
+        program_.seams.ui.Beep(BeepKind::Refusal);
+        return;
+    }
+    View* const outer = std::exchange(characterReceiver_, view);
+    view->OnCharacter(character);
+    characterReceiver_ = outer;
 }
 
 void MainWindow::OnTap(int x, int y)
@@ -325,7 +351,12 @@ void MainWindow::ToggleTaskbar()
             shell.JokeTitle = 1;
             setWindowTitle(QStringLiteral("呼んだかｺﾞﾙｧ(ﾟДﾟ)"));
         }
+        // A window manager without full-screen support (twm, for one)
+        // leaves the window as it was; it is made to fill its screen all the
+        // same, and given its old place back afterwards.
+        windowedGeometry_ = geometry();
         showFullScreen();
+        if (QScreen* current = screen()) setGeometry(current->geometry());
         shell.TaskbarHidden = 0;
     } else {
         if (shell.JokeTitle == 1) {
@@ -333,6 +364,7 @@ void MainWindow::ToggleTaskbar()
             setWindowTitle(QStringLiteral("Pelrin++"));
         }
         showNormal();
+        if (windowedGeometry_.isValid()) setGeometry(windowedGeometry_);
         shell.TaskbarHidden = 1;
     }
 }
@@ -407,7 +439,7 @@ void MainWindow::MinimizeMenu()
     if (menuButton_) return;
     commandBar_->hide();
     closeButton_ = new QPushButton(QStringLiteral("X"), viewArea_);
-    closeButton_->setGeometry(program_.screen.ClientWidth - 17, 0, 14, 13);
+    PlaceCloseButton();
     connect(closeButton_, &QPushButton::clicked, this, [this] { OnCommand(cmd::Exit); });
     menuButton_ = new QPushButton(QStringLiteral("M"), viewArea_);
     menuButton_->setGeometry(0, 0, 14, 13);
@@ -417,7 +449,7 @@ void MainWindow::MinimizeMenu()
         button->show();
     }
     program_.screen.CommandBarHeight = 0;
-    program_.screen.ViewHeight = height();
+    program_.screen.ViewHeight = Physical(height());
     ResizeViews();
     RedrawView();
 }
@@ -430,8 +462,8 @@ void MainWindow::RestoreMenu()
     closeButton_ = nullptr;
     menuButton_ = nullptr;
     commandBar_->show();
-    program_.screen.CommandBarHeight = commandBar_->sizeHint().height();
-    program_.screen.ViewHeight = height() - program_.screen.CommandBarHeight;
+    program_.screen.CommandBarHeight = Physical(commandBar_->sizeHint().height());
+    program_.screen.ViewHeight = Physical(height()) - program_.screen.CommandBarHeight;
     ResizeViews();
     RedrawView();
 }

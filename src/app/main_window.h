@@ -18,6 +18,7 @@ namespace dz {
 class AlarmShell;
 class Program;
 class ViewArea;
+struct TranslatedKey;
 
 // The program's one window: the command bar on top, the view area below.
 // Every menu item, toolbar button, accelerator and self-sent command ends in
@@ -73,13 +74,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void CreateMenuBar();
     void AddAccelerators();
     void AddTrayIcon();
-    void OpenStartingSchedule();
-    void OnSize(int width, int height);
+    void OnSize(int logicalWidth, int logicalHeight);
+    // False when the key means nothing to the program.
+    bool OnTranslatedKey(const TranslatedKey& key);
+    int Physical(int logical) const;
+    void PlaceCloseButton();
     void ActOnCommandLine(const QString& commandLine);
     void OnAlarmDue();
     void MinimizeMenu();
@@ -111,7 +116,12 @@ private:
     QTimer timer_;
     QSize lastSize_;
     AlarmShell* alarms_ = nullptr;
+    QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
+    // The view handling a character just now, if any.
+    View* characterReceiver_ = nullptr;
+    // An Esc went down in this window and has not come up yet.
+    bool escapePressed_ = false;
 };
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "app/alarm_shell.h"
 #include "app/information_request.h"
 #include "app/main_window.h"
+#include "app/program_file.h"
 #include "app/view_setup.h"
 #include "platform/fallback_wake_up_service.h"
 #include "platform/iconv_code_page.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
+#include "platform/stream_ui.h"
 #include "platform/system_clock.h"
 #include "platform/systemd_wake_up_service.h"
 #include "program/command_ids.h"
@@ -84,8 +86,8 @@ int StartProgram(int argc, char** argv)
     program.commandLine = commandLine.toStdU16String();
 
     LoadSettings(program.settings, settingsBackend, ui);
-    if (program.settings.ExecuteName.empty())
-        program.settings.ExecuteName = QApplication::applicationFilePath().toStdU16String();
+    program.settings.ExecuteName = ProgramFileOf(program.settings.ExecuteName,
+                                                 QApplication::applicationFilePath().toStdU16String());
 
     // Wake-ups go to the user's systemd, which starts the program even when
     // it is closed; where it cannot, a timer in here raises the alarm while
@@ -106,7 +108,11 @@ int StartProgram(int argc, char** argv)
     window = &mainWindow;
     ui.SetParent(&mainWindow);
     fileDialogs.SetParent(&mainWindow);
-    TerminationSignals terminationSignals([&mainWindow] { mainWindow.OnCommand(cmd::Exit); });
+    bool endedBySignal = false;
+    TerminationSignals terminationSignals([&mainWindow, &endedBySignal] {
+        endedBySignal = true;
+        mainWindow.OnCommand(cmd::Exit);
+    });
     mainWindow.show();
     // A wake-up may have been lost (the in-process one ends with the program,
     // systemd's transient timers with the session); a start that is not
@@ -116,7 +122,10 @@ int StartProgram(int argc, char** argv)
     const int exitCode = QApplication::exec();
     ui.SetParent(nullptr);
     fileDialogs.SetParent(nullptr);
-    SaveSettings(program.settings, settingsBackend, ui);
+    // At logout or shutdown nobody clicks a box, and one would hold the
+    // session up: a failure to save is written to standard error instead.
+    StreamUi errorStream(std::cerr);
+    SaveSettings(program.settings, settingsBackend, endedBySignal ? static_cast<Ui&>(errorStream) : ui);
     return exitCode;
 }
 

@@ -23,6 +23,7 @@ void CalendarGrid::BuildMonthGrid(int year, int month, int slot)
     previousCursor.column = CursorNotPainted;
     const GridMonth built{year, month};
     grids_[slot] = LayOutMonthGrid(built);
+    months_[slot] = built;
     firstCellOffset_ = FirstWeekday(built);
 }
 
@@ -76,9 +77,19 @@ void CalendarGrid::ReanchorOnCursor(int slot, ShownRows shownRows)
     SetGridDate(cell.year, cell.month, cell.day, shownRows);
 }
 
+bool CalendarGrid::CellInCalendar(int slot, int cell) const
+{
+    return InCalendar(months_[slot], cell);
+}
+
+int CalendarGrid::CursorCellIndex() const
+{
+    return (cursor.row % GridRows) * GridColumns + cursor.column;
+}
+
 const GridCell& CalendarGrid::CursorCell(int slot) const
 {
-    return grids_[slot][(cursor.row % GridRows) * GridColumns + cursor.column];
+    return grids_[slot][CursorCellIndex()];
 }
 
 int CalendarGrid::CursorCellYear(int slot) const
@@ -115,6 +126,7 @@ int CalendarGrid::CursorDayOfYear() const
 
 void CalendarGrid::MoveGridCursor(CursorStep step, ShownRows shownRows)
 {
+    const GridCursor from = cursor;
     switch (step) {
     case CursorStep::Left:
         if (cursor.column > 0) {
@@ -139,12 +151,17 @@ void CalendarGrid::MoveGridCursor(CursorStep step, ShownRows shownRows)
         StepDown(shownRows);
         break;
     }
+    if (!CellInCalendar(cursor.row / GridRows, CursorCellIndex())) cursor = from;
 }
 
 void CalendarGrid::ChangeGridMonth(int direction)
 {
     const int step = direction > 0 ? 1 : -1;
-    if (!AnchorAtEnd(step)) ShiftAnchor(step, cursor.row);
+    if (AnchorAtEnd(step)) return;
+    ShiftAnchor(step, cursor.row);
+    const int slot = cursor.row / GridRows;
+    const int cell = NearestCalendarCell(months_[slot], CursorCellIndex());
+    cursor = {cell % GridColumns, slot * GridRows + cell / GridColumns};
 }
 
 void CalendarGrid::StepUp()

@@ -56,6 +56,10 @@ public:
     // Re-anchors on the day the cursor shows in `slot`.
     void ReanchorOnCursor(int slot, ShownRows shownRows);
 
+    // Whether the cell (row * 7 + column) of `slot` holds a day of the
+    // calendar, so that it may show items and be selected.
+    bool CellInCalendar(int slot, int cell) const;
+
     // The cell at the cursor's row within a grid and its column, in `slot`.
     const GridCell& CursorCell(int slot) const;
     int CursorCellYear(int slot) const;
@@ -67,7 +71,8 @@ public:
     PackedDate CursorDate() const;
     int CursorDayOfYear() const;
 
-    // Steps one day or one week. A week step past the top or the last shown
+    // Steps one day or one week; a step onto a cell past the ends of the
+    // calendar is not taken. A week step past the top or the last shown
     // row moves the anchor one month and lands on the same column one week
     // away; at the ends of the calendar the row stays. With six rows shown
     // this holds while the cursor is on a day of the anchor month, which the
@@ -75,7 +80,8 @@ public:
     void MoveGridCursor(CursorStep step, ShownRows shownRows);
 
     // Pages the anchor by one month (+1 or -1), keeping the cursor's column
-    // and row; nothing happens at the ends of the calendar.
+    // and row, or the nearest day of the calendar where that place lies past
+    // its ends; nothing happens at the ends of the calendar.
     void ChangeGridMonth(int direction);
 
     const MonthGrid& Grid(int slot) const { return grids_[slot]; }
@@ -95,7 +101,10 @@ private:
     bool AnchorAtEnd(int direction) const;
     void ShiftAnchor(int direction, int landingRow);
 
+    int CursorCellIndex() const;
+
     std::array<MonthGrid, GridSlotCount> grids_{};
+    std::array<GridMonth, GridSlotCount> months_{};
     GridMonth anchor_;
     int firstCellOffset_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "calendar/packed_date.h"
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -16,6 +18,18 @@ int LengthOf(GridMonth month)
 int PreviousMonthLength(GridMonth month)
 {
     return month.month == 1 ? 31 : LengthOf(GridMonth{month.year, month.month - 1});
+}
+
+struct CellRange {
+    int first = 0;
+    int last = GridCellCount - 1;
+};
+
+CellRange CalendarCells(GridMonth month)
+{
+    if (month == FirstGridMonth) return {FirstWeekday(month), GridCellCount - 1};
+    if (month == LastGridMonth) return {0, FirstWeekday(month) + LengthOf(month) - 1};
+    return {};
 }
 
 }  // namespace
@@ -56,6 +70,18 @@ MonthGrid LayOutMonthGrid(GridMonth month)
         grid[cell] = GridCell{before.year, before.month, day};
     }
     return grid;
+}
+
+bool InCalendar(GridMonth month, int cell)
+{
+    const CellRange range = CalendarCells(month);
+    return cell >= range.first && cell <= range.last;
+}
+
+int NearestCalendarCell(GridMonth month, int cell)
+{
+    const CellRange range = CalendarCells(month);
+    return std::clamp(cell, range.first, range.last);
 }
 
 }  // namespace dz

@@ -51,4 +51,13 @@ int FirstWeekday(GridMonth month);
 // 1, 2, 3 ... labelled 2077/12.
 MonthGrid LayOutMonthGrid(GridMonth month);
 
+// Whether a cell of the month's grid holds a day of the calendar. Only the
+// labels past the ends do not: the leading cell of January 1951 and the
+// trailing cells of December 2077 name no real day, so they show no items
+// and cannot be selected.
+bool InCalendar(GridMonth month, int cell);
+
+// The nearest cell of the month's grid that holds a day of the calendar.
+int NearestCalendarCell(GridMonth month, int cell);
+
 }  // namespace dz

@@ -15,11 +15,11 @@ void AppendEscaped(std::u16string& out, std::u16string_view value)
     }
 }
 
-std::u16string TakeUnescapedLine(std::u16string_view& rest)
+std::u16string TakeUnescapedLine(std::u16string_view& rest, char16_t lineEnd)
 {
     std::u16string line;
     std::size_t at = 0;
-    while (at < rest.size() && rest[at] != u'\r') {
+    while (at < rest.size() && rest[at] != lineEnd) {
         const char16_t c = rest[at++];
         if (c == u'\n') continue;
         if (c != u'\\' || at == rest.size()) {
@@ -35,6 +35,11 @@ std::u16string TakeUnescapedLine(std::u16string_view& rest)
     }
     rest.remove_prefix(at < rest.size() ? at + 1 : at);
     return line;
+}
+
+char16_t LineEndOf(std::u16string_view text)
+{
+    return text.find(u'\r') == std::u16string_view::npos ? u'\n' : u'\r';
 }
 
 }  // namespace dz

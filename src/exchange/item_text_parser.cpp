@@ -105,8 +105,9 @@ bool ParseItemText(std::u16string_view text, const ItemTextReading& reading, Ite
 {
     SetDefaults(reading, item);
     std::u16string_view rest = text;
+    const char16_t lineEnd = LineEndOf(text);
     for (;;) {
-        const std::u16string line = TakeUnescapedLine(rest);
+        const std::u16string line = TakeUnescapedLine(rest, lineEnd);
         const std::size_t colon = line.find(u':');
         if (line.empty() || colon == std::u16string::npos) break;
         const std::u16string_view caption = std::u16string_view(line).substr(0, colon);

@@ -14,6 +14,8 @@ public:
     virtual void SetText(std::u16string text) = 0;
     // The text on the clipboard; nothing when it holds no text at all.
     virtual std::optional<std::u16string> GetText() const = 0;
+    // Empties the clipboard when it still holds the text this program put
+    // there last; what another program has put there since is left alone.
     virtual void Clear() = 0;
 };
 

@@ -15,6 +15,17 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 // The kinds of beep the program makes; a refused command uses Refusal.
 enum class BeepKind { Plain, Refusal, Error };
 
+// The answer that lets nothing happen that a person would have to agree
+// to: OK where that is all there is, No to a yes/no question, else Cancel.
+inline MessageAnswer CautiousAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
 // Message boxes, beeps and the wait cursor. Texts reach the user exactly as
 // given; the test fake records them and answers from a script.
 class Ui {

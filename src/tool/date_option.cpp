@@ -30,17 +30,25 @@ std::optional<PackedDate> DateOption(const std::string& text)
     return date;
 }
 
-bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::initializer_list<DateOptionSlot> slots)
+bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::initializer_list<DateOptionSlot> slots,
+                     std::ostream& err)
 {
     for (std::size_t i = first; i < arguments.size(); i += 2) {
         const auto slot =
             std::ranges::find_if(slots, [&](const DateOptionSlot& s) { return s.name == arguments[i]; });
-        const std::optional<PackedDate> date =
-            i + 1 < arguments.size() ? DateOption(arguments[i + 1]) : std::nullopt;
-        if (slot == slots.end() || !date) return false;
+        if (slot == slots.end() || i + 1 == arguments.size()) return false;
+        const std::optional<PackedDate> date = DateOption(arguments[i], arguments[i + 1], err);
+        if (!date) return false;
         slot->date = *date;
     }
     return true;
+}
+
+std::optional<PackedDate> DateOption(const std::string& option, const std::string& text, std::ostream& err)
+{
+    const std::optional<PackedDate> date = DateOption(text);
+    if (!date) err << option << ": \"" << text << "\" is not a date from 1951/1/1 to 2077/12/31 written Y/M/D\n";
+    return date;
 }
 
 std::optional<LocalTime> MomentOption(const std::string& text)

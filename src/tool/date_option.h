@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,12 @@ struct DateOptionSlot {
 
 // Reads the words from `first` on as pairs of an option of `slots` and a
 // date; false for a word that is neither, or an option without its date.
-bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::initializer_list<DateOptionSlot> slots);
+// A value that is no date is named on `err`.
+bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::initializer_list<DateOptionSlot> slots,
+                     std::ostream& err);
+// The same for the value of `option`, saying on `err` what was wrong with a
+// value that is no date.
+std::optional<PackedDate> DateOption(const std::string& option, const std::string& text, std::ostream& err);
 
 // A local minute given as "Y/M/D H:MM" (24-hour); nothing for anything else.
 std::optional<LocalTime> MomentOption(const std::string& text);

@@ -15,7 +15,7 @@ int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
         return kToolUsage;
     }
     PackedDate from = 0;
-    if (!ReadDateOptions(arguments, 2, {{"--from", from}})) return kToolUsage;
+    if (!ReadDateOptions(arguments, 2, {{"--from", from}}, err)) return kToolUsage;
     HeadlessStore schedule;
     const FindMatcher matcher(schedule.codePage, Utf8ToUtf16(arguments[1]), {true, true, true});
     return schedule.ReadFile(arguments[0], from, [&](const ItemRecord& item) {

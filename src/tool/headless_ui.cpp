@@ -8,11 +8,7 @@ MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_vi
                                      MessageButtons buttons, MessageIcon)
 {
     if (firstMessage_.empty()) firstMessage_ = text;
-    switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    default: return MessageAnswer::Cancel;
-    }
+    return CautiousAnswer(buttons);
 }
 
 std::string HeadlessUi::FailureReason(const char* fallback) const

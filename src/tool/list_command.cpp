@@ -10,7 +10,7 @@ int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
     if (arguments.empty()) return kToolUsage;
     PackedDate from = 0;
     PackedDate to = 0xFFFF;
-    if (!ReadDateOptions(arguments, 1, {{"--from", from}, {"--to", to}})) return kToolUsage;
+    if (!ReadDateOptions(arguments, 1, {{"--from", from}, {"--to", to}}, err)) return kToolUsage;
     HeadlessStore schedule;
     return schedule.ReadFile(arguments[0], from, [&](const ItemRecord& item) {
         if (item.KeyDate > to) return false;

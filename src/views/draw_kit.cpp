@@ -4,6 +4,7 @@
 #include "views/kit_font.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 
 #include <cstdint>
@@ -56,7 +57,10 @@ DrawKit::DrawKit(Settings& settings) : settings_(settings) {}
 
 void DrawKit::CreateSystemFont() { systemFont_ = CreateKitFont(kSystemFace, kSystemFontHeight); }
 
-void DrawKit::LoadIconBitmaps() { icons_.Load(QString::fromStdU16String(settings_.ExecuteName)); }
+void DrawKit::LoadIconBitmaps()
+{
+    icons_.Load(QString::fromStdU16String(settings_.ExecuteName), QCoreApplication::applicationFilePath());
+}
 
 void DrawKit::CreateFonts(Surface& surface, int clientWidth)
 {

@@ -36,7 +36,7 @@ public:
 
     void CreateSystemFont();
     // The fallback picture and the icon files beside the program named by
-    // ExecuteName.
+    // ExecuteName, or beside the running program where those are missing.
     void LoadIconBitmaps();
     // On every resize and after the options: the three text fonts anew. A
     // face name starting with a blank sizes its font from the client width

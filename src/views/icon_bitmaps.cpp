@@ -8,6 +8,12 @@ namespace {
 
 const QImage* UnlessNull(const QImage& image) { return image.isNull() ? nullptr : &image; }
 
+QImage IconBeside(const QString& programFile, int number)
+{
+    const QString path = IconFilePath(programFile, number);
+    return path.isEmpty() ? QImage() : QImage(path, "BMP");
+}
+
 }  // namespace
 
 QString IconFilePath(const QString& programFile, int number)
@@ -17,12 +23,12 @@ QString IconFilePath(const QString& programFile, int number)
     return programFile.left(separator + 1) + QStringLiteral("PAICON/ICON%1.BMP").arg(number);
 }
 
-void IconBitmaps::Load(const QString& programFile)
+void IconBitmaps::Load(const QString& programFile, const QString& runningProgram)
 {
     fallback_ = FallbackPicture().toImage();
     for (int number = 0; number < kIconCount; ++number) {
-        const QString path = IconFilePath(programFile, number);
-        icons_[number] = path.isEmpty() ? QImage() : QImage(path, "BMP");
+        icons_[number] = IconBeside(programFile, number);
+        if (icons_[number].isNull()) icons_[number] = IconBeside(runningProgram, number);
     }
 }
 

@@ -15,8 +15,11 @@ inline constexpr int kIconSize = 12;
 class IconBitmaps {
 public:
     // programFile is the program's full path; without any folder in it no
-    // icon file is read. A file that does not load leaves its slot empty.
-    void Load(const QString& programFile);
+    // icon file is read there. An icon missing beside it is read beside the
+    // running program instead, so that a program moved or reinstalled away
+    // from its recorded place still finds its icons. A file that loads from
+    // neither place leaves its slot empty.
+    void Load(const QString& programFile, const QString& runningProgram);
     void Release();
 
     // Null when the number is outside 0..31 or its file did not load.

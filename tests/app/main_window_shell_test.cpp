@@ -1,10 +1,15 @@
 #include "program/command_ids.h"
 #include "shell_fixture.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+
+#include <filesystem>
+#include <fstream>
 
 namespace dz {
 namespace {
@@ -89,6 +94,36 @@ TEST_F(MainWindowShellTest, AScheduleFileOnTheCommandLineIsOpened)
     EXPECT_TRUE(program.store.IsOpen());
     EXPECT_EQ(program.settings.AppFileName, u"given.adb");
     EXPECT_TRUE(program.commandLine.empty());
+}
+
+// A file named on the command line that does not open, damaged or missing,
+// is reported and leaves the remembered schedule as it was.
+TEST_F(MainWindowShellTest, AScheduleFileOnTheCommandLineThatDoesNotOpenKeepsTheRememberedOne)
+{
+    {
+        auto maker = MakeWindow();
+        fileDialogs.answers.push_back(PathOf("plan.adb"));
+        maker->OnCommand(cmd::New);
+    }
+    {
+        std::ofstream damaged(std::filesystem::path(PathOf("damaged.adb")), std::ios::binary);
+        damaged << "not a schedule at all";
+    }
+    const std::u16string folder = program.settings.AppFileDir;
+    for (const std::string name : {"damaged.adb", "missing.adb"}) {
+        program.store.CloseStore();
+        program.shell = ShellState{};
+        ui.boxes.clear();
+        program.commandLine = PathOf(name);
+        auto window = MakeWindow();
+        EXPECT_TRUE(program.store.IsOpen()) << name;
+        EXPECT_EQ(program.shell.ViewMode, kMonthView) << name;
+        EXPECT_EQ(program.settings.AppFileDir, folder) << name;
+        EXPECT_EQ(program.settings.AppFileName, u"plan.adb") << name;
+        ASSERT_EQ(ui.boxes.size(), 1u) << name;
+        EXPECT_TRUE(ui.boxes[0].text.starts_with(PathOf(name))) << name;
+        EXPECT_TRUE(program.commandLine.empty()) << name;
+    }
 }
 
 TEST_F(MainWindowShellTest, CloseForgetsTheScheduleAndGoesBackToTheThreeMonthView)
@@ -213,6 +248,24 @@ TEST_F(MainWindowShellTest, EveryScreenHearsOfANewSize)
     for (int mode = 0; mode < 6; ++mode) EXPECT_GE(logs[mode].resizes, before[mode] + 2) << mode;
 }
 
+TEST_F(MainWindowShellTest, TheCloseButtonKeepsToTheTopRightCornerWhenTheWindowIsResized)
+{
+    auto window = MakeWindow();
+    window->OnCommand(cmd::FullScreen);
+    QPushButton* close = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("X")) close = button;
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->geometry(), QRect(240 - 17, 0, 14, 13));
+
+    for (const QSize size : {QSize(400, 300), QSize(640, 480), QSize(250, 294)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(window->width(), size.width());
+        EXPECT_EQ(close->geometry(), QRect(size.width() - 17, 0, 14, 13)) << size.width();
+    }
+}
+
 TEST_F(MainWindowShellTest, FullScreenCommandSwapsTheCommandBarForTwoSmallButtons)
 {
     auto window = MakeWindow();
@@ -248,6 +301,87 @@ TEST_F(MainWindowShellTest, UndoCutCopyPasteReachTheViewAsCharacters)
     window->OnCommand(cmd::New);
     for (int id : {cmd::Undo, cmd::Cut, cmd::Copy, cmd::Paste}) window->OnCommand(id);
     EXPECT_EQ(logs[kMonthView].characters, (std::vector<char16_t>{ch::CtrlZ, ch::CtrlX, ch::CtrlC, ch::CtrlV}));
+}
+
+// A view that hands every character it gets back to the window.
+class BouncingView final : public View {
+public:
+    BouncingView(ViewShell& shell, int& received) : shell_(shell), received_(received) {}
+    void Paint() override {}
+    void OnCharacter(char16_t character) override
+    {
+        ++received_;
+        shell_.SendCharacter(character);
+    }
+    void OnKeyDown(int, KeyModifiers) override {}
+    void OnTap(int, int) override {}
+    void OnDoubleTap(int, int) override {}
+
+private:
+    ViewShell& shell_;
+    int& received_;
+};
+
+TEST_F(MainWindowShellTest, ACharacterAViewHandsBackIsNotDeliveredToItAgain)
+{
+    auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    int received = 0;
+    window->SetView(kMonthView, std::make_unique<BouncingView>(*window, received));
+
+    window->OnCharacter(u'a');
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Refusal});
+
+    window->OnCharacter(u'b');
+    EXPECT_EQ(received, 2);
+}
+
+// The Esc that closes a dialog or a menu goes to them on its way down; the
+// window sees only its way up, or the repeats of a key held down, which must
+// not reach the view (where Esc closes the window).
+TEST_F(MainWindowShellTest, EscActsOnlyWhenPressedAndReleasedInTheWindow)
+{
+    auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    const std::vector<char16_t>& characters = logs[kMonthView].characters;
+    const auto send = [&window](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), autoRepeat);
+        QApplication::sendEvent(window.get(), &event);
+    };
+
+    send(QEvent::KeyRelease, false);  // the end of an Esc that closed a dialog
+    send(QEvent::KeyPress, true);     // a held Esc repeating
+    send(QEvent::KeyRelease, true);
+    EXPECT_TRUE(characters.empty());
+
+    send(QEvent::KeyPress, false);
+    EXPECT_TRUE(characters.empty());
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(characters, std::vector<char16_t>{ch::Escape});
+    EXPECT_EQ(logs[kMonthView].keys, std::vector<int>{vk::Escape});
+}
+
+TEST_F(MainWindowShellTest, TheWheelTurnsPagesAsPageUpAndPageDown)
+{
+    auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    QWidget* area = window->findChild<QWidget*>(QStringLiteral("viewArea"));
+    ASSERT_NE(area, nullptr);
+    const auto turn = [area](int delta) {
+        QWheelEvent event(QPointF(50, 50), area->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &event);
+    };
+    turn(120);
+    turn(-240);
+    turn(60);  // half a notch: nothing yet
+    EXPECT_EQ(logs[kMonthView].keys, (std::vector<int>{vk::PageUp, vk::PageDown, vk::PageDown}));
+    turn(60);
+    EXPECT_EQ(logs[kMonthView].keys, (std::vector<int>{vk::PageUp, vk::PageDown, vk::PageDown, vk::PageUp}));
 }
 
 TEST_F(MainWindowShellTest, StoreChangingCommandsOnlyBeepWhileASaveRuns)
@@ -289,13 +423,20 @@ TEST_F(MainWindowShellTest, ClosingDuringASaveAsksFirst)
     EXPECT_TRUE(program.runner.AbortRequested);
 }
 
-TEST_F(MainWindowShellTest, ClosingEmptiesTheClipboard)
+TEST_F(MainWindowShellTest, ClosingEmptiesTheClipboardOfWhatTheProgramPutThere)
 {
+    {
+        auto window = MakeWindow();
+        window->show();
+        clipboard.SetText(u"表題:x");
+        window->OnCommand(cmd::Exit);
+        EXPECT_FALSE(clipboard.text.has_value());
+    }
     auto window = MakeWindow();
     window->show();
-    clipboard.text = u"表題:x";
+    clipboard.text = u"another program's";
     window->OnCommand(cmd::Exit);
-    EXPECT_FALSE(clipboard.text.has_value());
+    EXPECT_EQ(clipboard.text, u"another program's");
 }
 
 TEST_F(MainWindowShellTest, SecretCommandTogglesSecretModeAndRedraws)

@@ -259,7 +259,17 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"DownStaysAtTheLastMonth", {2077, 12}, {3, 4}, Step(CursorStep::Down, Five), {2077, 12}, {3, 4},
                  MakePackedDate(2077, 12, 29)},
         MoveCase{"RightAtTheLastMonthOnlyWrapsTheColumn", {2077, 12}, {6, 4}, Step(CursorStep::Right, Five),
-                 {2077, 12}, {0, 4}, MakePackedDate(2077, 12, 26)}),
+                 {2077, 12}, {0, 4}, MakePackedDate(2077, 12, 26)},
+        // The cells past the ends of the calendar name no day: steps onto
+        // them are not taken.
+        MoveCase{"LeftStopsAtTheFirstDayOfTheCalendar", {1951, 1}, {1, 0}, Step(CursorStep::Left, Five), {1951, 1},
+                 {1, 0}, MakePackedDate(1951, 1, 1)},
+        MoveCase{"UpStopsBelowTheLeadingCellOfTheCalendar", {1951, 1}, {0, 1}, Step(CursorStep::Up, Five), {1951, 1},
+                 {0, 1}, MakePackedDate(1951, 1, 7)},
+        MoveCase{"RightStopsAtTheLastDayOfTheCalendar", {2077, 12}, {5, 4}, Step(CursorStep::Right, Five),
+                 {2077, 12}, {5, 4}, MakePackedDate(2077, 12, 31)},
+        MoveCase{"DownStopsAboveTheTrailingCellsOfTheCalendar", {2077, 12}, {6, 3}, Step(CursorStep::Down, Five),
+                 {2077, 12}, {6, 3}, MakePackedDate(2077, 12, 25)}),
     CaseName);
 
 // Long walks day by day and week by week, both ways, always land on the
@@ -314,7 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"PageForwardFromTheFirstMonth", {1951, 1}, {3, 2}, Page(1), {1951, 2}, {3, 2},
                  MakePackedDate(1951, 2, 14)},
         MoveCase{"PageBackFromTheLastMonth", {2077, 12}, {3, 2}, Page(-1), {2077, 11}, {3, 2},
-                 MakePackedDate(2077, 11, 17)}),
+                 MakePackedDate(2077, 11, 17)},
+        // A place that lies past the ends in the new month gives way to the
+        // nearest day of the calendar.
+        MoveCase{"PageIntoTheLastMonthOntoATrailingCell", {2077, 11}, {6, 4}, Page(1), {2077, 12}, {5, 4},
+                 MakePackedDate(2077, 12, 31)},
+        MoveCase{"PageIntoTheFirstMonthOntoTheLeadingCell", {1951, 2}, {0, 0}, Page(-1), {1951, 1}, {1, 0},
+                 MakePackedDate(1951, 1, 1)}),
     CaseName);
 
 // Grids of neighbouring months start four or five whole weeks apart, so after
@@ -330,6 +346,8 @@ TEST(CalendarGridTest, PagingNeverFindsTheSameDayUnderTheCursor)
                 CalendarGrid grid = AnchoredOn(month.year, month.month, from);
                 const GridCell before = grid.CursorCell(AnchorSlot);
                 grid.ChangeGridMonth(direction);
+                // Places past the ends of the calendar are checked above.
+                if (!grid.CellInCalendar(AnchorSlot, cell)) continue;
                 ASSERT_EQ(grid.cursor, from);
                 if (grid.GridAnchor() == month) continue;
                 const GridCell& after = grid.CursorCell(AnchorSlot);

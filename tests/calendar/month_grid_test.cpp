@@ -74,6 +74,32 @@ INSTANTIATE_TEST_SUITE_P(
         return "Y" + std::to_string(info.param.month.year) + "M" + std::to_string(info.param.month.month);
     });
 
+TEST(MonthGridTest, OnlyTheLabelsPastTheEndsOfTheCalendarLieOutsideIt)
+{
+    struct Case {
+        GridMonth month;
+        std::vector<int> outside;  // cells
+        int nearestToFirst;        // the nearest calendar cell to cell 0
+        int nearestToLast;         // ... and to cell 41
+    };
+    const Case cases[] = {
+        {{1951, 1}, {0}, 1, 41},
+        {{1951, 2}, {}, 0, 41},
+        {{2001, 11}, {}, 0, 41},
+        {{2077, 11}, {}, 0, 41},
+        {{2077, 12}, {34, 35, 36, 37, 38, 39, 40, 41}, 0, 33},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> outside;
+        for (int cell = 0; cell < GridCellCount; ++cell)
+            if (!InCalendar(c.month, cell)) outside.push_back(cell);
+        EXPECT_EQ(outside, c.outside) << Name(c.month);
+        EXPECT_EQ(NearestCalendarCell(c.month, 0), c.nearestToFirst) << Name(c.month);
+        EXPECT_EQ(NearestCalendarCell(c.month, GridCellCount - 1), c.nearestToLast) << Name(c.month);
+        EXPECT_EQ(NearestCalendarCell(c.month, 20), 20) << Name(c.month);
+    }
+}
+
 // Every month of the calendar: the cells run day by day, and day 1 sits at
 // the first weekday. The odd labels past the ends are checked above.
 TEST(MonthGridTest, EveryMonthShowsConsecutiveDaysFromItsFirstWeekday)

@@ -55,6 +55,7 @@ shoot 3_pasted
 xdotool key Right Down
 shoot 4_keys
 [ "$(green_pixels 4_keys)" -gt 20 ] || fail "the pasted item's colour is not shown"
+import -window "$id" "$shots/month_window.png" || fail "no picture of the window"
 read -r x y < <(window_origin "$id")
 xdotool mousemove $((x + 40)) $((y + 200)) click 1
 shoot 5_tap

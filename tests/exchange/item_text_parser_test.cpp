@@ -187,6 +187,21 @@ TEST_F(ItemTextParserTest, LinesMayEndWithABareCarriageReturn)
     EXPECT_EQ(item.LeadTime, 5);
 }
 
+// Text copied from a Unix editor or terminal ends its lines with LF alone.
+TEST_F(ItemTextParserTest, ATextWithoutCarriageReturnsEndsItsLinesAtLineFeeds)
+{
+    std::u16string unixText(kMeetingItemText);
+    std::erase(unixText, u'\r');
+    ItemRecord fromCrLf;
+    ASSERT_TRUE(ParseItemText(kMeetingItemText, Reading(), fromCrLf));
+    ASSERT_TRUE(Parse(unixText));
+    EXPECT_EQ(AllValues(item), AllValues(fromCrLf));
+    EXPECT_EQ(Title(), "Meeting");
+
+    ASSERT_TRUE(Parse(u"表題:t\nﾒﾓ:one\\ntwo\n\n場所:never\n"));
+    EXPECT_EQ(std::tuple(Title(), Memo(), std::string(item.Location)), std::tuple("t", "one\r\ntwo", ""));
+}
+
 TEST_F(ItemTextParserTest, TheValueIsEverythingAfterTheFirstColon)
 {
     ASSERT_TRUE(Parse(u"表題:a:b:c\r\n"));

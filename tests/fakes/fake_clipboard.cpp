@@ -7,6 +7,7 @@ namespace dz {
 void FakeClipboard::SetText(std::u16string newText)
 {
     text = std::move(newText);
+    placed_ = text;
 }
 
 std::optional<std::u16string> FakeClipboard::GetText() const
@@ -16,7 +17,8 @@ std::optional<std::u16string> FakeClipboard::GetText() const
 
 void FakeClipboard::Clear()
 {
-    text.reset();
+    if (placed_ && text == placed_) text.reset();
+    placed_.reset();
 }
 
 }  // namespace dz

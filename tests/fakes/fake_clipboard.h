@@ -11,7 +11,11 @@ public:
     std::optional<std::u16string> GetText() const override;
     void Clear() override;
 
+    // What the clipboard holds; a test sets it as another program would.
     std::optional<std::u16string> text;
+
+private:
+    std::optional<std::u16string> placed_;
 };
 
 }  // namespace dz

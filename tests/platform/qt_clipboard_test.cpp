@@ -49,6 +49,18 @@ TEST_F(QtClipboardTest, ClearedClipboardHoldsNoText)
     EXPECT_EQ(clipboard.GetText(), std::nullopt);
 }
 
+TEST_F(QtClipboardTest, ClearingLeavesWhatAnotherProgramPutThere)
+{
+    system.setText(QStringLiteral("someone else's"));
+    clipboard.Clear();
+    EXPECT_EQ(system.text(), QStringLiteral("someone else's"));
+
+    clipboard.SetText(u"表題:ours");
+    system.setText(QStringLiteral("copied later elsewhere"));
+    clipboard.Clear();
+    EXPECT_EQ(system.text(), QStringLiteral("copied later elsewhere"));
+}
+
 TEST_F(QtClipboardTest, DataWithoutATextFormIsNoText)
 {
     auto* data = new QMimeData;

@@ -91,12 +91,67 @@ TEST_F(RenderCommandTest, TakesTheSizeGiven)
     EXPECT_EQ(Render(schedule, "narrow.png", {"--height", "200"}).size(), QSize(240, 200));
 }
 
+// The rows that are black across the seven columns: the title's line and
+// the six lines around the five week rows.
+std::vector<int> FullWidthLines(const QImage& picture)
+{
+    std::vector<int> lines;
+    const int right = 7 * (picture.width() / 7);
+    for (int y = 0; y < picture.height(); ++y) {
+        int x = 0;
+        while (x < right && picture.pixel(x, y) == qRgb(0, 0, 0)) ++x;
+        if (x == right) lines.push_back(y);
+    }
+    return lines;
+}
+
+TEST_F(RenderCommandTest, AllFiveWeekRowsFitFromThePocketSizeToAFullHdScreen)
+{
+    const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
+    for (const QSize size : {QSize(240, 273), QSize(480, 546), QSize(1024, 700), QSize(1920, 1050)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const QImage picture = Render(schedule, "sized.png",
+                                      {"--width", std::to_string(size.width()), "--height",
+                                       std::to_string(size.height())});
+        const std::vector<int> lines = FullWidthLines(picture);
+        ASSERT_EQ(lines.size(), 7u);
+        const int bottom = lines.back();
+        EXPECT_LT(bottom, picture.height());
+
+        // The last day number's box: its left edge rises from the bottom
+        // line inside the last cell.
+        const int cellWidth = picture.width() / 7;
+        bool boxEdge = false;
+        for (int x = 6 * cellWidth + 2; x < 7 * cellWidth && !boxEdge; ++x) {
+            boxEdge = true;
+            for (int y = bottom - 8; y < bottom && boxEdge; ++y) boxEdge = picture.pixel(x, y) == qRgb(0, 0, 0);
+        }
+        EXPECT_TRUE(boxEdge);
+    }
+}
+
 TEST_F(RenderCommandTest, AScheduleThatDoesNotOpenFailsWithOneLine)
 {
     EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", PathOf("missing.adb"), PathOf("out.png")}),
               kToolFailure);
     const std::string said = err.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(RenderCommandTest, APictureThatCannotBeWrittenIsNamedWithTheReason)
+{
+    const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
+    const std::string picture = PathOf("no such folder/month.png");
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", schedule, picture}), kToolFailure);
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind(picture + ": the picture could not be written: ", 0), 0u) << said;
+    EXPECT_GT(said.size(), picture.size() + 40) << said;
+}
+
+TEST_F(RenderCommandTest, ABadDateIsNamedBeforeTheUsage)
+{
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/13/14", PathOf("plan.adb"), PathOf("out.png")}), kToolUsage);
+    EXPECT_EQ(err.str().rfind("--date: \"2001/13/14\" is not a date", 0), 0u) << err.str();
 }
 
 TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)

@@ -177,5 +177,21 @@ TEST_F(ToolCommandsTest, WrongUsage)
     EXPECT_FALSE(fs::exists(PathOf("x.adb")));
 }
 
+// A value that is no date is named, with the option it was given to, on the
+// line before the usage text.
+TEST_F(ToolCommandsTest, ABadDateIsNamedWithItsOption)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"list", "x.adb", "--from", "2001/2/30"}, "--from: \"2001/2/30\""},
+        {{"list", "x.adb", "--to", "yesterday"}, "--to: \"yesterday\""},
+        {{"list", "x.adb", "--from", "2001/1/1", "--to", "2078/1/1"}, "--to: \"2078/1/1\""},
+    };
+    for (const auto& [arguments, named] : cases) {
+        EXPECT_EQ(Run(arguments), kToolUsage);
+        EXPECT_EQ(err.str().rfind(named + " is not a date from 1951/1/1 to 2077/12/31", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
+    }
+}
+
 }  // namespace
 }  // namespace dz

@@ -10,7 +10,8 @@ QtClipboard::QtClipboard(QClipboard& clipboard) : clipboard_(clipboard) {}
 
 void QtClipboard::SetText(std::u16string text)
 {
-    clipboard_.setText(QString::fromStdU16String(text));
+    placed_ = QString::fromStdU16String(text);
+    clipboard_.setText(*placed_);
 }
 
 std::optional<std::u16string> QtClipboard::GetText() const
@@ -22,7 +23,10 @@ std::optional<std::u16string> QtClipboard::GetText() const
 
 void QtClipboard::Clear()
 {
-    clipboard_.clear();
+    const QMimeData* data = clipboard_.mimeData();
+    const bool ours = placed_ && data != nullptr && data->hasText() && data->text() == *placed_;
+    placed_.reset();
+    if (ours) clipboard_.clear();
 }
 
 }  // namespace dz

@@ -2,6 +2,10 @@
 
 #include "platform/clipboard.h"
 
+#include <QString>
+
+#include <optional>
+
 class QClipboard;
 
 namespace dz {
@@ -17,6 +21,7 @@ public:
 
 private:
     QClipboard& clipboard_;
+    std::optional<QString> placed_;
 };
 
 }  // namespace dz

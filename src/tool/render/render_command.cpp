@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include <charconv>
 #include <cstdlib>
@@ -48,7 +49,7 @@ struct HeadlessProgram {
 
 }  // namespace
 
-std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments)
+std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err)
 {
     if (arguments.empty() || arguments[0] != "month") return std::nullopt;
     RenderRequest request{0, {}, {}, kFreshClientWidth, kFreshViewHeight};
@@ -63,7 +64,7 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
         const std::string& value = arguments[i];
         std::optional<int> side;
         if (argument == "--date") {
-            const std::optional<PackedDate> date = DateOption(value);
+            const std::optional<PackedDate> date = DateOption(argument, value, err);
             if (!date) return std::nullopt;
             request.date = *date;
         } else if (argument == "--width" && (side = SideOption(value))) {
@@ -102,8 +103,10 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
         return kToolFailure;
     }
     const QImage picture = RenderMonthView(program, request.date, request.width, request.height);
-    if (!picture.save(QString::fromStdString(request.picture), "PNG")) {
-        err << "the picture could not be written\n";
+    QImageWriter writer(QString::fromStdString(request.picture), "png");
+    if (!writer.write(picture)) {
+        err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString()
+            << '\n';
         return kToolFailure;
     }
     return kToolSuccess;
@@ -111,7 +114,7 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
 
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& err)
 {
-    const std::optional<RenderRequest> request = ReadRenderRequest(arguments);
+    const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
     if (!request) {
         err << "usage: duzarodivaz-render month --date Y/M/D FILE OUT.png [--width W --height H]\n";
         return kToolUsage;

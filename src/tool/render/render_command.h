@@ -19,10 +19,10 @@ struct RenderRequest {
     int height = 0;
 };
 
-// Nothing when the command line is not a picture the companion can draw.
-// Without a size the picture has the size of the view area of a freshly
-// opened main window.
-std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments);
+// Nothing when the command line is not a picture the companion can draw; a
+// date that does not read is named on `err`. Without a size the picture has
+// the size of the view area of a freshly opened main window.
+std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err);
 
 // Draws headless, on Qt's offscreen platform unless QT_QPA_PLATFORM names
 // another. Returns the tool's exit code; a failure is told in one line on

@@ -8,14 +8,6 @@
 
 namespace dz {
 
-namespace {
-
-// Below the weekday row the cells share the view's height less the title
-// row and a small margin.
-constexpr int kCellAreaMargin = 10;
-
-}  // namespace
-
 MonthLayout MonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit)
 {
     MonthLayout layout;
@@ -25,10 +17,16 @@ MonthLayout MonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit)
     layout.smallCharWidth = kit.SmallCharWidth();
     layout.midHeight = kit.MidHeight();
     layout.cellWidth = layout.width / GridColumns;
-    layout.cellHeight = (layout.height - layout.smallHeight - kCellAreaMargin) / kMonthRows;
     layout.gridTop = 2 * (layout.smallHeight + 1);
-    // A font that could not be made has no height: then no line fits.
-    const int fitting = layout.midHeight > 0 ? layout.cellHeight / layout.midHeight : 0;
+    // The five rows share what the title and the weekday row leave, so the
+    // last row's grid line stays inside the view however large the font.
+    layout.cellHeight = (layout.height - layout.gridTop) / kMonthRows;
+    // Item lines start a pixel below the cell's top, one every midHeight
+    // pixels; a line fits while its text (in the small font) ends above the
+    // top line of the day number box in the cell's bottom corner. A font
+    // that could not be made has no height: then no line fits.
+    const int room = layout.cellHeight - 2 * layout.smallHeight - 2;
+    const int fitting = room >= 0 && layout.midHeight > 0 ? room / layout.midHeight + 1 : 0;
     layout.linesPerCell = std::clamp(fitting, 0, kMaxMonthCellLines);
     return layout;
 }

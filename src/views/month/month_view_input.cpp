@@ -50,11 +50,17 @@ void PasteItem(MonthViewContext& context)
 }
 
 // Typing on a day starts a new item whose text begins with the character.
+// The character goes on only when the input screen did open: sent back to
+// a shell still showing this view, it would come straight back here.
 void StartNewItem(MonthViewContext& context, char16_t character)
 {
-    if (context.program.runner.SaveInProgress) return;
+    Program& program = context.program;
+    if (program.runner.SaveInProgress) return;
     context.shell.SendCommand(cmd::Input);
-    context.shell.SendCharacter(character);
+    if (program.shell.ViewMode == kInputScreen)
+        context.shell.SendCharacter(character);
+    else
+        program.seams.ui.Beep(BeepKind::Refusal);
 }
 
 // The day cell under a tap; none on the title, the weekday row and the
@@ -74,6 +80,12 @@ void Select(MonthViewContext& context, GridCursor cell)
 {
     context.program.grid.cursor = cell;
     ShowMonthCursorMove(context.program, context.shell, false);
+}
+
+// The cells past the ends of the calendar name no day to select.
+bool Selectable(const Program& program, GridCursor cell)
+{
+    return program.grid.CellInCalendar(AnchorSlot, cell.row * GridColumns + cell.column);
 }
 
 }  // namespace
@@ -114,16 +126,16 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
 void MonthViewTap(MonthViewContext& context, int x, int y)
 {
     const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
-    if (cell)
-        Select(context, *cell);
-    else
+    if (!cell)
         context.shell.SendCommand(cmd::JumpToDate);
+    else if (Selectable(context.program, *cell))
+        Select(context, *cell);
 }
 
 void MonthViewDoubleTap(MonthViewContext& context, int x, int y)
 {
     const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
-    if (!cell) return;
+    if (!cell || !Selectable(context.program, *cell)) return;
     Select(context, *cell);
     context.shell.SendCharacter(ch::Return);
 }

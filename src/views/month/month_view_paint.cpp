@@ -12,8 +12,6 @@ namespace {
 
 // A cell in the third row always holds a day of the anchor month.
 constexpr int kAnchorMonthCell = 15;
-// The weekday names sit this far above the line below the title.
-constexpr int kWeekdayNameRaise = 6;
 
 void DrawTitle(const Program& program, Surface& surface, const MonthLayout& layout)
 {
@@ -31,7 +29,9 @@ void DrawGrid(Surface& surface, const MonthLayout& layout)
     const int gridRight = GridColumns * cw;
     for (int i = 0; i <= GridColumns; ++i)
         surface.DrawLine(QPoint(i * cw, layout.smallHeight), QPoint(i * cw, layout.height - 1));
-    const int namesTop = layout.smallHeight - kWeekdayNameRaise;
+    // A box of the grid's top height, centred so that the names start right
+    // at the title's line and end above the first row's, at any font size.
+    const int namesTop = layout.smallHeight - (layout.gridTop - layout.smallHeight) / 2;
     for (int i = 0; i < GridColumns; ++i) {
         surface.DrawTextIn(CornerBox(i * cw + 1, namesTop, (i + 1) * cw, namesTop + layout.gridTop),
                            kMonthWeekdayNames[static_cast<std::size_t>(i)], HorizontalAlign::Center,
@@ -53,8 +53,11 @@ void DrawCells(Program& program, Surface& surface, const MonthLayout& layout)
     MonthCellPainter painter(surface, program.kit, layout);
     for (int k = 0; k < kDayColorCells; ++k) {
         const GridCell& cell = grid[static_cast<std::size_t>(k)];
+        // A label past the ends of the calendar would read the items of the
+        // real day it repeats.
+        const int lines = program.grid.CellInCalendar(AnchorSlot, k) ? layout.linesPerCell : 0;
         const MonthCellItems items =
-            ReadMonthCellItems(program, MakePackedDate(cell.year, cell.month, cell.day), layout.linesPerCell);
+            ReadMonthCellItems(program, MakePackedDate(cell.year, cell.month, cell.day), lines);
         const MonthCellMarks marks{GridMonth{cell.year, cell.month} == anchor, cell == todayCell};
         painter.Paint(k / GridColumns, k % GridColumns, cell, items, marks);
         program.kit.DayColorTable()[static_cast<std::size_t>(k)] = items.color;

@@ -110,13 +110,31 @@ TEST_F(MonthViewCharTest, PastingWhileABackgroundSaveRunsOnlyBeeps)
 
 TEST_F(MonthViewCharTest, TypingStartsANewItemWithTheCharacter)
 {
+    shell.onCommand = [this](int id) {
+        if (id == cmd::Input) program.shell.ViewMode = kInputScreen;
+    };
     for (const char16_t character : {u'a', u' ', u'あ', u'\x7F'}) {
+        program.shell.ViewMode = kMonthView;
         shell.commands.clear();
         shell.characters.clear();
         view.OnCharacter(character);
         EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
         EXPECT_EQ(shell.characters, std::u16string(1, character));
     }
+    EXPECT_THAT(ui.beeps, IsEmpty());
+}
+
+// Handed back to a window that still shows the month view, the character
+// would come straight back here, for ever.
+TEST_F(MonthViewCharTest, TypingWhileNoInputScreenOpensOnlyBeeps)
+{
+    for (const char16_t character : {u'a', u'7', u' ', u'あ'}) {
+        view.OnCharacter(character);
+        EXPECT_EQ(program.shell.ViewMode, kMonthView);
+    }
+    EXPECT_THAT(shell.characters, IsEmpty());
+    EXPECT_THAT(ui.beeps, ElementsAre(BeepKind::Refusal, BeepKind::Refusal, BeepKind::Refusal, BeepKind::Refusal));
+    EXPECT_THAT(storeCalls, IsEmpty());
 }
 
 TEST_F(MonthViewCharTest, TypingWhileABackgroundSaveRunsDoesNothing)

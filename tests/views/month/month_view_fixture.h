@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,11 @@ namespace dz {
 // Everything the month view asked of the main window.
 class RecordingShell final : public ViewShell {
 public:
-    void SendCommand(int id) override { commands.push_back(id); }
+    void SendCommand(int id) override
+    {
+        commands.push_back(id);
+        if (onCommand) onCommand(id);
+    }
     void SendCharacter(char16_t character) override { characters.push_back(character); }
     void RedrawView() override { ++redraws; }
     void Invalidate() override { ++invalidations; }
@@ -37,6 +42,8 @@ public:
     void TapTrayIcon() override { ++trayTaps; }
     void ScheduleNextAlarm() override { ++alarmsScheduled; }
 
+    // What the window does with a command besides recording it.
+    std::function<void(int id)> onCommand;
     std::vector<int> commands;
     std::u16string characters;
     int redraws = 0;
@@ -114,14 +121,15 @@ protected:
         program.grid.SetGridDate(2001, 11, 1, ShownRows::Five);
     }
 
-    // A new back buffer of that height, as a resize makes it.
-    void SetViewHeight(int height)
+    // A new back buffer of that size, as a resize makes it.
+    void SetViewSize(int width, int height)
     {
-        program.screen = {kWidth, height, kCommandBar};
-        program.backBuffer.emplace(kWidth, height);
+        program.screen = {width, height, kCommandBar};
+        program.backBuffer.emplace(width, height);
         program.backBuffer->KeepTextLog(true);
-        program.kit.CreateFonts(*program.backBuffer, kWidth);
+        program.kit.CreateFonts(*program.backBuffer, width);
     }
+    void SetViewHeight(int height) { SetViewSize(kWidth, height); }
 
     // One committed change that inserts the items.
     void StoreItems(const std::vector<ItemRecord>& items)
