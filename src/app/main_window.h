@@ -84,6 +84,8 @@ private:
     void ToggleTaskbar();
     void CycleViews();
     void SwitchView(int viewMode);
+    // 入力, ﾒﾓ, ToDo and 代替: the input screen for a new or the selected item.
+    void EnterInputScreen(int id);
     void ViewSwitchTail();
     void FileCommand(int id);
     void CloseSchedule();

@@ -43,6 +43,8 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
+        if (!RefuseWhileBusy()) EnterInputScreen(id);
+        break;
     case cmd::DeleteItem: RefuseWhileBusy(); break;
     case cmd::ToDoView:
         if (program_.shell.ViewMode == kInputScreen)
@@ -65,6 +67,17 @@ bool MainWindow::RefuseWhileBusy()
     if (!program_.runner.SaveInProgress) return false;
     program_.seams.ui.Beep(BeepKind::Refusal);
     return true;
+}
+
+void MainWindow::EnterInputScreen(int id)
+{
+    ShellState& shell = program_.shell;
+    shell.MemoMode = id == cmd::Memo ? 1 : 0;
+    shell.ToDoMode = id == cmd::ToDoInput ? 1 : 0;
+    shell.AlternateMode = id == cmd::Alternate ? 1 : 0;
+    if (shell.ViewMode != kInputScreen) shell.PreviousView = shell.ViewMode;
+    shell.ViewMode = kInputScreen;
+    RedrawView();
 }
 
 void MainWindow::FileCommand(int id)

@@ -1,6 +1,8 @@
 #include "app/view_setup.h"
 
 #include "app/main_window.h"
+#include "input/input_screen.h"
+#include "program/command_ids.h"
 #include "program/program.h"
 #include "repeat/before_copy.h"
 #include "repeat/item_change.h"
@@ -33,6 +35,32 @@ void InstallViews(MainWindow& window, Program& program)
                                         flag ? SaveStyle::Interactive : SaveStyle::Batch);
     };
     window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
+
+    InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
+                                   [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
+    auto input = std::make_unique<InputScreen>(program, window, window.centralWidget(), std::move(services));
+    // Leaving for another view or closing the file drops what the form
+    // holds; entering it again prepares the item afresh.
+    QObject::connect(&window, &MainWindow::commandDispatched, &window, [&program, screen = input.get()](int id) {
+        switch (id) {
+        case cmd::Input:
+        case cmd::Memo:
+        case cmd::ToDoInput:
+        case cmd::Alternate:
+            if (program.runner.SaveInProgress) return;
+            [[fallthrough]];
+        case cmd::MonthView:
+        case cmd::WeekView:
+        case cmd::ScheduleView:
+        case cmd::ThreeMonthView:
+        case cmd::ToDoView:
+        case cmd::Close:
+        case cmd::New:
+        case cmd::Open: screen->Hide(); break;
+        default: break;
+        }
+    });
+    window.SetView(kInputScreen, std::move(input));
 }
 
 }  // namespace dz
