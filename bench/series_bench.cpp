@@ -51,9 +51,8 @@ void StoreSeries(benchmark::State& state)
     settings.FileMode = state.range(0) != 0 ? 1 : 0;
     settings.Background = 0;
     ChangeRunner runner{schedule.working, schedule.ui};
-    std::uint32_t busySerial = 0;
-    const ItemChangeContext context{schedule.main, schedule.working, runner,     schedule.scan,
-                                    settings,      busySerial,       schedule.ui, [] {}};
+    const ItemChangeContext context{schedule.main, schedule.working, runner, schedule.scan,
+                                    settings,      schedule.ui,      [] {}};
     const ItemRecord series = TwoDaysEveryDayOfAYear();
     for (auto _ : state) {
         state.PauseTiming();

@@ -9,6 +9,7 @@
 #include "program/command_ids.h"
 #include "program/pictures.h"
 #include "program/program.h"
+#include "program/view_modes.h"
 #include "store/store_paths.h"
 
 #include <QAction>
@@ -178,7 +179,7 @@ void MainWindow::OpenStartingSchedule()
     }
     if (settings.AppFileName.empty()) return;
     if (program_.store.OpenStore(settings.AppFileDir + settings.AppFileName, OpenMode::Open))
-        program_.shell.ViewMode = kMonthView;
+        SetViewMode(kMonthView);
     else
         settings.AppFileName.clear();
 }
@@ -205,7 +206,14 @@ void MainWindow::OnSize(int width, int height)
         MinimizeMenu();
     else
         RestoreMenu();
+    ResizeViews();
     RedrawView();
+}
+
+void MainWindow::ResizeViews()
+{
+    for (const std::unique_ptr<View>& view : views_)
+        if (view) view->OnResize();
 }
 
 View* MainWindow::CurrentView() const
@@ -297,11 +305,9 @@ void MainWindow::OnKeyDown(int key, KeyModifiers modifiers)
 
 void MainWindow::CycleViews()
 {
-    static constexpr int kViewCommands[] = {cmd::ThreeMonthView, cmd::MonthView, cmd::WeekView,
-                                            cmd::ScheduleView};
-    const int next = program_.shell.ViewMode + 1 <= kScheduleView ? program_.shell.ViewMode + 1 : 0;
-    program_.shell.ViewMode = next;
-    OnCommand(kViewCommands[next]);
+    const int next = NextCalendarView(program_.shell.ViewMode);
+    SetViewMode(next);
+    OnCommand(CommandOfCalendarView(next));
 }
 
 void MainWindow::ToggleTaskbar()
@@ -358,12 +364,11 @@ void MainWindow::OnTimerTick()
         const int today = ReadToday(program_.seams.clock).day;
         if (today != shell.RememberedDay) {
             shell.RememberedDay = today;
-            if (shell.ViewMode != kInputScreen) RedrawView();
+            if (Routed()) CurrentView()->OnDayChanged();
         }
     }
 
     if (program_.settings.Background && program_.runner.SaveInProgress && program_.runner.Poll()) {
-        program_.BusySerial = 0;
         RedrawView();
         ScheduleNextAlarm();
     }
@@ -404,6 +409,7 @@ void MainWindow::MinimizeMenu()
     }
     program_.screen.CommandBarHeight = 0;
     program_.screen.ViewHeight = height();
+    ResizeViews();
     RedrawView();
 }
 
@@ -417,6 +423,7 @@ void MainWindow::RestoreMenu()
     commandBar_->show();
     program_.screen.CommandBarHeight = commandBar_->sizeHint().height();
     program_.screen.ViewHeight = height() - program_.screen.CommandBarHeight;
+    ResizeViews();
     RedrawView();
 }
 

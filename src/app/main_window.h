@@ -82,15 +82,21 @@ private:
     void MinimizeMenu();
     void RestoreMenu();
     void ToggleTaskbar();
+    void ToggleMenuMode();
+    void ToggleSecretMode();
     void CycleViews();
     void SwitchView(int viewMode);
     // 入力, ﾒﾓ, ToDo and 代替: the input screen for a new or the selected item.
     void EnterInputScreen(int id);
+    void ShowToDoView();
+    // Every change of ViewMode goes through here, so that the screen that
+    // leaves hears of it.
+    void SetViewMode(int viewMode);
     void ViewSwitchTail();
+    void ResizeViews();
     void FileCommand(int id);
     void CloseSchedule();
     void ShowAbout();
-    bool RefuseWhileBusy();
     View* CurrentView() const;
     bool Routed() const;
 

@@ -4,6 +4,7 @@
 #include "app/view_area.h"
 #include "program/command_ids.h"
 #include "program/program.h"
+#include "program/view_modes.h"
 
 #include <QApplication>
 
@@ -18,22 +19,14 @@ void MainWindow::OnCommand(int id)
     case cmd::CopyFile: FileCommand(id); break;
     case cmd::Import:
     case cmd::Export:
-    case cmd::DeleteRange: RefuseWhileBusy(); break;
+    case cmd::DeleteRange: program_.runner.RefusedWhileBusy(); break;
     case cmd::Exit: close(); break;
     case cmd::Cut: SendCharacter(ch::CtrlX); break;
     case cmd::Copy: SendCharacter(ch::CtrlC); break;
     case cmd::Paste: SendCharacter(ch::CtrlV); break;
     case cmd::About: ShowAbout(); break;
     case cmd::Undo: SendCharacter(ch::CtrlZ); break;
-    case cmd::FullScreen:
-        if (program_.settings.MenuMode == 1) {
-            RestoreMenu();
-            program_.settings.MenuMode = 0;
-        } else {
-            MinimizeMenu();
-            program_.settings.MenuMode = 1;
-        }
-        break;
+    case cmd::FullScreen: ToggleMenuMode(); break;
     case cmd::MonthView: SwitchView(kMonthView); break;
     case cmd::WeekView: SwitchView(kWeekView); break;
     case cmd::ScheduleView: SwitchView(kScheduleView); break;
@@ -43,41 +36,47 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
-        if (!RefuseWhileBusy()) EnterInputScreen(id);
+        if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(id);
         break;
-    case cmd::DeleteItem: RefuseWhileBusy(); break;
-    case cmd::ToDoView:
-        if (program_.shell.ViewMode == kInputScreen)
-            program_.shell.ToDoReturnView = program_.shell.PreviousView;
-        else if (program_.shell.ViewMode != kToDoView)
-            program_.shell.ToDoReturnView = program_.shell.ViewMode;
-        program_.shell.ViewMode = kToDoView;
-        ViewSwitchTail();
-        break;
-    case cmd::Secret:
-        program_.shell.SecretMode = program_.shell.SecretMode ? 0 : 1;
-        RedrawView();
-        break;
+    case cmd::DeleteItem: program_.runner.RefusedWhileBusy(); break;
+    case cmd::ToDoView: ShowToDoView(); break;
+    case cmd::Secret: ToggleSecretMode(); break;
     default: break;
     }
 }
 
-bool MainWindow::RefuseWhileBusy()
+void MainWindow::ToggleMenuMode()
 {
-    if (!program_.runner.SaveInProgress) return false;
-    program_.seams.ui.Beep(BeepKind::Refusal);
-    return true;
+    if (program_.settings.MenuMode == 1) {
+        RestoreMenu();
+        program_.settings.MenuMode = 0;
+    } else {
+        MinimizeMenu();
+        program_.settings.MenuMode = 1;
+    }
+}
+
+void MainWindow::ToggleSecretMode()
+{
+    program_.shell.SecretMode = program_.shell.SecretMode ? 0 : 1;
+    RedrawView();
 }
 
 void MainWindow::EnterInputScreen(int id)
 {
     ShellState& shell = program_.shell;
+    if (shell.ViewMode == kInputScreen) {
+        // Entered again: the form is prepared afresh for the item it shows.
+        if (View* screen = CurrentView()) screen->OnHide();
+    } else {
+        if (View* from = CurrentView()) from->SelectionKey(program_.item);
+        shell.PreviousView = shell.ViewMode;
+    }
     shell.MemoMode = id == cmd::Memo ? 1 : 0;
     shell.ToDoMode = id == cmd::ToDoInput ? 1 : 0;
     shell.AlternateMode = id == cmd::Alternate ? 1 : 0;
-    if (shell.ViewMode != kInputScreen) shell.PreviousView = shell.ViewMode;
-    shell.ViewMode = kInputScreen;
-    RedrawView();
+    SetViewMode(kInputScreen);
+    ViewSwitchTail();
 }
 
 void MainWindow::FileCommand(int id)
@@ -87,7 +86,7 @@ void MainWindow::FileCommand(int id)
         if (id != cmd::CopyFile) RedrawView();
         return;
     }
-    program_.shell.ViewMode = kMonthView;
+    SetViewMode(kMonthView);
     if (id == cmd::Open) ScheduleNextAlarm();
     if (id != cmd::CopyFile) RedrawView();
 }
@@ -95,23 +94,37 @@ void MainWindow::FileCommand(int id)
 void MainWindow::SwitchView(int viewMode)
 {
     program_.shell.PreviousView = program_.shell.ViewMode;
-    program_.shell.ViewMode = viewMode;
+    SetViewMode(viewMode);
     ViewSwitchTail();
+}
+
+void MainWindow::ShowToDoView()
+{
+    program_.shell.ToDoReturnView = ToDoReturnViewFrom(program_.shell);
+    SetViewMode(kToDoView);
+    ViewSwitchTail();
+}
+
+void MainWindow::SetViewMode(int viewMode)
+{
+    if (viewMode == program_.shell.ViewMode) return;
+    if (View* leaving = CurrentView()) leaving->OnHide();
+    program_.shell.ViewMode = viewMode;
 }
 
 void MainWindow::ViewSwitchTail()
 {
-    const ShownRows rows = program_.shell.ViewMode == kScheduleView ? ShownRows::Six : ShownRows::Five;
-    program_.grid.ReanchorOnCursor(program_.grid.cursor.row / 6, rows);
+    View* shown = CurrentView();
+    if (shown) shown->OnShow();
     RedrawView();
-    viewArea_->setFocus();
+    if (!shown || !shown->TakeFocus()) viewArea_->setFocus();
 }
 
 void MainWindow::CloseSchedule()
 {
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
-    program_.shell.ViewMode = kThreeMonthView;
+    SetViewMode(kThreeMonthView);
     RedrawView();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "input/input_screen.h"
-#include "program/command_ids.h"
 #include "program/program.h"
 #include "repeat/before_copy.h"
 #include "repeat/item_change.h"
@@ -17,8 +16,7 @@ namespace {
 
 ItemChangeContext ItemChangesOf(Program& program, MainWindow& window)
 {
-    return ItemChangeContext{program.store,    program.working,    program.runner,
-                             program.scan,     program.settings,   program.BusySerial,
+    return ItemChangeContext{program.store,    program.working, program.runner, program.scan, program.settings,
                              program.seams.ui, [&window] {
                                  window.RedrawView();
                                  window.ScheduleNextAlarm();
@@ -38,29 +36,8 @@ void InstallViews(MainWindow& window, Program& program)
 
     InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
                                    [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
-    auto input = std::make_unique<InputScreen>(program, window, window.centralWidget(), std::move(services));
-    // Leaving for another view or closing the file drops what the form
-    // holds; entering it again prepares the item afresh.
-    QObject::connect(&window, &MainWindow::commandDispatched, &window, [&program, screen = input.get()](int id) {
-        switch (id) {
-        case cmd::Input:
-        case cmd::Memo:
-        case cmd::ToDoInput:
-        case cmd::Alternate:
-            if (program.runner.SaveInProgress) return;
-            [[fallthrough]];
-        case cmd::MonthView:
-        case cmd::WeekView:
-        case cmd::ScheduleView:
-        case cmd::ThreeMonthView:
-        case cmd::ToDoView:
-        case cmd::Close:
-        case cmd::New:
-        case cmd::Open: screen->Hide(); break;
-        default: break;
-        }
-    });
-    window.SetView(kInputScreen, std::move(input));
+    window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
+                                                               std::move(services)));
 }
 
 }  // namespace dz

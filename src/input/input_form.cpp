@@ -248,6 +248,13 @@ void InputForm::Hide()
     shown_ = false;
 }
 
+bool InputForm::Refocus()
+{
+    if (!shown_) return false;
+    if (QWidget* control = current_ ? Control(*current_) : nullptr) control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 FormState InputForm::Read() const
 {
     FormState state;

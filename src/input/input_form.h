@@ -49,6 +49,9 @@ public:
     void Show(bool memoMode, const FormState& state, int icon, const std::u16string& titleLine);
     void Hide();
     bool Shown() const { return shown_; }
+    // Gives the keyboard back to the control that last had it; false when
+    // the form is not shown.
+    bool Refocus();
 
     FormState Read() const;
     int Icon() const;

@@ -25,15 +25,6 @@ int CommandOfView(int viewMode)
 
 }  // namespace
 
-void SelectionKey(Program& program)
-{
-    ItemRecord& item = program.item;
-    item.KeyDate = program.grid.CursorDate();
-    item.Serial = 0;
-    item.StartTime = static_cast<std::uint16_t>(MakePackedTime(program.settings.DefStartTime, 0));
-    item.HasTime = 1;
-}
-
 InputScreen::InputScreen(Program& program, ViewShell& shell, QWidget* area, Services services)
     : program_(program),
       shell_(shell),
@@ -43,9 +34,30 @@ InputScreen::InputScreen(Program& program, ViewShell& shell, QWidget* area, Serv
     form_.Build();
 }
 
-void InputScreen::Hide()
+void InputScreen::OnShow()
+{
+    if (!form_.Shown()) Prepare();
+}
+
+void InputScreen::OnHide()
 {
     form_.Hide();
+}
+
+void InputScreen::OnResize()
+{
+    form_.Place(program_.screen.ClientWidth, program_.screen.ViewHeight, 0);
+}
+
+bool InputScreen::TakeFocus()
+{
+    return form_.Refocus();
+}
+
+void InputScreen::SelectionKey(ItemRecord&) const
+{
+    // The item on the screen is the selection: its key is already the
+    // current item's.
 }
 
 EntryModes InputScreen::Modes() const
@@ -56,21 +68,16 @@ EntryModes InputScreen::Modes() const
 
 void InputScreen::Paint()
 {
+    if (!program_.backBuffer) return;
     const ScreenMetrics& screen = program_.screen;
-    if (program_.backBuffer) {
-        program_.kit.SelectStaticBrush(*program_.backBuffer);
-        program_.backBuffer->FillBox(QRect(0, 0, screen.ClientWidth, screen.ViewHeight));
-    }
-    form_.Place(screen.ClientWidth, screen.ViewHeight, 0);
-    if (form_.Shown()) return;
-    Prepare();
+    program_.kit.SelectStaticBrush(*program_.backBuffer);
+    program_.backBuffer->FillBox(QRect(0, 0, screen.ClientWidth, screen.ViewHeight));
 }
 
 void InputScreen::Prepare()
 {
     ItemRecord& item = program_.item;
     const EntryModes modes = Modes();
-    SelectionKey(program_);
     editing_ = ItemEditing{};
     if (item.Serial != 0) {
         editing_.occurrenceDate = item.KeyDate;

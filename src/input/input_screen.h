@@ -28,12 +28,17 @@ public:
 
     InputScreen(Program& program, ViewShell& shell, QWidget* area, Services services);
 
-    // Forgets the form's contents: the next paint prepares the item afresh.
-    void Hide();
     InputForm& Form() { return form_; }
 
-    // View: a paint shows the screen, prepared when it is not shown yet;
-    // characters that reach the window are input commands.
+    // View: showing prepares the item from the key the previous view's
+    // selection put into it and fills the form; hiding drops what the form
+    // holds. Characters that reach the window are input commands.
+    void OnShow() override;
+    void OnHide() override;
+    void OnResize() override;
+    void OnDayChanged() override {}
+    bool TakeFocus() override;
+    void SelectionKey(ItemRecord& item) const override;
     void Paint() override;
     void OnCharacter(char16_t character) override;
     void OnKeyDown(int, KeyModifiers) override {}
@@ -55,9 +60,5 @@ private:
     InputForm form_;
     ItemEditing editing_;
 };
-
-// Sets the key fields of the item from the selection of the view the
-// input screen was entered from.
-void SelectionKey(Program& program);
 
 }  // namespace dz

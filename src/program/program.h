@@ -18,7 +18,6 @@
 #include "views/draw_kit.h"
 #include "views/surface.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -61,10 +60,9 @@ public:
     ScheduleStore store{StoreServices{seams.files, seams.ui, seams.fileDialogs},
                         BoundRecord(item, seams.codePage), settings.AppFileDir, settings.AppFileName};
     WorkingCopy working{store, scan};
+    // Runs every change of the schedule and alone knows whether one is
+    // still going in the background.
     ChangeRunner runner{working, seams.ui};
-    // The serial of the item a background run is rewriting; the views leave
-    // its records out meanwhile. 0 when none.
-    std::uint32_t BusySerial = 0;
 
     // Every view draws into the back buffer with the drawing kit; painting
     // the window only copies the buffer.

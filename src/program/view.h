@@ -4,6 +4,8 @@
 
 namespace dz {
 
+struct ItemRecord;
+
 // Virtual key codes, as the views' key handlers know them.
 namespace vk {
 inline constexpr int Back = 8;
@@ -66,11 +68,31 @@ public:
     virtual void ScheduleNextAlarm() = 0;
 };
 
-// One screen of the main window. Taps come in main-window client
-// coordinates, y counting from the top of the command bar.
+// One screen of the main window: a drawn view or the input screen's widgets.
+// The main window calls these hooks for whichever screen is current; what a
+// screen does on each is its own business, so the window knows no screen's
+// rules. Taps come in main-window client coordinates, y counting from the top
+// of the command bar.
 class View {
 public:
     virtual ~View() = default;
+
+    // A view command made this the current screen (or left it current):
+    // set up what it shows, e.g. how many week rows of the grid it needs.
+    virtual void OnShow() = 0;
+    // Another screen takes its place.
+    virtual void OnHide() = 0;
+    // The view area was resized; ScreenMetrics holds the new size.
+    virtual void OnResize() = 0;
+    // The date changed (midnight) while this was the current screen.
+    virtual void OnDayChanged() = 0;
+    // The keyboard focus comes to the window: true when the screen has
+    // given it to a widget of its own, false to leave it on the view area.
+    virtual bool TakeFocus() = 0;
+    // Puts the key of the selected item (KeyDate, StartTime, HasTime, Serial)
+    // into `item`, for the commands that act on the selection.
+    virtual void SelectionKey(ItemRecord& item) const = 0;
+
     virtual void Paint() = 0;
     virtual void OnCharacter(char16_t character) = 0;
     virtual void OnKeyDown(int key, KeyModifiers modifiers) = 0;

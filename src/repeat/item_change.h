@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 namespace dz {
@@ -32,9 +31,9 @@ enum class SaveStyle {
 //
 // A change that goes to the background returns as soon as its run has
 // started. From then until the main window's timer has polled the run to
-// its end, busySerial holds the serial of the records being replaced or
-// deleted, so that the views leave them out. The runner's Poll commits; the
-// shell, when Poll reports the end, clears busySerial, redraws and
+// its end, the runner names the serial of the records being replaced or
+// deleted, so that the views leave them out. The runner's Poll commits and
+// forgets that serial; the shell, when Poll reports the end, redraws and
 // schedules the next alarm, as afterCommit does for a foreground change.
 struct ItemChangeContext {
     ScheduleStore& store;
@@ -42,7 +41,6 @@ struct ItemChangeContext {
     ChangeRunner& runner;
     ScanRecord& scan;
     const Settings& settings;
-    std::uint32_t& busySerial;
     Ui& ui;
     // Redraws the current view and schedules the next alarm.
     std::function<void()> afterCommit;

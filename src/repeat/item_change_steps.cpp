@@ -10,9 +10,7 @@ namespace dz {
 
 bool BeginItemChange(const ItemChangeContext& context)
 {
-    if (context.runner.SaveInProgress) return false;
-    context.busySerial = 0;
-    return true;
+    return !context.runner.SaveInProgress;
 }
 
 bool PrepareAndRunChange(const ItemChangeContext& context, SaveStyle style, std::uint32_t busySerial,
@@ -22,8 +20,7 @@ bool PrepareAndRunChange(const ItemChangeContext& context, SaveStyle style, std:
     if (!context.working.PrepareWorkingCopy(memoryMode)) return false;
     const bool interactive = style == SaveStyle::Interactive;
     if (interactive && context.settings.Background == 1) {
-        context.busySerial = busySerial;
-        context.runner.StartInBackground(std::move(run));
+        context.runner.StartInBackground(std::move(run), busySerial);
         return true;
     }
     // The runner takes its own wait cursor down after the commit; this one

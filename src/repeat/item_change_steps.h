@@ -10,13 +10,13 @@ namespace dz {
 // The steps that an item's save and its delete share, around the run of
 // inserts and deletes that each makes of its own.
 
-// Whether a change may begin; it clears the busy serial when it may. Until
-// the last background run has been polled to its end, that run owns the
-// working copy and the record buffer, and nothing may begin.
+// Whether a change may begin. Until the last background run has been polled
+// to its end, that run owns the working copy and the record buffer, and
+// nothing may begin.
 bool BeginItemChange(const ItemChangeContext& context);
 
 // Prepares the working copy, then hands `run` to the runner: to its second
-// thread when the style and the Background setting allow, marking
+// thread when the style and the Background setting allow, with
 // `busySerial` as the serial the views leave out meanwhile; otherwise on
 // this thread, committed and then, for the Interactive style, followed by
 // afterCommit, all under the wait cursor. True when the run started in the

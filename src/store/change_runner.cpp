@@ -31,8 +31,9 @@ ChangeRunner::~ChangeRunner()
     WaitForEnd();
 }
 
-void ChangeRunner::StartInBackground(Run run)
+void ChangeRunner::StartInBackground(Run run, std::uint32_t busySerial)
 {
+    busySerial_ = busySerial;
     relay_.Reset();
     working_.ReportTo(relay_);
     RunSucceeded = false;
@@ -64,6 +65,7 @@ bool ChangeRunner::Poll()
     thread_.join();
     working_.ReportTo(ui_);
     if (RunSucceeded) working_.CommitWorkingCopy();
+    busySerial_ = 0;
     SaveInProgress = false;
     return true;
 }
@@ -74,7 +76,15 @@ void ChangeRunner::WaitForEnd()
     relay_.Decline();
     thread_.join();
     working_.ReportTo(ui_);
+    busySerial_ = 0;
     SaveInProgress = false;
+}
+
+bool ChangeRunner::RefusedWhileBusy()
+{
+    if (!SaveInProgress) return false;
+    ui_.Beep(BeepKind::Refusal);
+    return true;
 }
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "store/ui_relay.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -18,6 +19,10 @@ class WorkingCopy;
 // While a run is going only that run touches the working copy; the main
 // thread reads only the main store and the flags, and it alone commits. The
 // run's message boxes wait for the main thread's next Poll.
+//
+// It is the one owner of "a save is running": from StartInBackground until
+// Poll (or WaitForEnd) has seen the run end, every change of the schedule is
+// refused and the views leave out the records of the item being rewritten.
 class ChangeRunner {
 public:
     // The run's inserts and deletes; it stops with false as soon as one
@@ -30,9 +35,10 @@ public:
     // A run still going is asked to stop and waited for; nothing is committed.
     ~ChangeRunner();
 
-    // Starts the run on a second thread and returns at once. Not while
-    // SaveInProgress is set.
-    void StartInBackground(Run run);
+    // Starts the run on a second thread and returns at once; until its end
+    // has been seen, `busySerial` names the item whose records it replaces or
+    // deletes. Not while SaveInProgress is set.
+    void StartInBackground(Run run, std::uint32_t busySerial);
     // Runs and, on success, commits before returning; true when the change
     // has reached the schedule.
     bool RunInForeground(const Run& run);
@@ -45,6 +51,15 @@ public:
     // run to end, answering its message boxes unseen, and commits nothing.
     void WaitForEnd();
 
+    // True, after the refusal beep, while a background run has not yet been
+    // seen to end: the caller must then leave the schedule alone.
+    bool RefusedWhileBusy();
+    // Whether the records of `serial` belong to the item a background run is
+    // rewriting, which the views leave out meanwhile.
+    bool IsBusyWith(std::uint32_t serial) const { return SaveInProgress && serial == busySerial_; }
+    // The serial of that item; 0 once no run is going.
+    std::uint32_t BusySerial() const { return busySerial_; }
+
     std::atomic<bool> SaveInProgress{false};
     std::atomic<bool> AbortRequested{false};
     std::atomic<bool> RunSucceeded{false};
@@ -55,6 +70,8 @@ private:
     UiRelay relay_;
     std::thread thread_;
     std::atomic<bool> runEnded_{false};
+    // Written and read by the main thread only.
+    std::uint32_t busySerial_ = 0;
 };
 
 }  // namespace dz

@@ -160,23 +160,57 @@ TEST_F(MainWindowShellTest, TheJokeTitleComesAboutOnceInSixteenAndGoesAtTheNextT
     EXPECT_LT(jokes, 150);
 }
 
-TEST_F(MainWindowShellTest, ANewDayIsDrawnWithinAboutTenSecondsExceptOnTheInputScreen)
+TEST_F(MainWindowShellTest, ANewDayReachesTheCurrentScreenWithinAboutTenSeconds)
 {
     auto window = MakeWindow();
     fileDialogs.answers.push_back(PathOf("plan.adb"));
     window->OnCommand(cmd::New);
-    const int paints = logs[kMonthView].paints;
     clock.now.day = 29;
     for (int tick = 0; tick < 102; ++tick) window->OnTimerTick();
-    EXPECT_EQ(logs[kMonthView].paints, paints + 1);
+    EXPECT_EQ(logs[kMonthView].dayChanges, 1);
     for (int tick = 0; tick < 102; ++tick) window->OnTimerTick();
-    EXPECT_EQ(logs[kMonthView].paints, paints + 1);
+    EXPECT_EQ(logs[kMonthView].dayChanges, 1);
 
+    // The input screen decides for itself what a new day means to it; the
+    // window draws nothing of its own accord.
     program.shell.ViewMode = kInputScreen;
     clock.now.day = 30;
     for (int tick = 0; tick < 102; ++tick) window->OnTimerTick();
+    EXPECT_EQ(logs[kInputScreen].dayChanges, 1);
     EXPECT_EQ(logs[kInputScreen].paints, 0);
+    EXPECT_EQ(logs[kMonthView].dayChanges, 1);
     EXPECT_EQ(program.shell.RememberedDay, 30);
+}
+
+TEST_F(MainWindowShellTest, ViewCommandsHideTheScreenThatLeavesAndShowTheOneThatComes)
+{
+    auto window = MakeWindow();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    window->OnCommand(cmd::WeekView);
+    window->OnCommand(cmd::WeekView);
+    window->OnCommand(cmd::ToDoView);
+
+    EXPECT_EQ(logs[kMonthView].hides, 1);
+    EXPECT_EQ(logs[kWeekView].shows, 2);
+    EXPECT_EQ(logs[kWeekView].hides, 1);
+    EXPECT_EQ(logs[kToDoView].shows, 1);
+    EXPECT_EQ(logs[kToDoView].hides, 0);
+    EXPECT_EQ(program.shell.ToDoReturnView, kWeekView);
+    EXPECT_EQ(program.shell.PreviousView, kWeekView);
+}
+
+TEST_F(MainWindowShellTest, EveryScreenHearsOfANewSize)
+{
+    auto window = MakeWindow();
+    int before[6];
+    for (int mode = 0; mode < 6; ++mode) before[mode] = logs[mode].resizes;
+
+    window->resize(300, 400);
+    QApplication::processEvents();
+    window->OnCommand(cmd::FullScreen);
+
+    for (int mode = 0; mode < 6; ++mode) EXPECT_GE(logs[mode].resizes, before[mode] + 2) << mode;
 }
 
 TEST_F(MainWindowShellTest, FullScreenCommandSwapsTheCommandBarForTwoSmallButtons)

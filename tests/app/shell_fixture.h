@@ -26,6 +26,10 @@ namespace dz {
 class RecordingView final : public View {
 public:
     struct Log {
+        int shows = 0;
+        int hides = 0;
+        int resizes = 0;
+        int dayChanges = 0;
         int paints = 0;
         std::vector<char16_t> characters;
         std::vector<int> keys;
@@ -33,6 +37,12 @@ public:
         std::vector<std::pair<int, int>> doubleTaps;
     };
     explicit RecordingView(Log& log) : log_(log) {}
+    void OnShow() override { ++log_.shows; }
+    void OnHide() override { ++log_.hides; }
+    void OnResize() override { ++log_.resizes; }
+    void OnDayChanged() override { ++log_.dayChanges; }
+    bool TakeFocus() override { return false; }
+    void SelectionKey(ItemRecord&) const override {}
     void Paint() override { ++log_.paints; }
     void OnCharacter(char16_t character) override { log_.characters.push_back(character); }
     void OnKeyDown(int key, KeyModifiers) override { log_.keys.push_back(key); }

@@ -128,8 +128,7 @@ struct ItemChangeBench {
     ScheduleStore store{{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
     WorkingCopy working{store, scan};
     ChangeRunner runner{working, ui};
-    std::uint32_t busySerial = 0;
-    ItemChangeContext context{store, working, runner, scan, settings, busySerial, ui,
+    ItemChangeContext context{store, working, runner, scan, settings, ui,
                               [this] { events.push_back("redraw"); }};
 
     RelatedPaths Paths() const { return RelatedPathsOf(folder, name); }
@@ -171,13 +170,12 @@ struct ItemChangeBench {
         return done;
     }
 
-    // What the window's timer and the shell do for a background run: poll
-    // until it has ended, then clear the busy serial and redraw.
+    // What the window's timer does for a background run: poll until it has
+    // ended.
     void PollToTheEnd()
     {
         if (!runner.SaveInProgress) return;
         while (!runner.Poll()) std::this_thread::yield();
-        busySerial = 0;
         events.push_back("run ended");
     }
 

@@ -271,12 +271,11 @@ TEST(ItemOccurrencesInForeground, ASaveRedrawsAndSchedulesTheAlarmUnderTheWaitCu
 {
     ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
     bench.OpenSchedule(StartSchedule());
-    bench.busySerial = 99;
 
     EXPECT_TRUE(bench.Store(TwoDaysWeekly("camp"), BeforeCopy{}, Occurrences::All));
 
     EXPECT_THAT(bench.events, ElementsAre("cursor on", "cursor on", "cursor off", "redraw", "cursor off"));
-    EXPECT_EQ(bench.busySerial, 0u);
+    EXPECT_EQ(bench.runner.BusySerial(), 0u);
     EXPECT_EQ(bench.DaysOf("camp"), TwoDaysWeeklyDays);
 }
 
@@ -285,12 +284,11 @@ TEST(ItemOccurrencesInForeground, ADeleteRedrawsAndSchedulesTheAlarmUnderTheWait
     ItemChangeBench bench{{Holding::File, Thread::Foreground}};
     bench.OpenSchedule(StartSchedule());
     ItemRecord selected = bench.Selected(Date(2001, 11, 30), "neighbour");
-    bench.busySerial = 99;
 
     EXPECT_TRUE(bench.Delete(selected, Occurrences::ThisRecord));
 
     EXPECT_THAT(bench.events, ElementsAre("cursor on", "cursor on", "cursor off", "redraw", "cursor off"));
-    EXPECT_EQ(bench.busySerial, 0u);
+    EXPECT_EQ(bench.runner.BusySerial(), 0u);
     EXPECT_THAT(bench.Lines(), IsEmpty());
 }
 
@@ -330,7 +328,6 @@ TEST(ItemOccurrencesInFileMode, AWorkingCopyThatCannotBePreparedStartsNothing)
         ItemChangeBench bench{{Holding::File, thread}};
         bench.OpenSchedule(StartSchedule());
         bench.FailCreation(bench.Paths().working, 1);
-        bench.busySerial = 99;
         const Bytes before = bench.Schedule();
         bench.item = TwoDaysWeekly("camp");
 
@@ -338,7 +335,7 @@ TEST(ItemOccurrencesInFileMode, AWorkingCopyThatCannotBePreparedStartsNothing)
                                               SaveStyle::Interactive));
 
         EXPECT_FALSE(bench.runner.SaveInProgress);
-        EXPECT_EQ(bench.busySerial, 0u);
+        EXPECT_EQ(bench.runner.BusySerial(), 0u);
         EXPECT_THAT(bench.events, IsEmpty());
         EXPECT_THAT(store_test::BoxTexts(bench.boxes),
                     ElementsAre(bench.Paths().working + u" Can't Create | Temp File"));
@@ -385,7 +382,7 @@ TEST_P(ItemOccurrencesInBackground, ASaveReturnsAtOnceWithTheOldSerialBusy)
                                          SaveStyle::Interactive));
 
     EXPECT_TRUE(bench.runner.SaveInProgress);
-    EXPECT_EQ(bench.busySerial, StartGeneration);
+    EXPECT_EQ(bench.runner.BusySerial(), StartGeneration);
     EXPECT_THAT(bench.events, IsEmpty());
     bench.PollToTheEnd();
     EXPECT_TRUE(bench.runner.RunSucceeded);
@@ -400,7 +397,7 @@ TEST_P(ItemOccurrencesInBackground, ADeleteReturnsAtOnceWithTheItemsSerialBusy)
     EXPECT_TRUE(DeleteItemOccurrences(bench.context, selected, Occurrences::All));
 
     EXPECT_TRUE(bench.runner.SaveInProgress);
-    EXPECT_EQ(bench.busySerial, NeighbourSerial);
+    EXPECT_EQ(bench.runner.BusySerial(), NeighbourSerial);
     EXPECT_THAT(bench.events, IsEmpty());
     bench.PollToTheEnd();
     EXPECT_THAT(bench.Lines(), IsEmpty());
@@ -421,7 +418,7 @@ TEST_P(ItemOccurrencesInBackground, NoChangeBeginsBeforeTheRunningOneIsPolledToI
     EXPECT_FALSE(DeleteItemOccurrences(bench.context, neighbour, Occurrences::All));
 
     EXPECT_EQ(second.Serial, 0u);
-    EXPECT_EQ(bench.busySerial, 5u);
+    EXPECT_EQ(bench.runner.BusySerial(), 5u);
     bench.PollToTheEnd();
     EXPECT_EQ(bench.DaysOf("first"), TwoDaysWeeklyDays);
     EXPECT_EQ(bench.DaysOf("second"), "");

@@ -16,6 +16,8 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr std::uint32_t kBusySerial = 7;
+
 // Passes everything on to a FakeUi and notes the thread each box came from.
 // While a box is open it can run what a real box's event loop would, such as
 // the window's timer.
@@ -88,18 +90,35 @@ TEST_F(StoreBackground, PollCommitsARunThatHasEnded)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
 
-    runner.StartInBackground(InsertThen([released] { released.wait(); }));
+    runner.StartInBackground(InsertThen([released] { released.wait(); }), kBusySerial);
     EXPECT_TRUE(runner.SaveInProgress);
     EXPECT_FALSE(runner.Poll());
+    EXPECT_TRUE(runner.IsBusyWith(kBusySerial));
+    EXPECT_FALSE(runner.IsBusyWith(kBusySerial + 1));
     EXPECT_EQ(bench.Schedule(), before);
     release.set_value();
     PollUntilTheRunEnds();
 
     EXPECT_FALSE(runner.SaveInProgress);
+    EXPECT_FALSE(runner.IsBusyWith(kBusySerial));
+    EXPECT_EQ(runner.BusySerial(), 0u);
     EXPECT_TRUE(runner.RunSucceeded);
     EXPECT_EQ(bench.Schedule(), ScheduleOf({Item(kDay1, "first"), added}, 2));
     EXPECT_THAT(bench.AllTitles(), ElementsAre("first", "added"));
     EXPECT_FALSE(runner.Poll());
+}
+
+TEST_F(StoreBackground, ChangesAreRefusedWithABeepUntilTheRunIsSeenToEnd)
+{
+    PrepareInsert(true);
+    EXPECT_FALSE(runner.RefusedWhileBusy());
+
+    runner.StartInBackground(InsertThen([] {}), kBusySerial);
+    EXPECT_TRUE(runner.RefusedWhileBusy());
+    PollUntilTheRunEnds();
+    EXPECT_FALSE(runner.RefusedWhileBusy());
+
+    EXPECT_THAT(bench.ui.beeps, ElementsAre(BeepKind::Refusal));
 }
 
 TEST_F(StoreBackground, ClosingDuringARunWaitsForItAndCommitsNothing)
@@ -111,7 +130,8 @@ TEST_F(StoreBackground, ClosingDuringARunWaitsForItAndCommitsNothing)
     runner.StartInBackground(InsertThen([&inserted, released] {
         inserted.set_value();
         released.wait();
-    }));
+    }),
+                             kBusySerial);
     inserted.get_future().wait();
 
     runner.AbortRequested = true;
@@ -119,6 +139,7 @@ TEST_F(StoreBackground, ClosingDuringARunWaitsForItAndCommitsNothing)
     runner.WaitForEnd();
 
     EXPECT_FALSE(runner.SaveInProgress);
+    EXPECT_EQ(runner.BusySerial(), 0u);
     EXPECT_FALSE(runner.RunSucceeded);
     EXPECT_EQ(bench.Schedule(), before);
     EXPECT_FALSE(store_test::FileExists(bench.Paths().previous));
@@ -129,7 +150,7 @@ TEST_F(StoreBackground, ARunsMessageBoxesAreShownByTheThreadThatPolls)
     PrepareInsert(false);
     FailTheNextDiskStep();
 
-    runner.StartInBackground(InsertThen([] {}));
+    runner.StartInBackground(InsertThen([] {}), kBusySerial);
     PollUntilTheRunEnds();
 
     EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(bench.Paths().scratch + u" Can't Create | Temp File"));
@@ -144,7 +165,7 @@ TEST_F(StoreBackground, ATimerTickWhileARunsBoxIsOpenDoesNotShowItAgain)
     FailTheNextDiskStep();
     ui.whileOpen = [this] { EXPECT_FALSE(runner.Poll()); };
 
-    runner.StartInBackground(InsertThen([] {}));
+    runner.StartInBackground(InsertThen([] {}), kBusySerial);
     PollUntilTheRunEnds();
 
     EXPECT_EQ(bench.ui.boxes.size(), 1u);
@@ -157,7 +178,7 @@ TEST_F(StoreBackground, ATimerTickWhileTheCommitShowsAFailureDoesNotTakeTheRunAg
     FailTheNextDiskStep();
     ui.whileOpen = [this] { EXPECT_FALSE(runner.Poll()); };
 
-    runner.StartInBackground(InsertThen([] {}));
+    runner.StartInBackground(InsertThen([] {}), kBusySerial);
     PollUntilTheRunEnds();
 
     EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(bench.Paths().working + u" Can't Create | Temp File"));
@@ -170,7 +191,7 @@ TEST_F(StoreBackground, ClosingAnswersARunsMessageBoxesUnseen)
     PrepareInsert(false);
     FailTheNextDiskStep();
 
-    runner.StartInBackground(InsertThen([] {}));
+    runner.StartInBackground(InsertThen([] {}), kBusySerial);
     runner.AbortRequested = true;
     runner.WaitForEnd();
 

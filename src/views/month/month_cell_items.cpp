@@ -31,7 +31,7 @@ bool ReadNextListed(Program& program, PackedDate date)
 
 bool ListedInMonth(const Program& program, const ItemRecord& item)
 {
-    if (program.runner.SaveInProgress && item.Serial == program.BusySerial) return false;
+    if (program.runner.IsBusyWith(item.Serial)) return false;
     if (item.Secret != program.shell.SecretMode) return false;
     return item.ShowInMonth != 0;
 }

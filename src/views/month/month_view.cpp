@@ -12,6 +12,25 @@ MonthView::MonthView(Program& program, ViewShell& shell, StoreNewItem storeItem)
 {
 }
 
+void MonthView::OnShow()
+{
+    CalendarGrid& grid = context_.program.grid;
+    grid.ReanchorOnCursor(grid.cursor.row / GridRows, ShownRows::Five);
+}
+
+// Today's mark moves to the new day.
+void MonthView::OnDayChanged() { context_.shell.RedrawView(); }
+
+// The selected day, at the default start time: there is no item selection.
+void MonthView::SelectionKey(ItemRecord& item) const
+{
+    const Program& program = context_.program;
+    item.KeyDate = program.grid.CursorDate();
+    item.StartTime = MakePackedTime(program.settings.DefStartTime, 0);
+    item.HasTime = 1;
+    item.Serial = 0;
+}
+
 void MonthView::Paint()
 {
     if (context_.program.backBuffer) PaintMonthView(context_.program, *context_.program.backBuffer);

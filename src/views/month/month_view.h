@@ -17,6 +17,13 @@ public:
     // `storeItem` writes a pasted item.
     MonthView(Program& program, ViewShell& shell, StoreNewItem storeItem);
 
+    void OnShow() override;
+    void OnHide() override {}
+    void OnResize() override {}
+    void OnDayChanged() override;
+    bool TakeFocus() override { return false; }
+    void SelectionKey(ItemRecord& item) const override;
+
     void Paint() override;
     void OnCharacter(char16_t character) override;
     void OnKeyDown(int key, KeyModifiers modifiers) override;

@@ -2,7 +2,6 @@
 
 #include "program/command_ids.h"
 #include "program/program.h"
-#include "views/busy_refusal.h"
 #include "views/clipboard_item.h"
 #include "views/escape_exit.h"
 #include "views/month/month_layout.h"
@@ -40,7 +39,7 @@ std::optional<MonthKeyMove> MoveOfKey(int key, KeyModifiers modifiers)
 void PasteItem(MonthViewContext& context)
 {
     Program& program = context.program;
-    if (RefusedWhileSaving(program) || !ReadClipboardItem(program)) return;
+    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return;
     ItemRecord& item = program.item;
     item.ItemDate = program.grid.CursorDate();
     item.KeyDate = item.ItemDate;
@@ -102,7 +101,7 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
         return;
     case ch::CtrlV: PasteItem(context); return;
     case ch::CtrlZ:
-        if (RefusedWhileSaving(program)) return;
+        if (program.runner.RefusedWhileBusy()) return;
         program.store.SwapWithPrevious();
         context.shell.RedrawView();
         return;

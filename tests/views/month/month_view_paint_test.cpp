@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace dz {
 namespace {
 
@@ -139,16 +141,25 @@ TEST_F(MonthViewPaintTest, ItemsKeptOutOfTheMonthViewAreSkippedAndCauseNoDots)
 TEST_F(MonthViewPaintTest, TheItemABackgroundSaveRewritesIsLeftOutMeanwhile)
 {
     StoreItems({MonthItem(November(14), "kept", 0, 0, 1), MonthItem(November(14), "rewritten", 0, 0, 7)});
-    program.BusySerial = 7;
-
     view.Paint();
     EXPECT_THAT(CellLines(November(14)), ElementsAre("xkept", "xrewritten"));
 
-    program.runner.SaveInProgress = true;
+    // A run that holds until released, rewriting the item of serial 7.
+    std::promise<void> release;
+    const ChangeRunner::Run heldRun = [released = release.get_future().share()](const std::atomic<bool>&) {
+        released.wait();
+        return false;
+    };
+    program.runner.StartInBackground(heldRun, 7);
     Buffer().ClearTextLog();
     view.Paint();
-    program.runner.SaveInProgress = false;
+    release.set_value();
+    program.runner.WaitForEnd();
     EXPECT_THAT(CellLines(November(14)), ElementsAre("xkept"));
+
+    Buffer().ClearTextLog();
+    view.Paint();
+    EXPECT_THAT(CellLines(November(14)), ElementsAre("xkept", "xrewritten"));
 }
 
 TEST_F(MonthViewPaintTest, SecretModeShowsOnlySecretItemsAndInvertsTheTitle)
