@@ -160,6 +160,10 @@ void InputForm::Place(int clientWidth, int viewHeight, int barHeight)
         const PixelRect pixels = ToPixels(rect, clientWidth, viewHeight, barHeight);
         if (widget == iconDisplay_) {
             widget->move(pixels.left, pixels.top);
+        } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
+            // A drop-down list's height counts its open list too; closed it
+            // is one row high.
+            widget->setGeometry(pixels.left, pixels.top, pixels.width, widget->sizeHint().height());
         } else {
             widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
         }
