@@ -94,6 +94,8 @@ private:
     void ToggleSecretMode();
     void CycleViews();
     void SwitchView(int viewMode);
+    // 入力, ﾒﾓ, ToDo and 代替: the input screen for a new or the selected item.
+    void EnterInputScreen(int id);
     void ShowToDoView();
     // Every change of ViewMode goes through here, so that the screen that
     // leaves hears of it.

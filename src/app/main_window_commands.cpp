@@ -37,6 +37,8 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
+        if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(id);
+        break;
     case cmd::DeleteItem: program_.runner.RefusedWhileBusy(); break;
     case cmd::ToDoView: ShowToDoView(); break;
     case cmd::Secret: ToggleSecretMode(); break;
@@ -59,6 +61,23 @@ void MainWindow::ToggleSecretMode()
 {
     program_.shell.SecretMode = program_.shell.SecretMode ? 0 : 1;
     RedrawView();
+}
+
+void MainWindow::EnterInputScreen(int id)
+{
+    ShellState& shell = program_.shell;
+    if (shell.ViewMode == kInputScreen) {
+        // Entered again: the form is prepared afresh for the item it shows.
+        if (View* screen = CurrentView()) screen->OnHide();
+    } else {
+        if (View* from = CurrentView()) from->SelectionKey(program_.item);
+        shell.PreviousView = shell.ViewMode;
+    }
+    shell.MemoMode = id == cmd::Memo ? 1 : 0;
+    shell.ToDoMode = id == cmd::ToDoInput ? 1 : 0;
+    shell.AlternateMode = id == cmd::Alternate ? 1 : 0;
+    SetViewMode(kInputScreen);
+    ViewSwitchTail();
 }
 
 void MainWindow::FileCommand(int id)

@@ -1,6 +1,7 @@
 #include "app/view_setup.h"
 
 #include "app/main_window.h"
+#include "input/input_screen.h"
 #include "program/program.h"
 #include "repeat/before_copy.h"
 #include "repeat/item_change.h"
@@ -32,6 +33,11 @@ void InstallViews(MainWindow& window, Program& program)
                                         flag ? SaveStyle::Interactive : SaveStyle::Batch);
     };
     window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
+
+    InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
+                                   [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
+    window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
+                                                               std::move(services)));
 }
 
 }  // namespace dz

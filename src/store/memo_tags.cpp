@@ -1,5 +1,7 @@
 #include "store/memo_tags.h"
 
+#include <cstdio>
+
 namespace dz {
 
 namespace {
@@ -31,10 +33,29 @@ int TakeTrailingTag(std::u16string_view& text, std::u16string_view prefix, int m
 
 MemoTags ReadMemoTags(std::u16string_view memo)
 {
+    return TakeMemoTags(memo);
+}
+
+MemoTags TakeMemoTags(std::u16string_view& memo)
+{
     MemoTags tags;
     tags.color = TakeTrailingTag(memo, kColorTagPrefix, 0);
     tags.icon = TakeTrailingTag(memo, kIconTagPrefix, -1);
     return tags;
+}
+
+std::u16string MemoWithTags(std::u16string_view text, int icon, int color)
+{
+    std::u16string memo(text);
+    const auto appendTag = [&memo](std::u16string_view prefix, int number) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%03d>", number);
+        memo += prefix;
+        for (const char* c = digits; *c != 0; ++c) memo += static_cast<char16_t>(*c);
+    };
+    if (icon >= 0 && icon < kIconCount) appendTag(kIconTagPrefix, icon);
+    appendTag(kColorTagPrefix, color);
+    return memo;
 }
 
 }  // namespace dz

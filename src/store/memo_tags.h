@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace dz {
@@ -21,5 +22,15 @@ struct MemoTags {
 // is left. Only a tag's prefix is checked; its number is read from the
 // leading digits of the three characters after it.
 MemoTags ReadMemoTags(std::u16string_view memo);
+
+// The same, cutting the tags it reads off the end of `memo`.
+MemoTags TakeMemoTags(std::u16string_view& memo);
+
+// The item icons are numbered 0..31.
+inline constexpr int kIconCount = 32;
+
+// `text` followed by the icon tag, when `icon` is one of the icons, and the
+// colour tag, which is always written.
+std::u16string MemoWithTags(std::u16string_view text, int icon, int color);
 
 }  // namespace dz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/memo_tags.h"
+
 #include <QImage>
 #include <QString>
 
@@ -7,7 +9,6 @@
 
 namespace dz {
 
-inline constexpr int kIconCount = 32;
 inline constexpr int kIconSize = 12;
 
 // The 32 item icons read from the PAICON folder beside the program file, and

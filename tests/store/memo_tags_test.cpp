@@ -54,5 +54,25 @@ TEST(MemoTags, OnlyTheLeadingDigitsOfATagCount)
     EXPECT_EQ(tags.icon, 1);
 }
 
+TEST(MemoTags, TakingTheTagsLeavesTheTextBeforeThem)
+{
+    std::u16string_view memo = u"Lunch<icn#004><col#002>";
+    const MemoTags tags = TakeMemoTags(memo);
+    EXPECT_EQ(memo, u"Lunch");
+    EXPECT_EQ(tags.icon, 4);
+    EXPECT_EQ(tags.color, 2);
+    memo = u"<col#003><icn#005>";
+    EXPECT_EQ(TakeMemoTags(memo).icon, 5);
+    EXPECT_EQ(memo, u"<col#003>");
+}
+
+TEST(MemoTags, TheColourTagIsAlwaysWrittenTheIconTagOnlyForAnIcon)
+{
+    EXPECT_EQ(MemoWithTags(u"Lunch", 4, 3), u"Lunch<icn#004><col#003>");
+    EXPECT_EQ(MemoWithTags(u"", -1, 0), u"<col#000>");
+    EXPECT_EQ(MemoWithTags(u"a", 32, 7), u"a<col#007>");
+    EXPECT_EQ(ReadMemoTags(MemoWithTags(u"x", 31, 5)).icon, 31);
+}
+
 }  // namespace
 }  // namespace dz

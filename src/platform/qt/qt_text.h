@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace dz {
@@ -10,6 +11,11 @@ namespace dz {
 inline QString ToQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::u16string FromQString(const QString& text)
+{
+    return text.toStdU16String();
 }
 
 }  // namespace dz

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <span>
+#include <string_view>
+
+class QAbstractButton;
+
+namespace dz {
+
+// The kinds of control a dialog's table names.
+enum class DialogControlKind { Label, CenteredLabel, PushButton, DefaultButton, RadioButton, CheckBox, Edit, GroupBox };
+
+// One control of a dialog, as a dialog template gives it: its id (-1 for
+// a label nobody looks up), kind, caption and rectangle in dialog units.
+struct DialogControl {
+    int id = -1;
+    DialogControlKind kind = DialogControlKind::Label;
+    std::u16string_view caption;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Size of a dialog in dialog units.
+struct DialogSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A modal dialog laid out from its table of controls, whose code finds its
+// controls by id. Dialog units are a quarter of the font's average
+// character width across and an eighth of its height down. A click on any
+// push button, radio button or check box calls OnCommand with its id.
+class TableDialog : public QDialog {
+public:
+    TableDialog(QWidget* parent, std::u16string_view caption, DialogSize size,
+                std::span<const DialogControl> controls);
+
+    QWidget* Item(int id) const;
+    QAbstractButton* Button(int id) const;
+    // Puts a control made elsewhere (an owner-drawn button) at the table's
+    // place for it and reports its clicks.
+    void Adopt(QAbstractButton* button, const DialogControl& control);
+
+protected:
+    virtual void OnCommand(int id) = 0;
+    QRect ToPixels(int x, int y, int width, int height) const;
+
+private:
+    void Connect(QAbstractButton* button, int id);
+
+    std::map<int, QWidget*> items_;
+};
+
+}  // namespace dz

@@ -1,0 +1,255 @@
+#include "input/control_filters.h"
+
+#include "calendar/date_text.h"
+#include "input/field_characters.h"
+#include "input/input_commands.h"
+#include "input/input_form.h"
+#include "input/time_field_filter.h"
+#include "platform/qt/qt_text.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace dz {
+namespace {
+
+bool IsTab(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Applies a field's verdict on the typed character; true when consumed.
+bool ApplyCharacter(QLineEdit& edit, int limit, const FieldCharacter& verdict, const std::function<void(int)>& step)
+{
+    switch (verdict.action) {
+    case FieldCharacter::Action::Type: TypeWithinLimit(edit, ToQString(verdict.typed), limit); return true;
+    case FieldCharacter::Action::Drop: return true;
+    case FieldCharacter::Action::Step: step(verdict.step); return true;
+    case FieldCharacter::Action::PassOn: return false;
+    }
+    return false;
+}
+
+class TextFieldFilter : public ControlFilter {
+public:
+    using ControlFilter::ControlFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override { return SendCommonKey(watched, event, false); }
+};
+
+class NumberFieldFilter final : public TextFieldFilter {
+public:
+    using TextFieldFilter::TextFieldFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override
+    {
+        auto& edit = static_cast<QLineEdit&>(*watched);
+        const auto step = [&edit](int by) {
+            const long long value = std::max(0LL, edit.text().toLongLong() + by);
+            edit.setText(QString::number(value));
+            edit.selectAll();
+        };
+        if (event.key() == Qt::Key_Down) return step(1), true;
+        if (event.key() == Qt::Key_Up) return step(-1), true;
+        if (SendCommonKey(watched, event, false)) return true;
+        if (event.text().isEmpty()) return false;
+        const FieldCharacter verdict = NumberFieldCharacter(event.text().at(0).unicode());
+        return ApplyCharacter(edit, form_.Layout()[index_].textLimit, verdict, step);
+    }
+};
+
+class DateFieldFilter final : public TextFieldFilter {
+public:
+    using TextFieldFilter::TextFieldFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override
+    {
+        auto& edit = static_cast<QLineEdit&>(*watched);
+        const auto step = [&edit](int days) {
+            if (std::optional<PackedDate> date = ParseDate(FromQString(edit.text()))) {
+                for (int i = 0; i < days; ++i) NextDay(*date);
+                for (int i = 0; i > days; --i) PreviousDay(*date);
+                edit.setText(ToQString(FormatDate(*date)));
+            }
+            edit.selectAll();
+        };
+        const int week = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
+        if (event.key() == Qt::Key_Down) return step(week), true;
+        if (event.key() == Qt::Key_Up) return step(-week), true;
+        if (SendCommonKey(watched, event, false)) return true;
+        if (event.text().isEmpty()) return false;
+        const FieldCharacter verdict = FormDateFieldCharacter(event.text().at(0).unicode());
+        return ApplyCharacter(edit, form_.Layout()[index_].textLimit, verdict, step);
+    }
+};
+
+class MemoFieldFilter final : public ControlFilter {
+public:
+    using ControlFilter::ControlFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override { return SendCommonKey(watched, event, true); }
+};
+
+class CheckFilter final : public ControlFilter {
+public:
+    using ControlFilter::ControlFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override { return SendCommonKey(watched, event, false); }
+};
+
+// The repeat button opens the repeat dialog on a press or on Enter.
+class RepeatButtonFilter final : public ControlFilter {
+public:
+    using ControlFilter::ControlFilter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            form_.ControlFocused(index_);
+            form_.Sink().OnInputCommand(input_command::RepeatDialog, false);
+            return true;
+        }
+        return ControlFilter::eventFilter(watched, event);
+    }
+    bool Key(QObject* watched, QKeyEvent& event) override
+    {
+        if (IsEnter(event)) {
+            form_.Sink().OnInputCommand(input_command::RepeatDialog, false);
+            return true;
+        }
+        return SendCommonKey(watched, event, true);
+    }
+};
+
+// OK, ｷｬﾝｾﾙ, the icon, time and no-time buttons act on a click (which the
+// form connects) or on Enter.
+class FixedButtonFilter final : public ControlFilter {
+public:
+    using ControlFilter::ControlFilter;
+
+protected:
+    bool Key(QObject* watched, QKeyEvent& event) override
+    {
+        if (IsEnter(event)) {
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+        return SendCommonKey(watched, event, true);
+    }
+};
+
+}  // namespace
+
+void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit)
+{
+    const qsizetype kept = edit.text().size() - edit.selectedText().size();
+    if (limit > 0 && kept + typed.size() > limit) return;
+    edit.insert(typed);
+}
+
+ControlFilter::ControlFilter(InputForm& form, std::size_t index) : QObject(&form), form_(form), index_(index) {}
+
+bool ControlFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        form_.ControlFocused(index_);
+        FocusedIn(watched);
+        return false;
+    case QEvent::MouseButtonPress: form_.ControlFocused(index_); return false;
+    case QEvent::KeyPress: {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (const std::optional<char16_t> command = HardwareButtonCommand(key)) {
+            form_.Sink().OnInputCommand(*command, false);
+            return true;
+        }
+        if (key.modifiers().testFlag(Qt::AltModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+            form_.FocusMnemonic(static_cast<char16_t>(u'a' + (key.key() - Qt::Key_A)));
+            return true;
+        }
+        return Key(watched, key);
+    }
+    default: return false;
+    }
+}
+
+bool ControlFilter::SendCommonKey(QObject* watched, QKeyEvent& event, bool enterBreaksLines)
+{
+    if (IsTab(event)) {
+        const bool back = event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier);
+        form_.Sink().OnInputCommand(input_command::Tab, back);
+        return true;
+    }
+    if (IsEnter(event) && !enterBreaksLines) {
+        form_.Sink().OnInputCommand(input_command::Enter, false);
+        return true;
+    }
+    if (event.key() != Qt::Key_Escape) return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isModified()) {
+        edit->undo();
+        edit->setModified(false);
+        edit->selectAll();
+        return true;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(watched); memo != nullptr && memo->document()->isModified()) {
+        memo->undo();
+        memo->document()->setModified(false);
+        memo->selectAll();
+        return true;
+    }
+    form_.Sink().OnInputCommand(input_command::Escape, false);
+    return true;
+}
+
+ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::NumberField: return new NumberFieldFilter(form, index);
+    case ControlKind::DateField: return new DateFieldFilter(form, index);
+    case ControlKind::TimeField: return new TimeFieldFilter(form, index);
+    case ControlKind::TextField:
+    case ControlKind::PlainField: return new TextFieldFilter(form, index);
+    case ControlKind::MemoField: return new MemoFieldFilter(form, index);
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return new CheckFilter(form, index);
+    case ControlKind::RepeatButton: return new RepeatButtonFilter(form, index);
+    case ControlKind::NoTimeButton:
+    case ControlKind::TimeButton:
+    case ControlKind::IconButton:
+    case ControlKind::OkButton:
+    case ControlKind::CancelButton: return new FixedButtonFilter(form, index);
+    case ControlKind::ColourList:
+    case ControlKind::IconDisplay: return new CheckFilter(form, index);
+    default: return nullptr;
+    }
+}
+
+std::optional<char16_t> HardwareButtonCommand(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_F5: return input_command::Enter;
+    case Qt::Key_F3: return input_command::Escape;
+    case Qt::Key_F4:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8: return input_command::FullScreen;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace dz

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "input/form_layout.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QString;
+
+namespace dz {
+
+class InputForm;
+
+// The key handling every control of the form shares, in place of the
+// device's subclass procedures: a focus or a tap makes the control the
+// current one, the hardware buttons send Enter, Esc or the full-screen
+// toggle, and Alt+letter jumps by mnemonic. Each kind adds its own keys.
+class ControlFilter : public QObject {
+public:
+    ControlFilter(InputForm& form, std::size_t index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the key was used up.
+    virtual bool Key(QObject* watched, QKeyEvent& event) = 0;
+    virtual void FocusedIn(QObject*) {}
+
+    // Tab (Shift+Tab back), Esc and, unless Enter is a line break, Enter go
+    // to the screen; Esc first undoes an edit's last change.
+    bool SendCommonKey(QObject* watched, QKeyEvent& event, bool enterBreaksLines);
+
+    InputForm& form_;
+    std::size_t index_;
+};
+
+// Inserts typed text into a number, date or time field unless the field
+// would then hold more than `limit` characters (0: no limit).
+void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit);
+
+// The filter a control of this kind gets; none for kinds without keys of
+// their own (labels and group boxes).
+ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind);
+
+// The command a hardware button sends from within the form, if any.
+std::optional<char16_t> HardwareButtonCommand(const QKeyEvent& event);
+
+}  // namespace dz

@@ -1,0 +1,476 @@
+#include "input/input_form.h"
+
+#include "calendar/time_text.h"
+#include "input/control_filters.h"
+#include "input/icon_display.h"
+#include "input/time_field_filter.h"
+#include "input/time_steps.h"
+#include "platform/qt/qt_text.h"
+#include "settings/settings.h"
+#include "store/item_record.h"
+#include "store/item_schema.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dz {
+namespace {
+
+constexpr std::u16string_view kTimesOff = u"指定なし";
+constexpr std::u16string_view kTimesOn = u"指定あり";
+
+// The edit of a field. Texts are held to their limit by the edit itself;
+// number, date and time fields only refuse typing past it, so that a
+// stepped value may grow longer (99 + 1 shows 100).
+QLineEdit* NewLineEdit(const FormControl& control, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    if (control.kind == ControlKind::TextField && control.textLimit > 0) edit->setMaxLength(control.textLimit);
+    return edit;
+}
+
+QPlainTextEdit* NewMemoEdit(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setTabChangesFocus(false);
+    return memo;
+}
+
+bool IsFixed(ControlKind kind)
+{
+    return kind >= ControlKind::NoTimeButton;
+}
+
+}  // namespace
+
+InputForm::InputForm(QWidget* parent, InputCommandSink& sink, const Settings& settings, const ItemRecord& record,
+                     const IconBitmaps& icons)
+    : QObject(parent), parent_(parent), sink_(sink), settings_(settings), record_(record), icons_(icons)
+{
+}
+
+InputForm::~InputForm()
+{
+    Destroy();
+}
+
+void InputForm::Destroy()
+{
+    for (QWidget* control : controls_) delete control;
+    controls_.clear();
+    delete memoPad_;
+    delete titleLine_;
+    memoPad_ = nullptr;
+    titleLine_ = nullptr;
+    iconDisplay_ = nullptr;
+    current_.reset();
+    shown_ = false;
+}
+
+void InputForm::Build()
+{
+    Destroy();
+    layout_ = BuildFormLayout(kItemSchema);
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+        QWidget* control = CreateControl(layout_[i], i);
+        control->hide();
+        control->setEnabled(false);
+        controls_.push_back(control);
+        if (layout_[i].slot == FieldSlot::StartTime) startField_ = i;
+        if (layout_[i].slot == FieldSlot::EndTime) endField_ = i;
+    }
+    memoPad_ = NewMemoEdit(parent_);
+    memoPad_->setObjectName(QStringLiteral("memoPad"));
+    InstallFilter(memoPad_, layout_.size());
+    titleLine_ = new QLabel(parent_);
+    titleLine_->setObjectName(QStringLiteral("titleLine"));
+    titleLine_->setAlignment(Qt::AlignCenter);
+    titleLine_->setTextFormat(Qt::PlainText);
+    for (QWidget* widget : {static_cast<QWidget*>(memoPad_), static_cast<QWidget*>(titleLine_)}) {
+        widget->hide();
+        widget->setEnabled(false);
+    }
+}
+
+QWidget* InputForm::CreateControl(const FormControl& control, std::size_t index)
+{
+    const QString caption = ToQString(control.caption);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::CheckBox: widget = new QCheckBox(caption, parent_); break;
+    case ControlKind::RadioButton: widget = new QRadioButton(caption, parent_); break;
+    case ControlKind::Label: widget = new QLabel(caption, parent_); break;
+    case ControlKind::GroupBox: widget = new QGroupBox(caption, parent_); break;
+    case ControlKind::ChoiceList: widget = new QComboBox(parent_); break;
+    case ControlKind::MemoField: widget = NewMemoEdit(parent_); break;
+    case ControlKind::RepeatButton: widget = new QPushButton(parent_); break;
+    case ControlKind::ColourList: {
+        auto* list = new QComboBox(parent_);
+        for (const std::u16string_view row : kColourRows) list->addItem(ToQString(row));
+        list->setCurrentIndex(0);
+        widget = list;
+        break;
+    }
+    case ControlKind::IconDisplay: widget = iconDisplay_ = new IconDisplay(icons_, parent_); break;
+    default:
+        if (IsFixed(control.kind)) {
+            auto* button = new QPushButton(caption, parent_);
+            button->setDefault(control.kind == ControlKind::OkButton);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, kind = control.kind] {
+                switch (kind) {
+                case ControlKind::OkButton: sink_.OnInputCommand(input_command::Enter, false); break;
+                case ControlKind::CancelButton: sink_.OnInputCommand(input_command::Escape, false); break;
+                case ControlKind::IconButton: sink_.OnInputCommand(input_command::IconDialog, false); break;
+                case ControlKind::TimeButton: sink_.OnInputCommand(input_command::TimeDialog, false); break;
+                default: ToggleTime(startField_); break;
+                }
+            });
+            widget = button;
+        } else {
+            widget = NewLineEdit(control, parent_);
+        }
+        break;
+    }
+    widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::Label) {
+        widget->lower();
+    } else {
+        InstallFilter(widget, index);
+    }
+    return widget;
+}
+
+void InputForm::InstallFilter(QWidget* widget, std::size_t index)
+{
+    const ControlKind kind = index < layout_.size() ? layout_[index].kind : ControlKind::MemoField;
+    if (ControlFilter* filter = MakeControlFilter(*this, index, kind)) widget->installEventFilter(filter);
+}
+
+void InputForm::Place(int clientWidth, int viewHeight, int barHeight)
+{
+    const auto place = [&](QWidget* widget, FormRect rect) {
+        const PixelRect pixels = ToPixels(rect, clientWidth, viewHeight, barHeight);
+        if (widget == iconDisplay_) {
+            widget->move(pixels.left, pixels.top);
+        } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
+            // A drop-down list's height counts its open list too; closed it
+            // is one row high.
+            widget->setGeometry(pixels.left, pixels.top, pixels.width, widget->sizeHint().height());
+        } else {
+            widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
+        }
+    };
+    for (std::size_t i = 0; i < controls_.size(); ++i) place(controls_[i], layout_[i].rect);
+    if (memoPad_ != nullptr) place(memoPad_, kMemoPadRect);
+    if (titleLine_ != nullptr) place(titleLine_, kTitleLineRect);
+}
+
+void InputForm::Show(bool memoMode, const FormState& state, int icon, const std::u16string& titleLine)
+{
+    memoMode_ = memoMode;
+    const std::size_t memoField = [this] {
+        for (std::size_t i = 0; i < layout_.size(); ++i)
+            if (layout_[i].kind == ControlKind::MemoField) return i;
+        return layout_.size();
+    }();
+    for (std::size_t i = 0; i < controls_.size() && i < state.values.size(); ++i) {
+        QWidget* control = controls_[i];
+        const ControlValue& value = state.values[i];
+        const QString text = ToQString(value.text);
+        switch (layout_[i].kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: static_cast<QAbstractButton*>(control)->setChecked(value.checked); break;
+        case ControlKind::MemoField:
+            static_cast<QPlainTextEdit*>(control)->setPlainText(memoMode ? QString() : text);
+            static_cast<QPlainTextEdit*>(control)->document()->setModified(false);
+            break;
+        case ControlKind::ColourList: static_cast<QComboBox*>(control)->setCurrentIndex(state.colourRow); break;
+        case ControlKind::IconDisplay:
+        case ControlKind::Label:
+        case ControlKind::GroupBox:
+        case ControlKind::ChoiceList: break;
+        case ControlKind::RepeatButton:
+        case ControlKind::NoTimeButton:
+        case ControlKind::TimeButton:
+        case ControlKind::IconButton:
+        case ControlKind::OkButton:
+        case ControlKind::CancelButton: static_cast<QAbstractButton*>(control)->setText(text); break;
+        default: static_cast<QLineEdit*>(control)->setText(text); break;
+        }
+    }
+    memoPad_->setPlainText(memoMode && memoField < state.values.size() ? ToQString(state.values[memoField].text)
+                                                                       : QString());
+    memoPad_->document()->setModified(false);
+    titleLine_->setText(ToQString(titleLine));
+    SetIcon(icon);
+
+    timed_ = TimeEdit(startField_)->text() != ToQString(kNoTimeText);
+    SetCaption(form_id::NoTimeButton, timed_ ? kTimesOff : kTimesOn);
+
+    const auto reveal = [](QWidget* widget) {
+        widget->setEnabled(true);
+        widget->show();
+    };
+    for (QWidget* control : controls_) control->setEnabled(true);
+    if (memoMode) {
+        for (QWidget* widget : {static_cast<QWidget*>(memoPad_), static_cast<QWidget*>(titleLine_),
+                                ControlById(form_id::Ok), ControlById(form_id::Cancel)})
+            reveal(widget);
+    } else {
+        for (QWidget* control : controls_) reveal(control);
+        ControlById(form_id::ColourList)->raise();
+    }
+    EnableAlarm(timed_);
+    shown_ = true;
+    if (memoMode) {
+        current_ = layout_.size();
+        memoPad_->setFocus();
+    } else if (const std::optional<std::size_t> first = NextInFocusRing(layout_, std::nullopt, false)) {
+        Focus(*first);
+    }
+}
+
+void InputForm::Hide()
+{
+    for (QWidget* control : controls_) {
+        control->hide();
+        control->setEnabled(false);
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(memoPad_), static_cast<QWidget*>(titleLine_)}) {
+        if (widget == nullptr) continue;
+        widget->hide();
+        widget->setEnabled(false);
+    }
+    shown_ = false;
+}
+
+bool InputForm::Refocus()
+{
+    if (!shown_) return false;
+    if (QWidget* control = current_ ? Control(*current_) : nullptr) control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+FormState InputForm::Read() const
+{
+    FormState state;
+    state.values.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QWidget* control = controls_[i];
+        ControlValue& value = state.values[i];
+        switch (layout_[i].kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: value.checked = static_cast<QAbstractButton*>(control)->isChecked(); break;
+        case ControlKind::MemoField: {
+            const QPlainTextEdit* memo = memoMode_ ? memoPad_ : static_cast<QPlainTextEdit*>(control);
+            value.text = FromQString(memo->toPlainText());
+            break;
+        }
+        case ControlKind::ColourList: state.colourRow = static_cast<QComboBox*>(control)->currentIndex(); break;
+        case ControlKind::NumberField:
+        case ControlKind::TextField:
+        case ControlKind::DateField:
+        case ControlKind::TimeField:
+        case ControlKind::PlainField: value.text = FromQString(static_cast<QLineEdit*>(control)->text()); break;
+        default: break;
+        }
+    }
+    return state;
+}
+
+int InputForm::Icon() const
+{
+    return iconDisplay_ != nullptr ? iconDisplay_->Icon() : -1;
+}
+
+void InputForm::SetIcon(int number)
+{
+    if (iconDisplay_ != nullptr) iconDisplay_->SetIcon(number);
+}
+
+QWidget* InputForm::Control(std::size_t index) const
+{
+    if (index == layout_.size()) return memoPad_;
+    return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+QWidget* InputForm::ControlById(int id) const
+{
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        if (IsFixed(layout_[i].kind) && layout_[i].id == id) return controls_[i];
+    return nullptr;
+}
+
+void InputForm::ControlFocused(std::size_t index)
+{
+    current_ = index;
+}
+
+void InputForm::Focus(std::size_t index)
+{
+    QWidget* control = Control(index);
+    if (control == nullptr) return;
+    current_ = index;
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->selectAll();
+}
+
+std::vector<std::size_t> InputForm::MemoRing() const
+{
+    std::vector<std::size_t> ring{layout_.size()};
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        if (layout_[i].kind == ControlKind::OkButton) ring.push_back(i);
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        if (layout_[i].kind == ControlKind::CancelButton) ring.push_back(i);
+    return ring;
+}
+
+void InputForm::MoveFocus(bool backward)
+{
+    if (memoMode_) {
+        const std::vector<std::size_t> ring = MemoRing();
+        std::size_t at = 0;
+        while (at < ring.size() && (!current_ || ring[at] != *current_)) ++at;
+        if (at == ring.size()) at = 0;
+        Focus(ring[(at + (backward ? ring.size() - 1 : 1)) % ring.size()]);
+        return;
+    }
+    if (const std::optional<std::size_t> next = NextInFocusRing(layout_, current_, backward)) Focus(*next);
+}
+
+void InputForm::FocusMnemonic(char16_t letter)
+{
+    if (memoMode_) return;
+    if (const std::optional<std::size_t> target = MnemonicTarget(layout_, letter)) Focus(*target);
+}
+
+QLineEdit* InputForm::TimeEdit(std::size_t index) const
+{
+    return static_cast<QLineEdit*>(controls_[index]);
+}
+
+QLineEdit* InputForm::OtherTimeEdit(std::size_t index) const
+{
+    return TimeEdit(IsStart(index) ? endField_ : startField_);
+}
+
+void InputForm::EnableAlarm(bool enabled)
+{
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+        if (layout_[i].slot == FieldSlot::AlarmEnabled || layout_[i].slot == FieldSlot::LeadTime)
+            controls_[i]->setEnabled(enabled);
+    }
+}
+
+void InputForm::ShowRecordTime(std::size_t field)
+{
+    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
+    const PackedTime time = IsStart(field) ? record_.StartTime : record_.EndTime;
+    TimeEdit(field)->setText(timed_ ? ToQString(FormatTime(time, style)) : ToQString(kNoTimeText));
+}
+
+void InputForm::SetCaption(int id, std::u16string_view caption)
+{
+    if (auto* button = static_cast<QAbstractButton*>(ControlById(id))) button->setText(ToQString(caption));
+}
+
+void InputForm::RefreshTimeButton()
+{
+    SetCaption(form_id::TimeButton,
+               TimeButtonCaption(FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())));
+}
+
+std::pair<std::u16string, std::u16string> InputForm::TimeTexts() const
+{
+    return {FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())};
+}
+
+void InputForm::ApplyPickedTimes(const std::u16string& start, const std::u16string& end)
+{
+    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
+    for (const auto& [field, text] : {std::pair{startField_, &start}, std::pair{endField_, &end}}) {
+        if (const std::optional<PackedTime> time = ParseTime(*text, style)) {
+            TimeEdit(field)->setText(ToQString(FormatTime(*time, style)));
+            if (!timed_) {
+                timed_ = true;
+                EnableAlarm(true);
+                SetCaption(form_id::NoTimeButton, kTimesOff);
+            }
+        } else {
+            TimeNotify(u'I', field);
+        }
+        TimeNotify(u'S', field);
+        TimeEdit(field)->selectAll();
+    }
+    RefreshTimeButton();
+}
+
+void InputForm::TimeNotify(char16_t code, std::size_t sender)
+{
+    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
+    switch (code) {
+    case u'+':
+    case u'-':
+        if (IsStart(sender)) StepTimeField(*this, endField_, code == u'+' ? 1 : -1);
+        break;
+    case u'E':
+        if (IsStart(sender)) TimeEdit(endField_)->clear();
+        break;
+    case u'S': {
+        if (!IsStart(sender) || !TimeEdit(endField_)->text().isEmpty()) break;
+        const std::optional<PackedTime> start = ParseTime(FromQString(TimeEdit(startField_)->text()), style);
+        if (!start) break;
+        if (const std::optional<PackedTime> end = CompletedEndTime(*start, settings_.DefDuration))
+            TimeEdit(endField_)->setText(ToQString(FormatTime(*end, style)));
+        break;
+    }
+    case u'V':
+        TimeEdit(startField_)->clear();
+        TimeEdit(endField_)->clear();
+        timed_ = true;
+        EnableAlarm(true);
+        break;
+    case u'I': ShowRecordTime(sender); break;
+    case u'D':
+        if (!timed_) break;
+        timed_ = false;
+        OtherTimeEdit(sender)->setText(ToQString(kNoTimeText));
+        EnableAlarm(false);
+        break;
+    case u'R':
+        timed_ = true;
+        ShowRecordTime(startField_);
+        ShowRecordTime(endField_);
+        EnableAlarm(true);
+        break;
+    default: break;
+    }
+}
+
+void InputForm::ToggleTime(std::size_t field)
+{
+    QLineEdit* edit = TimeEdit(field);
+    if (edit->text() == ToQString(kNoTimeText)) {
+        TimeNotify(u'R', field);
+        SetCaption(form_id::NoTimeButton, kTimesOff);
+        RefreshTimeButton();
+    } else {
+        TimeNotify(u'D', field);
+        edit->setText(ToQString(kNoTimeText));
+        SetCaption(form_id::TimeButton, kNoTimeText);
+        fresh_ = true;
+        SetCaption(form_id::NoTimeButton, kTimesOn);
+    }
+    edit->selectAll();
+}
+
+}  // namespace dz

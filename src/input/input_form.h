@@ -1,0 +1,117 @@
+#pragma once
+
+#include "input/form_layout.h"
+#include "input/form_values.h"
+#include "input/input_commands.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace dz {
+
+class IconBitmaps;
+class IconDisplay;
+struct ItemRecord;
+struct Settings;
+
+// The input screen's child controls, generated from the item schema and
+// placed by its form units, with the key handling of each kind of control
+// in an event filter. The form keeps what the user types; the screen fills
+// it from the current item and reads it back.
+class InputForm final : public QObject {
+public:
+    // `record` is the item being edited: the time fields fall back to its
+    // times.
+    InputForm(QWidget* parent, InputCommandSink& sink, const Settings& settings, const ItemRecord& record,
+              const IconBitmaps& icons);
+    ~InputForm() override;
+
+    // Creates every control, hidden and disabled.
+    void Build();
+    // Puts the controls where the form units say in a view area of this size
+    // below a bar of barHeight pixels.
+    void Place(int clientWidth, int viewHeight, int barHeight);
+
+    // Shows the filled form (in memo mode only the pad, its title line and
+    // the two buttons) and focuses its first control.
+    void Show(bool memoMode, const FormState& state, int icon, const std::u16string& titleLine);
+    void Hide();
+    bool Shown() const { return shown_; }
+    // Gives the keyboard back to the control that last had it; false when
+    // the form is not shown.
+    bool Refocus();
+
+    FormState Read() const;
+    int Icon() const;
+    void SetIcon(int number);
+
+    // The input commands' effects on the form itself.
+    void MoveFocus(bool backward);
+    void FocusMnemonic(char16_t letter);
+
+    const std::vector<FormControl>& Layout() const { return layout_; }
+    QWidget* Control(std::size_t index) const;
+    QWidget* ControlById(int id) const;
+    QPlainTextEdit* MemoPad() const { return memoPad_; }
+    QLabel* TitleLine() const { return titleLine_; }
+
+    // For the controls' event filters.
+    InputCommandSink& Sink() { return sink_; }
+    const Settings& ProgramSettings() const { return settings_; }
+    void ControlFocused(std::size_t index);
+    void Focus(std::size_t index);
+    bool Fresh() const { return fresh_; }
+    void SetFresh(bool fresh) { fresh_ = fresh; }
+    // The time fields' messages to each other (see TimeField).
+    void TimeNotify(char16_t code, std::size_t sender);
+    void ToggleTime(std::size_t field);
+    void RefreshTimeButton();
+    // The two time fields' texts, and what the time dialog picked for them.
+    std::pair<std::u16string, std::u16string> TimeTexts() const;
+    void ApplyPickedTimes(const std::u16string& start, const std::u16string& end);
+    std::size_t StartField() const { return startField_; }
+
+private:
+    QWidget* CreateControl(const FormControl& control, std::size_t index);
+    void InstallFilter(QWidget* widget, std::size_t index);
+    void Destroy();
+    bool IsStart(std::size_t index) const { return index == startField_; }
+    QLineEdit* TimeEdit(std::size_t index) const;
+    QLineEdit* OtherTimeEdit(std::size_t index) const;
+    void EnableAlarm(bool enabled);
+    void ShowRecordTime(std::size_t field);
+    void SetCaption(int id, std::u16string_view caption);
+    std::vector<std::size_t> MemoRing() const;
+
+    QWidget* parent_;
+    InputCommandSink& sink_;
+    const Settings& settings_;
+    const ItemRecord& record_;
+    const IconBitmaps& icons_;
+    std::vector<FormControl> layout_;
+    std::vector<QWidget*> controls_;
+    QPlainTextEdit* memoPad_ = nullptr;
+    QLabel* titleLine_ = nullptr;
+    IconDisplay* iconDisplay_ = nullptr;
+    std::size_t startField_ = 0;
+    std::size_t endField_ = 0;
+    std::optional<std::size_t> current_;
+    bool fresh_ = false;
+    bool memoMode_ = false;
+    bool shown_ = false;
+    bool timed_ = false;  // the item has times as the form shows it
+};
+
+}  // namespace dz

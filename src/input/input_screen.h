@@ -1,0 +1,64 @@
+#pragma once
+
+#include "input/input_commands.h"
+#include "input/input_form.h"
+#include "input/item_preparation.h"
+#include "program/view.h"
+#include "repeat/item_change.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace dz {
+
+class Program;
+
+// The input screen (ViewMode 4): prepares the current item from the
+// previous view's selection, shows it in the form, and commits or drops
+// what the user typed, returning to the previous view.
+class InputScreen final : public View, public InputCommandSink {
+public:
+    struct Services {
+        // The program state an item's save works on.
+        std::function<ItemChangeContext()> itemChanges;
+        // The device's full-screen button.
+        std::function<void()> toggleFullScreen;
+    };
+
+    InputScreen(Program& program, ViewShell& shell, QWidget* area, Services services);
+
+    InputForm& Form() { return form_; }
+
+    // View: showing prepares the item from the key the previous view's
+    // selection put into it and fills the form; hiding drops what the form
+    // holds. Characters that reach the window are input commands.
+    void OnShow() override;
+    void OnHide() override;
+    void OnResize() override;
+    void OnDayChanged() override {}
+    bool TakeFocus() override;
+    void SelectionKey(ItemRecord& item) const override;
+    void Paint() override;
+    void OnCharacter(char16_t character) override;
+    void OnKeyDown(int, KeyModifiers) override {}
+    void OnTap(int, int) override {}
+    void OnDoubleTap(int, int) override {}
+
+    // InputCommandSink
+    void OnInputCommand(char16_t command, bool backward) override;
+
+private:
+    EntryModes Modes() const;
+    void Prepare();
+    void Commit();
+    void Leave();
+
+    Program& program_;
+    ViewShell& shell_;
+    Services services_;
+    InputForm form_;
+    ItemEditing editing_;
+};
+
+}  // namespace dz

@@ -1,0 +1,117 @@
+#include "input/form_layout.h"
+
+#include "store/item_schema.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+// A control named by its caption, or by its value for an unnamed field.
+std::u16string NameOf(const FormControl& control)
+{
+    if (!control.caption.empty()) return std::u16string(control.caption);
+    switch (control.slot) {
+    case FieldSlot::Title: return u"Title";
+    case FieldSlot::StartTime: return u"Start";
+    case FieldSlot::EndTime: return u"End";
+    case FieldSlot::Location: return u"Location";
+    case FieldSlot::LeadTime: return u"Lead";
+    case FieldSlot::Memo: return u"Memo";
+    case FieldSlot::ItemDate: return u"Date";
+    case FieldSlot::ConsecutiveDays: return u"Days";
+    case FieldSlot::RepeatRule: return u"Repeat";
+    default: break;
+    }
+    if (control.kind == ControlKind::ColourList) return u"Colours";
+    if (control.kind == ControlKind::IconDisplay) return u"Icon";
+    return u"?";
+}
+
+std::u16string Joined(const std::vector<FormControl>& controls, bool focusableOnly)
+{
+    std::u16string names;
+    for (const FormControl& control : controls) {
+        if (focusableOnly && !control.focusable) continue;
+        if (!names.empty()) names += u' ';
+        names += NameOf(control);
+    }
+    return names;
+}
+
+std::size_t IndexOf(const std::vector<FormControl>& controls, std::u16string_view name)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (NameOf(controls[i]) == name) return i;
+    }
+    ADD_FAILURE() << "no control of that name";
+    return 0;
+}
+
+TEST(FormLayout, TheItemSchemaMakesItsControlsAndTheFixedOnes)
+{
+    const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    ASSERT_EQ(controls.size(), 27u + 7u);
+    EXPECT_EQ(Joined(controls, false),
+              u"表題 Title 開始 Start 終了 End 場所 Location 有効 事前 Lead ｱﾗｰﾑ ﾒﾓ Memo 期日 Date 連続 Days 詳細 "
+              u"Repeat 月 週 日 背景色 To 秘 表示 指定なし 8:00 - 9:00 ｱｲｺﾝ OK ｷｬﾝｾﾙ Colours Icon");
+}
+
+TEST(FormLayout, TheFocusRingLeavesOutLabelsAndGroups)
+{
+    const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    EXPECT_EQ(Joined(controls, true),
+              u"Title Start End Location 有効 Lead Memo Date Days Repeat 月 週 日 To 秘 指定なし 8:00 - 9:00 ｱｲｺﾝ OK "
+              u"ｷｬﾝｾﾙ Colours Icon");
+}
+
+TEST(FormLayout, ACheckBoxTakesTheRectangleOfItsLabel)
+{
+    const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    const FormControl& day = controls[IndexOf(controls, u"日")];
+    EXPECT_EQ(day.kind, ControlKind::CheckBox);
+    EXPECT_EQ(day.slot, FieldSlot::ShowInDay);
+    EXPECT_EQ(day.rect, (FormRect{106, 102, 34, 12}));
+    EXPECT_TRUE(day.focusSelf);
+    EXPECT_TRUE(day.mnemonic);
+    EXPECT_EQ(controls[IndexOf(controls, u"Title")].textLimit, 64);
+    EXPECT_EQ(controls[IndexOf(controls, u"Start")].kind, ControlKind::TimeField);
+}
+
+TEST(FormLayout, FormUnitsScaleWithTheWindow)
+{
+    const FormRect title{32, 4, 218, 9};
+    EXPECT_EQ(ToPixels(title, 240, 294, 0), (PixelRect{30, 9, 204, 20}));
+    EXPECT_EQ(ToPixels(title, 240, 270, 24), (PixelRect{30, 24 + 8, 204, 18}));
+    EXPECT_EQ(ToPixels(title, 480, 588, 0), (PixelRect{60, 18, 408, 41}));
+}
+
+TEST(FormLayout, TheFocusRingWrapsAtBothEnds)
+{
+    const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    const std::size_t title = IndexOf(controls, u"Title");
+    const std::size_t cancel = IndexOf(controls, u"ｷｬﾝｾﾙ");
+    const std::size_t icon = IndexOf(controls, u"Icon");
+    EXPECT_EQ(NextInFocusRing(controls, std::nullopt, false), title);
+    EXPECT_EQ(NextInFocusRing(controls, title, true), icon);
+    EXPECT_EQ(NextInFocusRing(controls, icon, false), title);
+    EXPECT_EQ(NextInFocusRing(controls, cancel, false), IndexOf(controls, u"Colours"));
+    EXPECT_EQ(NextInFocusRing(controls, IndexOf(controls, u"Lead"), false), IndexOf(controls, u"Memo"));
+    EXPECT_EQ(NextInFocusRing(controls, IndexOf(controls, u"表題"), false), std::nullopt);
+}
+
+TEST(FormLayout, AMnemonicFindsTheControlOrTheOneAfterItsLabel)
+{
+    std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    EXPECT_EQ(MnemonicTarget(controls, u'x'), std::nullopt);
+    controls[IndexOf(controls, u"表題")].caption = u"表題(&T)";
+    controls[IndexOf(controls, u"秘")].caption = u"秘(&S)";
+    EXPECT_EQ(MnemonicTarget(controls, u't'), IndexOf(controls, u"Title"));
+    EXPECT_EQ(MnemonicTarget(controls, u'S'), IndexOf(controls, u"秘(&S)"));
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,114 @@
+#include "input/input_screen.h"
+
+#include "app/shell_fixture.h"
+#include "app/view_setup.h"
+#include "input/form_layout.h"
+#include "program/command_ids.h"
+#include "store/item_schema.h"
+#include "store/store_bench.h"
+#include "store/store_paths.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+
+namespace dz {
+namespace {
+
+// The real input screen behind the main window's commands, on a new
+// schedule whose month view selects 2001/11/28.
+class InputScreenInWindow : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        program.settings.Background = 0;
+        program.settings.TimeFormat = 1;
+        window = MakeWindow();
+        InstallViews(*window, program);
+        const FolderAndName place = SplitPath(PathOf("plan.adb"));
+        program.settings.AppFileDir = place.folder;
+        program.settings.AppFileName = place.name;
+        ASSERT_TRUE(program.store.OpenStore(PathOf("plan.adb"), OpenMode::New));
+        program.grid.SetGridPackedDate(MakePackedDate(2001, 11, 28), ShownRows::Five);
+        program.shell.ViewMode = kMonthView;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->RedrawView();
+    }
+
+    static void Type(std::u16string_view text)
+    {
+        for (const char16_t c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar{c}));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    }
+
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // "date time title" of every stored record.
+    std::vector<std::string> Stored()
+    {
+        std::vector<std::string> lines;
+        ItemRecord& item = program.item;
+        item = ItemRecord{};
+        program.store.SeekKey();
+        while (program.store.ReadNext()) {
+            lines.push_back(std::to_string(DayOf(item.KeyDate)) + " " + std::to_string(item.HasTime) + " " +
+                            item.Title);
+        }
+        return lines;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(InputScreenInWindow, CtrlIOpensANewItemThatEnterStoresOnTheSelectedDay)
+{
+    window->OnCommand(cmd::Input);
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    EXPECT_EQ(program.shell.PreviousView, kMonthView);
+    Type(u"会議");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(store_test::BoxTexts(ui), std::vector<std::u16string>{});
+    EXPECT_EQ(program.shell.ViewMode, kMonthView);
+    EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 ??"});
+}
+
+TEST_F(InputScreenInWindow, AnEmptyTitleKeepsTheFormOpen)
+{
+    window->OnCommand(cmd::Input);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, u"No Description");
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    Type(u"Lunch");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 Lunch"});
+}
+
+TEST_F(InputScreenInWindow, EscLeavesWithoutStoring)
+{
+    window->OnCommand(cmd::Memo);
+    EXPECT_EQ(program.shell.MemoMode, 1);
+    Type(u"note");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(program.shell.ViewMode, kMonthView);
+    EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(InputScreenInWindow, ACharacterTypedInTheMonthViewStartsTheTitle)
+{
+    window->OnCharacter(u'L');
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    Type(u"unch");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 Lunch"});
+}
+
+}  // namespace
+}  // namespace dz
