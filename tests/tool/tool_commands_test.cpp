@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "tool/tool_commands.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace dz {
@@ -19,16 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ToolCommandsTest : public testing::Test {
 protected:
-    ToolCommandsTest()
-        : folder_(fs::temp_directory_path() /
-                  ("dz-tool-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(folder_);
-    }
-    ~ToolCommandsTest() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
 
     void WriteFile(const std::string& name, const Bytes& bytes) const
     {
@@ -47,7 +38,7 @@ protected:
     std::ostringstream err;
 
 private:
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 void Put16(Bytes& bytes, unsigned value)
