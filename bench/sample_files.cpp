@@ -18,14 +18,14 @@ namespace {
 
 std::string CalcurseDate(PackedDate day)
 {
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", MonthOf(day), DayOf(day), YearOf(day));
     return text;
 }
 
 std::string ClockTime(PackedTime time)
 {
-    char text[8];
+    char text[40];
     std::snprintf(text, sizeof text, "%02d:%02d", time / 64, time % 64);
     return text;
 }
