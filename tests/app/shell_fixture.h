@@ -7,6 +7,7 @@
 #include "fakes/fake_settings_backend.h"
 #include "fakes/fake_ui.h"
 #include "fakes/latin1_code_page.h"
+#include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
 #include "program/program.h"
 #include "qt/test_application.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,19 +56,7 @@ private:
 // A program on fakes with a folder of its own for schedule files.
 class ShellFixture : public testing::Test {
 protected:
-    ShellFixture()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("dz-shell-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::create_directories(folder_);
-    }
-    ~ShellFixture() override { std::filesystem::remove_all(folder_); }
-
-    std::u16string PathOf(const std::string& name) const
-    {
-        return std::filesystem::path(folder_ / name).u16string();
-    }
+    std::u16string PathOf(const std::string& name) const { return folder_.WidePathOf(name); }
 
     // A shown window with a recording view for every view mode.
     std::unique_ptr<MainWindow> MakeWindow()
@@ -91,7 +79,7 @@ protected:
     RecordingView::Log logs[6];
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 }  // namespace dz

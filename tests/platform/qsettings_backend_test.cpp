@@ -1,6 +1,7 @@
 #include "platform/qt/qsettings_backend.h"
 
 #include "fakes/fake_ui.h"
+#include "fakes/temp_folder.h"
 #include "settings/settings_io.h"
 #include "settings/settings_table.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ protected:
         file.write(text);
     }
 
-    QTemporaryDir folder;
-    QString iniFile = folder.filePath(QStringLiteral("Duzarodivaz.ini"));
+    TempFolder folder;
+    QString iniFile = QString::fromStdString(folder.PathOf("Duzarodivaz.ini"));
 };
 
 TEST_F(QSettingsBackendTest, BinaryValuesKeepTheirBytesAndTextsTheirCharacters)
@@ -112,7 +112,7 @@ TEST_F(QSettingsBackendTest, FileThatCannotBeCreatedFailsToOpen)
 
 TEST_F(QSettingsBackendTest, FileThatCannotBeWrittenFailsToClose)
 {
-    const QString inner = folder.filePath(QStringLiteral("Pelrin"));
+    const QString inner = QString::fromStdString(folder.PathOf("Pelrin"));
     QSettingsBackend backend(QDir(inner).filePath(QStringLiteral("Duzarodivaz.ini")));
     ASSERT_TRUE(backend.OpenKey());
     ASSERT_TRUE(backend.WriteString("FindText", u"x"));

@@ -1,4 +1,5 @@
 #include "platform/qt/single_instance.h"
+#include "fakes/temp_folder.h"
 #include "qt/test_application.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -171,13 +171,12 @@ protected:
     void SetUp() override
     {
         TestApplication();
-        ASSERT_TRUE(folder_.isValid());
     }
 
-    QString Name() const { return folder_.filePath("instance.sock"); }
+    QString Name() const { return QString::fromStdString(folder_.PathOf("instance.sock")); }
 
 private:
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 TEST_F(SingleInstanceTest, DefaultNameIsASocketInTheRuntimeFolder)

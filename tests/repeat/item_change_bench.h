@@ -110,7 +110,7 @@ struct ItemChangeBench {
         settings.Background = way.thread == Thread::Background ? 1 : 0;
     }
 
-    store_test::TempFolder temp;
+    TempFolder temp;
     PosixFileSystem posix;
     FaultInjectingFileSystem faults{posix};
     WatchedFileSystem files{faults};

@@ -4,6 +4,7 @@
 #include "fakes/fake_ui.h"
 #include "fakes/fault_injecting_file_system.h"
 #include "fakes/latin1_code_page.h"
+#include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
 #include "store/item_record.h"
 #include "store/little_endian.h"
@@ -33,30 +34,6 @@ inline constexpr std::uint16_t kDay1 = 0x677C;  // 2001/11/28
 inline constexpr std::uint16_t kDay2 = 0x677D;
 inline constexpr std::uint16_t kDay3 = 0x677E;
 inline constexpr std::uint16_t kNine = 9 * 64;
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it at the end.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dz-store-XXXXXX").string();
-        path_ = std::filesystem::path(mkdtemp(pattern.data()));
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // With the separator at its end, as the store's folder is kept.
-    std::string Path() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::u16string Wide(std::string_view ascii)
 {

@@ -1,15 +1,16 @@
 #include "views/draw_kit.h"
 
+#include "fakes/temp_folder.h"
 #include "program/pictures.h"
 #include "views/draw_kit_fixture.h"
 #include "views/pixel_probe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,14 +41,14 @@ class DrawKitIconsTest : public DrawKitFixture {
 protected:
     DrawKitIconsTest()
     {
-        QDir(folder.path()).mkpath(QStringLiteral("bin/PAICON"));
-        settings.ExecuteName = folder.filePath(QStringLiteral("bin/duzarodivaz")).toStdU16String();
+        QDir().mkpath(InFolder("bin/PAICON"));
+        settings.ExecuteName = folder.WidePathOf("bin/duzarodivaz");
         settings.BackColor = static_cast<std::int32_t>(kBack);
     }
 
     void WriteIcon(int number, const QImage& bitmap)
     {
-        ASSERT_TRUE(bitmap.save(folder.filePath(QStringLiteral("bin/PAICON/ICON%1.BMP").arg(number)), "BMP"));
+        ASSERT_TRUE(bitmap.save(InFolder("bin/PAICON/ICON" + std::to_string(number) + ".BMP"), "BMP"));
     }
 
     // A fresh background-coloured view with the kit loaded.
@@ -60,7 +61,9 @@ protected:
         return view;
     }
 
-    QTemporaryDir folder;
+    QString InFolder(const std::string& name) const { return QString::fromStdString(folder.PathOf(name)); }
+
+    TempFolder folder;
 };
 
 TEST_F(DrawKitIconsTest, IconFilesLieInPaiconBesideTheProgram)
@@ -138,7 +141,7 @@ TEST_F(DrawKitIconsTest, PureGreenPixelsShowTheBackground)
 
 TEST_F(DrawKitIconsTest, AMissingOrUnreadableFileDrawsTheFallback)
 {
-    QFile garbage(folder.filePath(QStringLiteral("bin/PAICON/ICON6.BMP")));
+    QFile garbage(InFolder("bin/PAICON/ICON6.BMP"));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("not a bitmap");
     garbage.close();

@@ -6,6 +6,7 @@
 #include "fakes/fake_settings_backend.h"
 #include "fakes/fake_ui.h"
 #include "fakes/latin1_code_page.h"
+#include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
 #include "program/program.h"
 #include "qt/test_application.h"
@@ -15,12 +16,11 @@
 #include "views/month/render_month.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +110,7 @@ protected:
     MonthViewFixture()
     {
         clock.now = {1999, 6, 15, 9, 0, 0};
-        const std::u16string dir = QDir(folder.path()).absolutePath().toStdU16String() + u"/";
+        const std::u16string dir = std::filesystem::path(folder.Path()).u16string();
         program.settings.AppFileDir = dir;
         program.settings.AppFileName = u"plan.adb";
         EXPECT_TRUE(program.store.OpenStore(dir + u"plan.adb", OpenMode::New));
@@ -195,7 +195,7 @@ protected:
     }
 
     QApplication& application = TestApplication();
-    QTemporaryDir folder;
+    TempFolder folder;
     FakeClock clock;
     FakeUi ui;
     FakeSettingsBackend settingsBackend;
