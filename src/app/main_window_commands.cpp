@@ -82,7 +82,7 @@ void MainWindow::EnterInputScreen(int id)
 
 void MainWindow::FileCommand(int id)
 {
-    if (id != cmd::CopyFile && RefuseWhileBusy()) return;
+    if (id != cmd::CopyFile && program_.runner.RefusedWhileBusy()) return;
     const OpenMode mode = id == cmd::New ? OpenMode::New : id == cmd::Open ? OpenMode::Open : OpenMode::Copy;
     if (!program_.store.OpenStore(std::nullopt, mode)) {
         if (id != cmd::CopyFile) RedrawView();
@@ -125,7 +125,7 @@ void MainWindow::ViewSwitchTail()
 
 void MainWindow::CloseSchedule()
 {
-    if (RefuseWhileBusy()) return;
+    if (program_.runner.RefusedWhileBusy()) return;
     program_.store.CloseStore();
     program_.settings.AppFileName.clear();
     if (alarms_) alarms_->ClearWakeUps();

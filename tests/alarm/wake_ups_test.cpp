@@ -108,7 +108,7 @@ TEST(SnoozeAlarm, RegistersTheSnoozeMomentAndKeepsTheText)
         int snooze;
         std::string expected;
     };
-    for (const Case c : {Case{23, 58, 5, "2001/11/29 0:03"}, Case{9, 0, 90, "2001/11/28 10:30"}}) {
+    for (const Case& c : {Case{23, 58, 5, "2001/11/29 0:03"}, Case{9, 0, 90, "2001/11/28 10:30"}}) {
         AlarmBench bench;
         bench.settings.AlarmText = u"meet";
         bench.SetClock(kToday, c.hour, c.minute);

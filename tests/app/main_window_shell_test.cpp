@@ -316,6 +316,12 @@ public:
     void OnKeyDown(int, KeyModifiers) override {}
     void OnTap(int, int) override {}
     void OnDoubleTap(int, int) override {}
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnResize() override {}
+    void OnDayChanged() override {}
+    bool TakeFocus() override { return false; }
+    void SelectionKey(ItemRecord&) const override {}
 
 private:
     ViewShell& shell_;

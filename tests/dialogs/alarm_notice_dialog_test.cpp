@@ -49,7 +49,9 @@ TEST_F(AlarmNoticeDialogTest, ShowsTheTextAndTheSnoozesOfTheSettings)
         EXPECT_TRUE(inside.contains(control->geometry())) << control->objectName().toStdString();
         for (QWidget* other : {static_cast<QWidget*>(text), static_cast<QWidget*>(ok), static_cast<QWidget*>(five),
                                static_cast<QWidget*>(set)})
-            if (other != control) EXPECT_FALSE(control->geometry().intersects(other->geometry()));
+            if (other != control) {
+                EXPECT_FALSE(control->geometry().intersects(other->geometry()));
+            }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "exchange/exchange_files.h"
 #include "fakes/fake_ui.h"
 #include "platform/posix_file_system.h"
@@ -14,7 +15,7 @@ namespace dz {
 namespace {
 
 using store_test::BoxTexts;
-using store_test::TempFolder;
+
 using store_test::Wide;
 
 std::string Contents(const std::string& path)

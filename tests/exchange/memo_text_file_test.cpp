@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "exchange/memo_text_file.h"
 #include "fakes/fake_ui.h"
 #include "platform/iconv_code_page.h"
@@ -12,7 +13,7 @@ namespace dz {
 namespace {
 
 using store_test::BoxTexts;
-using store_test::TempFolder;
+
 using store_test::Wide;
 
 struct MemoTextFile : testing::Test {

@@ -87,7 +87,9 @@ TEST(FindMatcherTest, TheSearchTextIsCutAt255BytesWithoutSplittingACharacter)
     ItemRecord item;
     SetMemo(item.Memo, std::string(300, 'x'));
     EXPECT_TRUE(FindMatcher(codePage, std::u16string(255, u'x'), kMemoOnly).Matches(item));
-    SetMemo(item.Memo, std::string(255, 'x') + "y");
+    std::string memo(255, 'x');
+    memo += 'y';
+    SetMemo(item.Memo, memo);
     // The 256th character never reaches the comparison.
     EXPECT_TRUE(FindMatcher(codePage, std::u16string(255, u'x') + u"z", kMemoOnly).Matches(item));
     // 128 double-byte characters are 256 bytes: the last one is left out whole.

@@ -159,8 +159,12 @@ TEST_P(ItemCommit, AFailedWriteSaysSoAndKeepsScheduleAndItem)
     // A run that reached the second thread fails there, after the commit
     // has returned; the timer's poll tells of it.
     const CommitOutcome outcome = Commit();
-    if (GetParam().thread == Thread::Foreground) EXPECT_EQ(outcome, CommitOutcome::Failed);
-    if (outcome == CommitOutcome::Failed) EXPECT_STREQ(bench.item.Title, "");
+    if (GetParam().thread == Thread::Foreground) {
+        EXPECT_EQ(outcome, CommitOutcome::Failed);
+    }
+    if (outcome == CommitOutcome::Failed) {
+        EXPECT_STREQ(bench.item.Title, "");
+    }
     EXPECT_FALSE(bench.boxes.boxes.empty());
     bench.faults.fault = FaultInjectingFileSystem::Fault::None;
     EXPECT_EQ(bench.Schedule(), schedule);

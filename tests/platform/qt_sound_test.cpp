@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "platform/qt/qt_sound.h"
 #include "qt/test_application.h"
 #include "store/store_bench.h"
@@ -20,7 +21,7 @@ store_test::Bytes TenSecondWave()
 TEST(QtSound, StartsAFileOnlyOnceTheLastSoundHasEnded)
 {
     TestApplication();
-    store_test::TempFolder temp;
+    TempFolder temp;
     const std::u16string wave = store_test::Wide(temp.Path() + "bell.wav");
     store_test::WriteFile(wave, TenSecondWave());
     QtSound sound;

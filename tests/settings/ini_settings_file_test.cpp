@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "fakes/fake_ui.h"
 #include "platform/ini_settings_file.h"
 #include "platform/posix_file_system.h"
@@ -32,7 +33,7 @@ constexpr const char* kQtWritten =
 struct IniSettings : testing::Test {
     void Write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
 
-    store_test::TempFolder temp;
+    TempFolder temp;
     PosixFileSystem files;
     std::string path = temp.Path() + "Duzarodivaz.ini";
     IniSettingsFile ini{files, path};

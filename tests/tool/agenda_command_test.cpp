@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "calendar/packed_date.h"
 #include "day_list/day_list_samples.h"
 #include "platform/system_clock.h"
@@ -58,7 +59,7 @@ protected:
         return RunToolCommand(arguments, out, err);
     }
 
-    store_test::TempFolder temp;
+    TempFolder temp;
     std::ostringstream out;
     std::ostringstream err;
 };

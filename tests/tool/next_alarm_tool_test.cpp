@@ -1,3 +1,4 @@
+#include "fakes/temp_folder.h"
 #include "alarm/alarm_bench.h"
 #include "tool/tool_commands.h"
 
@@ -34,7 +35,7 @@ protected:
     std::ostringstream err;
 
 private:
-    store_test::TempFolder temp_;
+    TempFolder temp_;
 };
 
 TEST_F(NextAlarmTool, PrintsTheNextAlarmOrNothing)

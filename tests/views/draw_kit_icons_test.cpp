@@ -101,21 +101,21 @@ TEST_F(DrawKitIconsTest, EachIconComesFromItsNumberedFile)
 // beside the running program stand in for the ones missing there.
 TEST_F(DrawKitIconsTest, IconsMissingBesideTheRecordedProgramComeFromBesideTheRunningOne)
 {
-    QDir(folder.path()).mkpath(QStringLiteral("new/PAICON"));
+    QDir().mkpath(InFolder("new/PAICON"));
     WriteIcon(1, SolidBitmap(0xFFFF0000));
     for (const int number : {1, 2}) {
         ASSERT_TRUE(SolidBitmap(0xFF0000FF).save(
-            folder.filePath(QStringLiteral("new/PAICON/ICON%1.BMP").arg(number)), "BMP"));
+            InFolder("new/PAICON/ICON" + std::to_string(number) + ".BMP"), "BMP"));
     }
     IconBitmaps icons;
-    icons.Load(folder.filePath(QStringLiteral("bin/duzarodivaz")), folder.filePath(QStringLiteral("new/duzarodivaz")));
+    icons.Load(InFolder("bin/duzarodivaz"), InFolder("new/duzarodivaz"));
     ASSERT_NE(icons.Icon(1), nullptr);
     ASSERT_NE(icons.Icon(2), nullptr);
     EXPECT_EQ(icons.Icon(1)->pixel(0, 0), 0xFFFF0000);  // the recorded place comes first
     EXPECT_EQ(icons.Icon(2)->pixel(0, 0), 0xFF0000FF);
     EXPECT_EQ(icons.Icon(3), nullptr);
 
-    icons.Load(folder.filePath(QStringLiteral("gone/duzarodivaz")), QString());
+    icons.Load(InFolder("gone/duzarodivaz"), QString());
     EXPECT_EQ(icons.Icon(2), nullptr);
 }
 
