@@ -15,6 +15,7 @@
 #include "store/schedule_store.h"
 #include "store/working_copy.h"
 #include "views/draw_kit.h"
+#include "views/schedule/schedule_view_state.h"
 #include "views/surface.h"
 
 #include <cstdint>
@@ -64,6 +65,10 @@ public:
     // The serial of the item a background run is rewriting; the views leave
     // its records out meanwhile. 0 when none.
     std::uint32_t BusySerial = 0;
+
+    // The list views' rows and selection, and the day lists they show.
+    ListViewState listView;
+    DayLists dayLists;
 
     // Every view draws into the back buffer with the drawing kit; painting
     // the window only copies the buffer.

@@ -6,6 +6,7 @@
 #include "repeat/item_change.h"
 #include "repeat/item_occurrences.h"
 #include "views/month_view.h"
+#include "views/schedule/schedule_view.h"
 
 #include <memory>
 
@@ -32,7 +33,11 @@ void InstallViews(MainWindow& window, Program& program)
                                         all ? Occurrences::All : Occurrences::ThisRecord,
                                         flag ? SaveStyle::Interactive : SaveStyle::Batch);
     };
+    const DeleteCurrentItem deleteItem = [&program, &window](Occurrences occurrences) {
+        return DeleteItemOccurrences(ItemChangesOf(program, window), program.item, occurrences);
+    };
     window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
+    window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
 }
 
 }  // namespace dz

@@ -1,0 +1,28 @@
+#include "views/schedule/schedule_view.h"
+
+#include "app/program.h"
+#include "views/schedule/schedule_view_paint.h"
+
+#include <utility>
+
+namespace dz {
+
+ScheduleView::ScheduleView(Program& program, ViewShell& shell, StoreNewItem storeItem, DeleteCurrentItem deleteItem)
+    : context_{program, shell, std::move(storeItem), std::move(deleteItem)}
+{
+}
+
+void ScheduleView::Paint()
+{
+    if (context_.program.backBuffer) DrawScheduleView(context_.program, *context_.program.backBuffer, ScheduleDraw{});
+}
+
+void ScheduleView::OnCharacter(char16_t character) { ScheduleChar(context_, character); }
+
+void ScheduleView::OnKeyDown(int key, KeyModifiers modifiers) { ScheduleKey(context_, key, modifiers); }
+
+void ScheduleView::OnTap(int x, int y) { ScheduleTap(context_, x, y); }
+
+void ScheduleView::OnDoubleTap(int x, int y) { ScheduleDoubleTap(context_, x, y); }
+
+}  // namespace dz
