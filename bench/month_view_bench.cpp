@@ -3,12 +3,12 @@
 // reads only each shown day's records, so a large schedule should cost
 // little more than a small one.
 
-#include "app/program.h"
 #include "platform/system_clock.h"
+#include "program/program.h"
 #include "sample_schedule.h"
 #include "tool/headless_seams.h"
-#include "views/month_view_paint.h"
-#include "views/render_month.h"
+#include "views/month/month_view_paint.h"
+#include "views/month/render_month.h"
 
 #include <QGuiApplication>
 

@@ -1,14 +1,14 @@
 #include "app/main_window.h"
 
-#include "app/command_ids.h"
 #include "app/key_translation.h"
 #include "app/menu_layout.h"
-#include "app/pictures.h"
-#include "app/program.h"
 #include "app/view_area.h"
 #include "app/window_rect.h"
-#include "platform/qt/qt_text.h"
 #include "calendar/packed_date.h"
+#include "platform/qt/qt_text.h"
+#include "program/command_ids.h"
+#include "program/pictures.h"
+#include "program/program.h"
 #include "store/store_paths.h"
 
 #include <QAction>

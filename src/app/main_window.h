@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/view.h"
+#include "program/view.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // The command dispatcher of the main window: every menu item, toolbar
 // button, accelerator and self-sent command by its id.
-#include "app/command_ids.h"
 #include "app/main_window.h"
-#include "app/program.h"
 #include "app/view_area.h"
+#include "program/command_ids.h"
+#include "program/program.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/menu_layout.h"
 
-#include "app/command_ids.h"
+#include "program/command_ids.h"
 
 namespace dz {
 

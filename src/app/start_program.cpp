@@ -1,18 +1,18 @@
 #include "app/start_program.h"
 
-#include "app/command_ids.h"
 #include "app/main_window.h"
-#include "app/program.h"
 #include "app/view_setup.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
+#include "platform/qt/qsettings_backend.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qsettings_backend.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/system_clock.h"
+#include "program/command_ids.h"
+#include "program/program.h"
 #include "settings/settings_io.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/view_area.h"
 
-#include "app/program.h"
+#include "program/program.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "app/view_setup.h"
 
 #include "app/main_window.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "repeat/before_copy.h"
 #include "repeat/item_change.h"
 #include "repeat/item_occurrences.h"
-#include "views/month_view.h"
+#include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
 
 #include <memory>

@@ -37,6 +37,25 @@ std::optional<PackedDate> DateWord(std::u16string_view& rest)
     return word ? ParseDate(*word) : std::nullopt;
 }
 
+// The month/day is taken as written whenever the month is 1 to 12 and the
+// day 1 to 31, even where that month is shorter: a monthly rule made on an
+// April item for the 31st is written "4/31", and only its day matters.
+std::optional<PackedDate> MonthDayWord(std::u16string_view& rest)
+{
+    const std::optional<std::u16string_view> word = TakePiece(rest, kBlank);
+    if (!word) return std::nullopt;
+    std::u16string_view pieces = *word;
+    const std::optional<std::u16string_view> month = TakePiece(pieces, u"/");
+    const std::optional<std::u16string_view> day = TakePiece(pieces, u"/");
+    if (month && day && !TakePiece(pieces, u"/")) {
+        const int monthNumber = LeadingNumber(*month);
+        const int dayNumber = LeadingNumber(*day);
+        if (monthNumber >= 1 && monthNumber <= 12 && dayNumber >= 1 && dayNumber <= 31)
+            return static_cast<PackedDate>(monthNumber * 32 + dayNumber);
+    }
+    return ParseDate(*word);
+}
+
 void AddSetMember(std::u16string_view word, RepeatRule& rule)
 {
     if (const auto weekday = MemberNamed(word, WeekdayNames)) {
@@ -76,7 +95,7 @@ bool ReadRuleText(std::u16string_view text, RepeatRule& rule)
         return false;
     }
 
-    const std::optional<PackedDate> monthDay = DateWord(rest);
+    const std::optional<PackedDate> monthDay = MonthDayWord(rest);
     if (!monthDay) return false;
     rule.monthDay = *monthDay & kMonthDayBits;
     rule.present = true;

@@ -8,7 +8,7 @@ namespace dz {
 
 // Reads a rule's text form word by word into `rule`, in place: the kind, the
 // start and end dates, a non-zero interval, "Pos" or "Date", and the
-// month/day, which makes the rule present; then every weekday, week and month
+// month/day (any month 1 to 12 with any day 1 to 31), which makes the rule present; then every weekday, week and month
 // name adds its member to its set, and other words are passed over. A word
 // that does not read, or a missing one, stops the reading where it stands:
 // what was read before stays, and the rule is present only when the month/day

@@ -42,6 +42,9 @@ public:
     // Removing a file that does not exist succeeds.
     virtual bool Remove(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
+    // Whether both names lead to one file (the same device and inode);
+    // false when either cannot be reached.
+    virtual bool SameFile(const std::string& first, const std::string& second) = 0;
     // Makes the renames and removals inside the folder durable.
     virtual bool SyncFolder(const std::string& folder) = 0;
     virtual void SleepMs(int milliseconds) = 0;

@@ -115,6 +115,14 @@ bool PosixFileSystem::Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
+bool PosixFileSystem::SameFile(const std::string& first, const std::string& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return stat(first.c_str(), &one) == 0 && stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
 bool PosixFileSystem::SyncFolder(const std::string& folder)
 {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

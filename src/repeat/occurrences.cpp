@@ -80,6 +80,15 @@ std::optional<PackedDate> YearlyDateIn(int year, PackedDate monthDay)
     return DayOfIndexedMonth((year - FirstYear) * 12 + month - 1, DayOf(monthDay));
 }
 
+// A yearly date series counts from the rule's own day every year, so that
+// February 29 comes back in leap years after falling on the 28th; an
+// occurrence outside the rule's month keeps its own day.
+std::optional<PackedDate> NextYearlyByDate(const RepeatRule& rule, PackedDate day)
+{
+    const int dayOfMonth = MonthOf(rule.monthDay) == MonthOf(day) ? DayOf(rule.monthDay) : DayOf(day);
+    return DayOfIndexedMonth(MonthIndex(day) + 12 * rule.interval, dayOfMonth);
+}
+
 // The rest of the day's week (Sunday to Saturday) first; then the week N - 1
 // weeks after it, searched for at most seven days from its Sunday. With no
 // weekday listed that search ends on the Saturday, which is taken.
@@ -131,7 +140,7 @@ std::optional<PackedDate> FollowingDate(const RepeatRule& rule, PackedDate day, 
         return DayOfIndexedMonth(MonthIndex(day) + interval, DayOf(rule.monthDay));
     case RepeatKind::Yearly:
         if (rule.byPosition) return NextByPosition(rule, day, last, Years);
-        return DayOfIndexedMonth(MonthIndex(day) + 12 * interval, DayOf(day));
+        return NextYearlyByDate(rule, day);
     default:
         return std::nullopt;
     }

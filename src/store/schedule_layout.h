@@ -73,4 +73,11 @@ constexpr std::uint32_t NextGeneration(std::uint32_t generation)
     return generation == 0xFFFFFFFF ? 1 : generation + 1;
 }
 
+// The generation `steps` rewrites later.
+constexpr std::uint32_t GenerationAfter(std::uint32_t generation, std::uint32_t steps)
+{
+    for (std::uint32_t i = 0; i < steps; ++i) generation = NextGeneration(generation);
+    return generation;
+}
+
 }  // namespace dz

@@ -29,6 +29,7 @@ bool WorkingCopy::PrepareWorkingCopy(bool memoryMode)
 {
     CloseStore();
     memoryMode_ = memoryMode;
+    reservedSerials_ = 0;
     return memoryMode ? PrepareInMemory() : PrepareAsFile();
 }
 
@@ -153,7 +154,8 @@ bool WorkingCopy::RewriteWorkingFile(const AreaChange& change)
 bool WorkingCopy::WriteScratchFile(const std::u16string& path, const AreaChange& change)
 {
     SchemaBlockValues values = Head().values;
-    values.generation = NextGeneration(values.generation);
+    values.generation = GenerationAfter(NextGeneration(values.generation), reservedSerials_);
+    reservedSerials_ = 0;
     const std::vector<std::uint8_t> head = FreshHead(values, change.SizeAfter(Head().DataSize()));
     const std::unique_ptr<File> scratch = Files().Create(OnDisk(path));
     if (!scratch || !scratch->Append(head.data(), head.size())) {

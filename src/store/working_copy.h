@@ -32,6 +32,12 @@ public:
 
     bool InMemory() const { return memoryMode_; }
 
+    // Lets one change give its items serials of their own: the schedule's
+    // generation and the `count` after it. The commit raises the generation
+    // past them all, so that no later save hands them out again. Called
+    // after the preparation, before the first insert.
+    void ReserveSerials(std::uint32_t count) { reservedSerials_ = count; }
+
 private:
     bool PrepareInMemory();
     bool PrepareAsFile();
@@ -46,6 +52,7 @@ private:
 
     ScheduleStore& main_;
     bool memoryMode_ = false;
+    std::uint32_t reservedSerials_ = 0;
 };
 
 }  // namespace dz

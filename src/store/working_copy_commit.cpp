@@ -60,7 +60,8 @@ bool WorkingCopy::FillWorkingFile(File& file, const RelatedPaths& paths)
     const std::span<std::uint8_t> indexOffset = std::span(head).subspan(kIndexOffsetAt, 4);
     const std::span<std::uint8_t> generation = std::span(head).subspan(kHeaderSize + kGenerationAt, 4);
     PutLittleEndian(indexOffset, std::uint64_t{main_.Head().dataOffset} + Head().DataSize());
-    PutLittleEndian(generation, NextGeneration(static_cast<std::uint32_t>(GetLittleEndian(generation))));
+    PutLittleEndian(generation, GenerationAfter(NextGeneration(static_cast<std::uint32_t>(GetLittleEndian(generation))),
+                                                reservedSerials_));
     AreaChange unchanged;
     unchanged.index = Index();
     const bool written = file.Append(head.data(), head.size()) &&

@@ -12,6 +12,8 @@ int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream
 int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // agenda FILE [--date Y/M/D] [--days N] [--secret]
 int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// next-alarm FILE [--now "Y/M/D H:MM"]
+int NextAlarmCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // render VIEW ...: handed to the drawing companion.
 int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 

@@ -14,6 +14,7 @@ constexpr std::array kCommands = {
     ToolCommand{"check", "FILE", CheckCommand},
     ToolCommand{"list", "FILE [--from Y/M/D] [--to Y/M/D]", ListCommand},
     ToolCommand{"agenda", "FILE [--date Y/M/D] [--days N] [--secret]", AgendaCommand},
+    ToolCommand{"next-alarm", "FILE [--now \"Y/M/D H:MM\"]", NextAlarmCommand},
     ToolCommand{"render", "month|day --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 

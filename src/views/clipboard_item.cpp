@@ -1,7 +1,7 @@
 #include "views/clipboard_item.h"
 
-#include "app/program.h"
 #include "exchange/item_text_parser.h"
+#include "program/program.h"
 
 namespace dz {
 

@@ -1,6 +1,6 @@
 #include "views/escape_exit.h"
 
-#include "views/view.h"
+#include "program/view.h"
 
 namespace dz {
 

@@ -1,6 +1,6 @@
 #include "views/icon_bitmaps.h"
 
-#include "app/pictures.h"
+#include "program/pictures.h"
 
 namespace dz {
 

@@ -1,7 +1,7 @@
 #include "views/render_surface.h"
 
-#include "app/program.h"
-#include "views/render_month.h"
+#include "program/program.h"
+#include "views/month/render_month.h"
 
 namespace dz {
 

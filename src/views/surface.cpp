@@ -1,6 +1,6 @@
 #include "views/surface.h"
 
-#include "app/pictures.h"
+#include "program/pictures.h"
 #include "views/aliased_painter.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/program.h"
 #include "fakes/fake_clipboard.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_file_dialogs.h"
@@ -9,6 +8,7 @@
 #include "fakes/fake_ui.h"
 #include "fakes/latin1_code_page.h"
 #include "platform/posix_file_system.h"
+#include "program/program.h"
 #include "qt/test_application.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "exchange/rule_text_reader.h"
 
+#include "repeat/repeat_rule_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,7 +94,10 @@ TEST(RuleTextReader, AnyWordThatDoesNotReadLeavesTheRuleAbsent)
         u"日間 2001/11/5 2002/11/5 1 Position 11/5",
         u"日間 2001/11/5 2002/11/5 1 Date",
         u"日間 2001/11/5 2002/11/5 1 Date 0/0",
-        u"日間 2001/11/5 2002/11/5 1 Pos 2/30 月",
+        u"日間 2001/11/5 2002/11/5 1 Pos 2/32 月",
+        u"日間 2001/11/5 2002/11/5 1 Date 13/5",
+        u"日間 2001/11/5 2002/11/5 1 Date 4/0",
+        u"日間 2001/11/5 2002/11/5 1 Date 4/31/1",
     };
     for (std::size_t i = 0; i < std::size(failures); ++i) {
         RepeatRule rule;
@@ -102,10 +107,28 @@ TEST(RuleTextReader, AnyWordThatDoesNotReadLeavesTheRuleAbsent)
     }
 }
 
+// A rule's month/day need not be a day its month has: a monthly rule made
+// in April for the 31st, or one in February for the 30th, is written so.
+TEST(RuleTextReader, TakesMonthEndDaysThatTheMonthLacks)
+{
+    const std::vector<ReadCase> cases{
+        {u"月間 2001/11/5 2002/11/5 1 Date 4/31", Rule(RepeatKind::Monthly, 1, false, 4 * 32 + 31)},
+        {u"月間 2001/11/5 2002/11/5 1 Date 2/30", Rule(RepeatKind::Monthly, 1, false, 2 * 32 + 30)},
+        {u"年間 2001/11/5 2002/11/5 1 Date 2/29", Rule(RepeatKind::Yearly, 1, false, 2 * 32 + 29)},
+        {u"月間 2001/11/5 2002/11/5 2 Pos 11/31 金 第5", Rule(RepeatKind::Monthly, 2, true, 11 * 32 + 31, 0x20, 0x10)},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        RepeatRule rule;
+        EXPECT_TRUE(ReadRuleText(cases[i].text, rule)) << "case " << i;
+        EXPECT_EQ(rule, cases[i].rule) << "case " << i;
+        EXPECT_EQ(FormatRepeatRule(rule), cases[i].text) << "case " << i;
+    }
+}
+
 TEST(RuleTextReader, WhatWasReadBeforeAFailureStays)
 {
     RepeatRule rule;
-    ASSERT_FALSE(ReadRuleText(u"月間 2001/11/5 2002/11/5 4 Pos 2/30", rule));
+    ASSERT_FALSE(ReadRuleText(u"月間 2001/11/5 2002/11/5 4 Pos 2/32", rule));
     RepeatRule expected = Rule(RepeatKind::Monthly, 4, true, 0);
     expected.present = false;
     EXPECT_EQ(rule, expected);

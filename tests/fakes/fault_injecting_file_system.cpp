@@ -105,6 +105,11 @@ bool FaultInjectingFileSystem::Exists(const std::string& path)
     return real_.Exists(path);
 }
 
+bool FaultInjectingFileSystem::SameFile(const std::string& first, const std::string& second)
+{
+    return real_.SameFile(first, second);
+}
+
 bool FaultInjectingFileSystem::SyncFolder(const std::string& folder)
 {
     return Step() && real_.SyncFolder(folder);

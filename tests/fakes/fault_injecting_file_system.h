@@ -34,6 +34,7 @@ public:
     bool Link(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
+    bool SameFile(const std::string& first, const std::string& second) override;
     bool SyncFolder(const std::string& folder) override;
     void SleepMs(int milliseconds) override;
 

@@ -29,6 +29,10 @@ public:
     bool Link(const std::string& from, const std::string& to) override { return real_.Link(from, to); }
     bool Remove(const std::string& path) override { return real_.Remove(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
+    bool SameFile(const std::string& first, const std::string& second) override
+    {
+        return real_.SameFile(first, second);
+    }
     bool SyncFolder(const std::string& folder) override { return real_.SyncFolder(folder); }
     void SleepMs(int milliseconds) override { real_.SleepMs(milliseconds); }
 

@@ -45,6 +45,10 @@ const SeriesCase SeriesCases[] = {
      Date(2001, 1, 31), "2001/1/31 2001/2/28 2001/3/31 2001/4/30"},
     {"monthly by date, February of a leap year", MonthlyByDate(1, Date(2000, 3, 31), 31), Date(2000, 1, 31),
      "2000/1/31 2000/2/29 2000/3/31"},
+    {"monthly by date, day 29 after February", MonthlyByDate(1, Date(2001, 5, 1), 29), Date(2001, 1, 1),
+     "2001/1/29 2001/2/28 2001/3/29 2001/4/29"},
+    {"monthly by date, day 30 every second month", MonthlyByDate(2, Date(2002, 6, 30), 30), Date(2001, 12, 1),
+     "2001/12/30 2002/2/28 2002/4/30 2002/6/30"},
     {"monthly by date, the first occurrence before the start", MonthlyByDate(1, Date(2002, 1, 5), 5),
      Date(2001, 11, 20), "2001/11/5 2001/12/5 2002/1/5"},
     {"monthly by date, every fifth month across a new year", MonthlyByDate(5, Date(2002, 12, 31), 15),
@@ -70,6 +74,12 @@ const SeriesCase SeriesCases[] = {
 
     {"yearly by date, February 28", YearlyByDate(1, Date(2003, 12, 31), 2, 28), Date(2000, 1, 1),
      "2000/2/28 2001/2/28 2002/2/28 2003/2/28"},
+    {"yearly by date, February 29 comes back in leap years", YearlyByDate(1, Date(2008, 12, 31), 2, 29),
+     Date(2000, 1, 1), "2000/2/29 2001/2/28 2002/2/28 2003/2/28 2004/2/29 2005/2/28 2006/2/28 2007/2/28 2008/2/29"},
+    {"yearly by date, February 29 every second year", YearlyByDate(2, Date(2004, 12, 31), 2, 29), Date(2001, 1, 1),
+     "2001/2/28 2003/2/28"},
+    {"yearly by date, February 29 every fourth year from a common year", YearlyByDate(4, Date(2010, 1, 1), 2, 29),
+     Date(2003, 1, 1), "2003/2/28 2007/2/28"},
     {"yearly by date, before the start, every fourth year", YearlyByDate(4, Date(2010, 1, 1), 3, 10), Date(2001, 11, 20),
      "2001/3/10 2005/3/10 2009/3/10"},
 
@@ -200,6 +210,8 @@ const NextCase NextCases[] = {
     {"yearly by date keeps the occurrence's own day", YearlyByDate(1, CalendarEnd, 3, 10), Date(2001, 7, 4),
      Date(2002, 7, 4)},
     {"yearly by date from February 29", YearlyByDate(1, CalendarEnd, 2, 28), Date(2000, 2, 29), Date(2001, 2, 28)},
+    {"yearly by date on February 29 from a common year", YearlyByDate(1, CalendarEnd, 2, 29), Date(2003, 2, 28),
+     Date(2004, 2, 29)},
     {"the test of presence is the caller's", Absent(Daily(1, CalendarEnd)), Date(2001, 11, 5), Date(2001, 11, 6)},
 
     {"daily with interval 0", WithInterval(Daily(1, CalendarEnd), 0), Date(2001, 11, 5), SeriesEnds},

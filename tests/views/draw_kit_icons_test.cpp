@@ -1,6 +1,6 @@
 #include "views/draw_kit.h"
 
-#include "app/pictures.h"
+#include "program/pictures.h"
 #include "views/draw_kit_fixture.h"
 #include "views/pixel_probe.h"
 

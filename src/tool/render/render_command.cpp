@@ -1,16 +1,16 @@
 #include "tool/render/render_command.h"
 
-#include "app/program.h"
 #include "calendar/unicode_text.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_clock.h"
+#include "program/program.h"
 #include "store/store_paths.h"
 #include "tool/date_option.h"
 #include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
 #include "tool/tool_command.h"
-#include "views/render_month.h"
+#include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
 
 #include <QCoreApplication>

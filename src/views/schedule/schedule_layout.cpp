@@ -1,6 +1,6 @@
 #include "views/schedule/schedule_layout.h"
 
-#include "app/shell_state.h"
+#include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
 #include "views/schedule/schedule_view_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/schedule/schedule_view_handlers.h"
-#include "views/view.h"
+#include "program/view.h"
 
 namespace dz {
 

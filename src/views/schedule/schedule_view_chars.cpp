@@ -1,5 +1,5 @@
-#include "app/command_ids.h"
-#include "app/program.h"
+#include "program/command_ids.h"
+#include "program/program.h"
 #include "exchange/item_text_writer.h"
 #include "views/busy_refusal.h"
 #include "views/clipboard_item.h"

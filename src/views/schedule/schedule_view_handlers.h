@@ -2,7 +2,7 @@
 
 #include "repeat/item_change.h"
 #include "views/store_new_item.h"
-#include "views/view.h"
+#include "program/view.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "program/program.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"

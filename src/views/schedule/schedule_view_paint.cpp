@@ -1,6 +1,6 @@
 #include "views/schedule/schedule_view_paint.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "views/schedule/hour_graph.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_rows.h"

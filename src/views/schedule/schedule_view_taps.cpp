@@ -1,5 +1,5 @@
-#include "app/command_ids.h"
-#include "app/program.h"
+#include "program/command_ids.h"
+#include "program/program.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"

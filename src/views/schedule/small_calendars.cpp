@@ -1,6 +1,6 @@
 #include "views/schedule/small_calendars.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_texts.h"
 

@@ -1,0 +1,22 @@
+# Run as a script (cmake -P) by the build: fails when a source file under one
+# of FOLDERS (a ;-list below SOURCE_ROOT) includes a header from FORBIDDEN.
+# The layers below the main window must not reach up into it, so that a
+# view can be drawn without the window and a header change up there never
+# rebuilds them.
+foreach(folder ${FOLDERS})
+  file(GLOB_RECURSE sources "${SOURCE_ROOT}/${folder}/*.h" "${SOURCE_ROOT}/${folder}/*.cpp")
+  foreach(source ${sources})
+    file(STRINGS "${source}" offending REGEX "^[ \t]*#[ \t]*include[ \t]*\"${FORBIDDEN}/")
+    if(offending)
+      file(RELATIVE_PATH shown "${SOURCE_ROOT}" "${source}")
+      list(APPEND offenders "  src/${shown}: ${offending}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" report)
+  message(FATAL_ERROR "These files include from ${FORBIDDEN}/, which sits above them:\n${report}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()

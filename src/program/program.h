@@ -1,0 +1,80 @@
+#pragma once
+
+#include "calendar/calendar_grid.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/file_dialogs.h"
+#include "platform/file_system.h"
+#include "platform/settings_backend.h"
+#include "platform/ui.h"
+#include "program/screen_metrics.h"
+#include "program/shell_state.h"
+#include "settings/settings.h"
+#include "store/change_runner.h"
+#include "store/item_record.h"
+#include "store/schedule_store.h"
+#include "store/working_copy.h"
+#include "views/draw_kit.h"
+#include "views/schedule/schedule_view_state.h"
+#include "views/surface.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dz {
+
+// The outside world as the program reaches it. main() passes the real
+// implementations; tests pass fakes.
+struct ProgramSeams {
+    Clock& clock;
+    Ui& ui;
+    SettingsBackend& settingsBackend;
+    const CodePage& codePage;
+    FileSystem& files;
+    FileDialogs& fileDialogs;
+    Clipboard& clipboard;
+};
+
+// All program-wide state lives here, created afresh by main() and by every
+// test, so that nothing leaks from one run into another.
+class Program {
+public:
+    explicit Program(ProgramSeams seams) : seams(seams) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    ProgramSeams seams;
+    Settings settings;
+    // The command line the program was started with; emptied once the main
+    // window's timer has acted on it.
+    std::u16string commandLine;
+
+    ShellState shell;
+    ScreenMetrics screen;
+    CalendarGrid grid;
+
+    // The current item, which the main store reads into and writes from,
+    // and the smaller record the working copy's runs read through.
+    ItemRecord item;
+    ScanRecord scan;
+    ScheduleStore store{StoreServices{seams.files, seams.ui, seams.fileDialogs},
+                        BoundRecord(item, seams.codePage), settings.AppFileDir, settings.AppFileName};
+    WorkingCopy working{store, scan};
+    ChangeRunner runner{working, seams.ui};
+    // The serial of the item a background run is rewriting; the views leave
+    // its records out meanwhile. 0 when none.
+    std::uint32_t BusySerial = 0;
+
+    // The list views' rows and selection, and the day lists they show.
+    ListViewState listView;
+    DayLists dayLists;
+
+    // Every view draws into the back buffer with the drawing kit; painting
+    // the window only copies the buffer.
+    DrawKit kit{settings};
+    std::optional<Surface> backBuffer;
+};
+
+}  // namespace dz

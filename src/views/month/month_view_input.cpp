@@ -1,0 +1,132 @@
+#include "views/month/month_view_input.h"
+
+#include "program/command_ids.h"
+#include "program/program.h"
+#include "views/busy_refusal.h"
+#include "views/clipboard_item.h"
+#include "views/escape_exit.h"
+#include "views/month/month_layout.h"
+#include "views/month/month_view_repaint.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace dz {
+
+namespace {
+
+// How a key moves the cursor, if it does.
+struct MonthKeyMove {
+    std::optional<CursorStep> step;
+    int monthChange = 0;
+};
+
+std::optional<MonthKeyMove> MoveOfKey(int key, KeyModifiers modifiers)
+{
+    const bool paging = modifiers.shift || modifiers.control;
+    switch (key) {
+    case vk::Left: return MonthKeyMove{CursorStep::Left};
+    case vk::Right: return MonthKeyMove{CursorStep::Right};
+    case vk::Up: return paging ? MonthKeyMove{std::nullopt, -1} : MonthKeyMove{CursorStep::Up};
+    case vk::Down: return paging ? MonthKeyMove{std::nullopt, 1} : MonthKeyMove{CursorStep::Down};
+    case vk::PageUp: return MonthKeyMove{std::nullopt, -1};
+    case vk::PageDown: return MonthKeyMove{std::nullopt, 1};
+    default: return std::nullopt;
+    }
+}
+
+// The clipboard's item goes onto the selected day as a new item, with the
+// secrecy of the current mode; then the view shows it.
+void PasteItem(MonthViewContext& context)
+{
+    Program& program = context.program;
+    if (RefusedWhileSaving(program) || !ReadClipboardItem(program)) return;
+    ItemRecord& item = program.item;
+    item.ItemDate = program.grid.CursorDate();
+    item.KeyDate = item.ItemDate;
+    item.Serial = 0;
+    item.Secret = program.shell.SecretMode;
+    context.storeItem(true, true);
+    context.shell.RedrawView();
+}
+
+// Typing on a day starts a new item whose text begins with the character.
+void StartNewItem(MonthViewContext& context, char16_t character)
+{
+    if (context.program.runner.SaveInProgress) return;
+    context.shell.SendCommand(cmd::Input);
+    context.shell.SendCharacter(character);
+}
+
+// The day cell under a tap; none on the title, the weekday row and the
+// leftmost pixel column. A tap below or right of the grid counts for its
+// last row or column.
+std::optional<GridCursor> TappedCell(const Program& program, int x, int y)
+{
+    const MonthLayout layout = MonthLayoutOf(program.screen, program.kit);
+    const int gridTop = program.screen.CommandBarHeight + layout.gridTop;
+    if (y <= gridTop || x == 0) return std::nullopt;
+    const int column = (x - 1) / std::max(layout.cellWidth, 1);
+    const int row = (y - gridTop) / std::max(layout.cellHeight, 1);
+    return GridCursor{std::clamp(column, 0, GridColumns - 1), std::clamp(row, 0, kMonthRows - 1)};
+}
+
+void Select(MonthViewContext& context, GridCursor cell)
+{
+    context.program.grid.cursor = cell;
+    ShowMonthCursorMove(context.program, context.shell, false);
+}
+
+}  // namespace
+
+void MonthViewKey(MonthViewContext& context, int key, KeyModifiers modifiers)
+{
+    const std::optional<MonthKeyMove> move = MoveOfKey(key, modifiers);
+    if (!move) return;
+    CalendarGrid& grid = context.program.grid;
+    const GridMonth before = grid.GridAnchor();
+    if (move->step)
+        grid.MoveGridCursor(*move->step, ShownRows::Five);
+    else
+        grid.ChangeGridMonth(move->monthChange);
+    ShowMonthCursorMove(context.program, context.shell, grid.GridAnchor() != before);
+}
+
+void MonthViewChar(MonthViewContext& context, char16_t character)
+{
+    Program& program = context.program;
+    switch (character) {
+    case ch::Return:
+        program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Five);
+        context.shell.SendCommand(cmd::ScheduleView);
+        return;
+    case ch::CtrlV: PasteItem(context); return;
+    case ch::CtrlZ:
+        if (RefusedWhileSaving(program)) return;
+        program.store.SwapWithPrevious();
+        context.shell.RedrawView();
+        return;
+    case ch::Escape: ExitByEscape(program.settings.EscapeExit, context.shell); return;
+    default: break;
+    }
+    if (character >= u' ') StartNewItem(context, character);
+}
+
+void MonthViewTap(MonthViewContext& context, int x, int y)
+{
+    const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
+    if (cell)
+        Select(context, *cell);
+    else
+        context.shell.SendCommand(cmd::JumpToDate);
+}
+
+void MonthViewDoubleTap(MonthViewContext& context, int x, int y)
+{
+    const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
+    if (!cell) return;
+    Select(context, *cell);
+    context.shell.SendCharacter(ch::Return);
+}
+
+}  // namespace dz
