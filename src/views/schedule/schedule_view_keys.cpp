@@ -1,4 +1,5 @@
 #include "program/program.h"
+#include "views/schedule/calendar_limits.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"
@@ -151,7 +152,9 @@ void ScheduleKey(ScheduleViewContext& context, int key, KeyModifiers modifiers)
     if (!program.backBuffer) return;
     const ScheduleLayout layout = LayoutOf(program);
     const GridMonth before{program.grid.CursorCellYear(AnchorSlot), program.grid.CursorCellMonth(AnchorSlot)};
+    const GridCursor from = program.grid.cursor;
     if (MoveDay(program.grid, key, modifiers)) {
+        if (!OnCalendarDay(program.grid)) program.grid.cursor = from;
         program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Six);
         Redraw(context, ScheduleDraw{program.grid.GridAnchor() != before, false, true});
         MarkCalendarCursor(program, *program.backBuffer);

@@ -1,5 +1,6 @@
 #include "program/command_ids.h"
 #include "program/program.h"
+#include "views/schedule/calendar_limits.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"
@@ -53,6 +54,7 @@ bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int
     column = std::clamp(column, 0, GridColumns - 1);
     const int row = std::clamp((y - 3 * sh - b - 180) / sh, 0, GridRows - 1);
     const GridMonth before{grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot)};
+    const GridCursor from = grid.cursor;
     int slot = kLeftCalendar;
     if (x < 12 * sh) {
         if (y > b + 2 * sh + 180) {
@@ -65,6 +67,7 @@ bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int
         grid.cursor = {column, row};
         slot = kRightCalendar;
     }
+    if (!OnCalendarDay(grid, slot)) grid.cursor = from;
     grid.ReanchorOnCursor(slot, ShownRows::Six);
     DrawScheduleView(program, *program.backBuffer, ScheduleDraw{grid.GridAnchor() != before, false, true});
     MarkCalendarCursor(program, *program.backBuffer);
