@@ -42,8 +42,10 @@ void MainWindow::OnCommand(int id)
     case cmd::Input:
     case cmd::Memo:
     case cmd::ToDoInput:
-    case cmd::Alternate:
-    case cmd::DeleteItem: RefuseWhileBusy(); break;
+    case cmd::Alternate: RefuseWhileBusy(); break;
+    case cmd::DeleteItem:
+        if (!RefuseWhileBusy() && Routed()) CurrentView()->DeleteSelected();
+        break;
     case cmd::ToDoView:
         if (program_.shell.ViewMode == kInputScreen)
             program_.shell.ToDoReturnView = program_.shell.PreviousView;

@@ -20,6 +20,7 @@ public:
     void OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnTap(int x, int y) override;
     void OnDoubleTap(int x, int y) override;
+    void DeleteSelected() override;
 
 private:
     ScheduleViewContext context_;

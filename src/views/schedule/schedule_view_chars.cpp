@@ -74,6 +74,9 @@ bool DeleteSelectedItem(ScheduleViewContext& context, bool confirm, bool toClipb
     Program& program = context.program;
     Ui& ui = program.seams.ui;
     if (RefusedWhileSaving(program)) return false;
+    // The delete command asks nothing about an empty row; a cut empties the
+    // clipboard even then.
+    if (!toClipboard && SelectedVisibleRow(program).serial == 0) return false;
     if (confirm && program.settings.DelConfirm != 0 &&
         ui.MessageBox(u"選択項目を削除しますか?", u"削除", MessageButtons::OkCancel, MessageIcon::Question) !=
             MessageAnswer::Ok)

@@ -219,6 +219,28 @@ TEST_F(ScheduleViewInputTest, CutWithoutConfirmationsDeletesAllAndAnEmptyRowNoth
     EXPECT_FALSE(clipboard.text.has_value());
 }
 
+TEST_F(ScheduleViewInputTest, TheDeleteCommandAsksAndLeavesTheClipboard)
+{
+    StoreItems({DayViewItem(kDay, "gone", 5, At(8))});
+    Draw();
+    clipboard.text = u"kept";
+    ui.Script({MessageAnswer::Ok});
+    day.DeleteSelected();
+    ASSERT_EQ(deleteCalls.size(), 1u);
+    EXPECT_EQ(deleteCalls[0].item.Serial, 5u);
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(clipboard.text, u"kept");
+
+    day.DeleteSelected();  // the row is empty now
+    EXPECT_EQ(deleteCalls.size(), 1u);
+    EXPECT_EQ(ui.boxes.size(), 1u);
+
+    program.listView.RowTable[static_cast<std::size_t>(program.listView.SelectedRow)].serial = 5;
+    ui.Script({MessageAnswer::Cancel});
+    day.DeleteSelected();
+    EXPECT_EQ(deleteCalls.size(), 1u);
+}
+
 TEST_F(ScheduleViewInputTest, CopyPutsTheSelectedItemOnTheClipboard)
 {
     StoreItems({DayViewItem(kDay, "copied", 4, At(8), At(9))});
