@@ -4,6 +4,7 @@
 #include "views/busy_refusal.h"
 #include "views/clipboard_item.h"
 #include "views/schedule/schedule_view_handlers.h"
+#include "views/selection_key.h"
 
 #include <algorithm>
 
@@ -23,13 +24,8 @@ const VisibleRow& SelectedVisibleRow(const Program& program)
 // row shows none or its record is gone.
 bool ReadSelectedItem(Program& program)
 {
-    const VisibleRow& row = SelectedVisibleRow(program);
-    if (row.serial == 0) return false;
-    ItemRecord& item = program.item;
-    item.KeyDate = program.grid.CursorDate();
-    item.HasTime = row.timed;
-    item.StartTime = static_cast<std::uint16_t>(row.time);
-    item.Serial = row.serial;
+    if (SelectedVisibleRow(program).serial == 0) return false;
+    SelectionKey(program);
     return program.store.ReadExact();
 }
 
