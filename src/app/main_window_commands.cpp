@@ -42,7 +42,10 @@ void MainWindow::OnCommand(int id)
     case cmd::Input:
     case cmd::Memo:
     case cmd::ToDoInput:
-    case cmd::Alternate: RefuseWhileBusy(); break;
+    case cmd::Alternate:
+        // Until the input screen is there, asking for it only beeps.
+        if (!RefuseWhileBusy()) program_.seams.ui.Beep(BeepKind::Plain);
+        break;
     case cmd::DeleteItem:
         if (!RefuseWhileBusy() && Routed()) CurrentView()->DeleteSelected();
         break;

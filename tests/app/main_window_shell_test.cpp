@@ -226,6 +226,13 @@ TEST_F(MainWindowShellTest, StoreChangingCommandsOnlyBeepWhileASaveRuns)
     program.runner.SaveInProgress = false;
 }
 
+TEST_F(MainWindowShellTest, AskingForTheInputScreenBeepsUntilItExists)
+{
+    auto window = MakeWindow();
+    for (int id : {cmd::Input, cmd::Memo, cmd::ToDoInput, cmd::Alternate}) window->OnCommand(id);
+    EXPECT_EQ(ui.beeps, std::vector<BeepKind>(4, BeepKind::Plain));
+}
+
 TEST_F(MainWindowShellTest, ClosingDuringASaveAsksFirst)
 {
     auto window = MakeWindow();
