@@ -194,6 +194,34 @@ TEST_F(ScheduleViewPaintTest, TheHeaderNamesTheDayAndCountsTheYear)
     EXPECT_TRUE(LogHas(QStringLiteral("2005 / 1")));
 }
 
+TEST_F(ScheduleViewPaintTest, TheCalendarsUnderlineDaysWithRecordsOutsideSecretMode)
+{
+    StoreItems({DayViewItem(MakePackedDate(2001, 11, 6), "tuesday", 1)});
+    const ScheduleLayout layout = DayLayout();
+    const int sw = layout.smallCharWidth;
+    const int sh = layout.smallHeight;
+    // 6 November 2001 is a Tuesday in the grid's second row.
+    const QRect box = CalendarDayBox(layout, 0, 2, 1);
+    const int underline = 4 * sh + 188;
+    const auto underlined = [&] { return Buffer().PixelAt(box.left() + 1, underline) == kBlack; };
+    Draw();
+    EXPECT_TRUE(underlined());
+    EXPECT_NE(Buffer().PixelAt(CalendarDayBox(layout, 0, 3, 1).left() + 1, underline), kBlack);
+    program.shell.SecretMode = 1;
+    Draw();
+    EXPECT_FALSE(underlined());
+    program.shell.SecretMode = 0;
+    program.settings.UnderLine = 0;
+    Draw();
+    EXPECT_FALSE(underlined());
+
+    EXPECT_TRUE(LogHas(QStringLiteral("December 2001")));
+    program.settings.ToDoDayDisp = 1;
+    Draw();
+    EXPECT_FALSE(LogHas(QStringLiteral("December 2001")));
+    EXPECT_EQ(Buffer().PixelAt(sw / 2, 8 * sh + 181), kBlack);  // the ToDo box's left edge
+}
+
 TEST_F(ScheduleViewPaintTest, TheHourGraphShadesHalfHoursByLoad)
 {
     StoreItems({DayViewItem(kDay, "one", 1, At(9), At(10)), DayViewItem(kDay, "two", 2, At(9), At(9, 30))});
