@@ -39,7 +39,9 @@ void MainWindow::OnCommand(int id)
     case cmd::Alternate:
         if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(id);
         break;
-    case cmd::DeleteItem: program_.runner.RefusedWhileBusy(); break;
+    case cmd::DeleteItem:
+        if (!program_.runner.RefusedWhileBusy() && Routed()) CurrentView()->DeleteSelected();
+        break;
     case cmd::ToDoView: ShowToDoView(); break;
     case cmd::Secret: ToggleSecretMode(); break;
     default: break;

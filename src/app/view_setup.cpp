@@ -7,6 +7,7 @@
 #include "repeat/item_change.h"
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
+#include "views/schedule/schedule_view.h"
 
 #include <memory>
 
@@ -32,12 +33,16 @@ void InstallViews(MainWindow& window, Program& program)
                                         all ? Occurrences::All : Occurrences::ThisRecord,
                                         flag ? SaveStyle::Interactive : SaveStyle::Batch);
     };
+    const DeleteCurrentItem deleteItem = [&program, &window](Occurrences occurrences) {
+        return DeleteItemOccurrences(ItemChangesOf(program, window), program.item, occurrences);
+    };
     window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
 
     InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
                                    [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
     window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
                                                                std::move(services)));
+    window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
 }
 
 }  // namespace dz

@@ -16,6 +16,7 @@
 #include "store/schedule_store.h"
 #include "store/working_copy.h"
 #include "views/draw_kit.h"
+#include "views/schedule/schedule_view_state.h"
 #include "views/surface.h"
 
 #include <optional>
@@ -64,6 +65,10 @@ public:
     // Runs every change of the schedule and alone knows whether one is
     // still going in the background.
     ChangeRunner runner{working, seams.ui};
+
+    // The list views' rows and selection, and the day lists they show.
+    ListViewState listView;
+    DayLists dayLists;
 
     // Every view draws into the back buffer with the drawing kit; painting
     // the window only copies the buffer.

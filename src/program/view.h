@@ -98,6 +98,9 @@ public:
     virtual void OnKeyDown(int key, KeyModifiers modifiers) = 0;
     virtual void OnTap(int x, int y) = 0;
     virtual void OnDoubleTap(int x, int y) = 0;
+    // The delete command (削除) on the view's selected item; views without
+    // a selectable item leave it.
+    virtual void DeleteSelected() {}
 };
 
 }  // namespace dz

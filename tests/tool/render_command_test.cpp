@@ -83,6 +83,32 @@ TEST_F(RenderCommandTest, DrawsAFreshViewAreaWithGridWeekendTintsAndTheItems)
     EXPECT_LE(changed.right(), 3 * 34 - 1);
 }
 
+TEST_F(RenderCommandTest, DrawsTheScheduleViewOfADayWithItsItems)
+{
+    ItemRecord dentist = Item(kNovember20, "Dentist", 1, 10 * 64, 2);
+    dentist.ShowInDay = 1;
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy = Schedule("busy.adb", {dentist});
+    std::vector<QImage> pictures;
+    for (const std::string& schedule : {empty, busy}) {
+        const std::string picture = PathOf("day.png");
+        ASSERT_EQ(Run({"render", "day", "--date", "2001/11/20", schedule, picture}), kToolSuccess) << err.str();
+        pictures.emplace_back(QString::fromStdString(picture));
+    }
+    ASSERT_EQ(pictures[1].size(), QSize(240, 273));
+    EXPECT_EQ(pictures[1].pixel(0, 100), qRgb(0, 0, 0));  // the frame round the list
+    // The item changes the list; below it only the day's underline.
+    QRect changed;
+    for (int y = 0; y < pictures[1].height(); ++y) {
+        for (int x = 0; x < pictures[1].width(); ++x) {
+            if (pictures[1].pixel(x, y) != pictures[0].pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_LT(changed.top(), 180);
+    EXPECT_EQ(Run({"render", "day", "--date", "2001/11/20", busy}), kToolUsage);
+}
+
 TEST_F(RenderCommandTest, TakesTheSizeGiven)
 {
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});

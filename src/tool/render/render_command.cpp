@@ -11,6 +11,7 @@
 #include "tool/headless_ui.h"
 #include "tool/tool_command.h"
 #include "views/month/render_month.h"
+#include "views/schedule/render_schedule.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,8 +52,9 @@ struct HeadlessProgram {
 
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err)
 {
-    if (arguments.empty() || arguments[0] != "month") return std::nullopt;
-    RenderRequest request{0, {}, {}, kFreshClientWidth, kFreshViewHeight};
+    if (arguments.empty() || (arguments[0] != "month" && arguments[0] != "day")) return std::nullopt;
+    RenderRequest request{arguments[0] == "day" ? RenderedView::Day : RenderedView::Month, 0, {}, {},
+                          kFreshClientWidth, kFreshViewHeight};
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -102,7 +104,9 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
         err << headless.ui.FailureReason("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    const QImage picture = RenderMonthView(program, request.date, request.width, request.height);
+    const QImage picture = request.view == RenderedView::Day
+                               ? RenderScheduleView(program, request.date, request.width, request.height)
+                               : RenderMonthView(program, request.date, request.width, request.height);
     QImageWriter writer(QString::fromStdString(request.picture), "png");
     if (!writer.write(picture)) {
         err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString()
@@ -116,7 +120,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& er
 {
     const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
     if (!request) {
-        err << "usage: duzarodivaz-render month --date Y/M/D FILE OUT.png [--width W --height H]\n";
+        err << "usage: duzarodivaz-render month|day --date Y/M/D FILE OUT.png [--width W --height H]\n";
         return kToolUsage;
     }
     return RenderCommand(*request, err);

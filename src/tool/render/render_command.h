@@ -9,9 +9,14 @@
 
 namespace dz {
 
-// `month --date Y/M/D FILE OUT.png [--width W] [--height H]` (the words
-// after `duzarodivaz-tool render`): the month view of the schedule FILE on that date, written as a PNG picture.
+// The views the companion draws.
+enum class RenderedView { Month, Day };
+
+// `month|day --date Y/M/D FILE OUT.png [--width W] [--height H]` (the words
+// after `duzarodivaz-tool render`): the month view or the schedule view of
+// the schedule FILE on that date, written as a PNG picture.
 struct RenderRequest {
+    RenderedView view = RenderedView::Month;
     PackedDate date = 0;
     std::string schedule;
     std::string picture;

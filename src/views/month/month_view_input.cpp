@@ -6,6 +6,7 @@
 #include "views/escape_exit.h"
 #include "views/month/month_layout.h"
 #include "views/month/month_view_repaint.h"
+#include "views/typed_new_item.h"
 
 #include <algorithm>
 #include <optional>
@@ -47,20 +48,6 @@ void PasteItem(MonthViewContext& context)
     item.Secret = program.shell.SecretMode;
     context.storeItem(true, true);
     context.shell.RedrawView();
-}
-
-// Typing on a day starts a new item whose text begins with the character.
-// The character goes on only when the input screen did open: sent back to
-// a shell still showing this view, it would come straight back here.
-void StartNewItem(MonthViewContext& context, char16_t character)
-{
-    Program& program = context.program;
-    if (program.runner.SaveInProgress) return;
-    context.shell.SendCommand(cmd::Input);
-    if (program.shell.ViewMode == kInputScreen)
-        context.shell.SendCharacter(character);
-    else
-        program.seams.ui.Beep(BeepKind::Refusal);
 }
 
 // The day cell under a tap; none on the title, the weekday row and the
@@ -120,7 +107,7 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
     case ch::Escape: ExitByEscape(program.settings.EscapeExit, context.shell); return;
     default: break;
     }
-    if (character >= u' ') StartNewItem(context, character);
+    if (character >= u' ') StartTypedItem(program, context.shell, character);
 }
 
 void MonthViewTap(MonthViewContext& context, int x, int y)

@@ -82,6 +82,9 @@ void PaintMonthView(Program& program, Surface& surface)
     const MonthLayout layout = MonthLayoutOf(program.screen, program.kit);
     program.kit.PrepareDrawKit(surface);
     surface.FillBox(QRect(0, 0, layout.width, layout.height));
+    // The schedule view opens at the start of the working day again.
+    program.listView.FirstStep = 2 * program.settings.DefStartTime;
+    program.listView.RememberedStep = program.listView.FirstStep;
     DrawTitle(program, surface, layout);
     DrawGrid(surface, layout);
     DrawCells(program, surface, layout);

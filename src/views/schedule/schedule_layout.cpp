@@ -1,0 +1,78 @@
+#include "views/schedule/schedule_layout.h"
+
+#include "program/screen_metrics.h"
+#include "settings/settings.h"
+#include "views/draw_kit.h"
+#include "views/schedule/schedule_view_state.h"
+
+#include <algorithm>
+
+namespace dz {
+
+namespace {
+
+// The list and its header fit in the top 174 pixels; the calendars lie below.
+constexpr int kListBandHeight = 174;
+
+int AtLeastOne(int value)
+{
+    return std::max(value, 1);
+}
+
+}  // namespace
+
+int ScheduleLayout::HalfHourHeight() const
+{
+    return ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
+}
+
+int ScheduleLayout::GraphHeight() const
+{
+    return (finalHour - startHour) * HalfHourHeight() * 2 + 1;
+}
+
+ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings)
+{
+    ScheduleLayout layout;
+    layout.clientWidth = screen.ClientWidth;
+    layout.viewHeight = screen.ViewHeight;
+    layout.smallHeight = AtLeastOne(kit.SmallHeight());
+    layout.smallCharWidth = AtLeastOne(kit.SmallCharWidth());
+    layout.midHeight = AtLeastOne(kit.MidHeight());
+    layout.bigHeight = AtLeastOne(kit.BigHeight());
+    layout.bigCharWidth = AtLeastOne(kit.BigCharWidth());
+    layout.width = screen.ClientWidth - layout.smallCharWidth;
+    layout.halfHours = settings.DisplayStep != 0;
+    layout.listMode = settings.DisplayMode != 0;
+    layout.twelveHour = settings.TimeFormat == 0;
+    layout.finalHour = std::clamp(settings.DefFinalTime, 0, 30);
+    layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
+    const int stepsPerHour = layout.halfHours ? 2 : 1;
+    layout.rowCount = std::clamp(std::min((kListBandHeight - layout.smallHeight) / layout.midHeight,
+                                          stepsPerHour * layout.finalHour + 1),
+                                 1, kMaxListRows);
+    layout.listLeft = layout.width / 7 + 8 * layout.bigCharWidth;
+    return layout;
+}
+
+QRect RowBand(const ScheduleLayout& layout, int row)
+{
+    return CornerBox(layout.listLeft, (row + 1) * layout.midHeight + 2, layout.width + 2,
+                     (row + 2) * layout.midHeight + 2);
+}
+
+QRect CalendarDayBox(const ScheduleLayout& layout, int panel, int column, int row)
+{
+    const int sw = layout.smallCharWidth;
+    const int sh = layout.smallHeight;
+    return QRect(116 * panel + (4 * column + 1) * sw + 4, (row + 2) * sh + layout.midHeight + 176, 3 * sw, sh);
+}
+
+QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)
+{
+    const int sw = layout.smallCharWidth;
+    const int sh = layout.smallHeight;
+    return QRect((4 * column + 1) * sw + 3, (row + 2) * sh + layout.midHeight + 176, 3 * sw - 1, sh);
+}
+
+}  // namespace dz

@@ -1,0 +1,165 @@
+#include "views/schedule/schedule_view_paint.h"
+
+#include "program/program.h"
+#include "views/schedule/hour_graph.h"
+#include "views/schedule/schedule_layout.h"
+#include "views/schedule/schedule_rows.h"
+#include "views/schedule/schedule_texts.h"
+#include "views/schedule/small_calendars.h"
+
+#include <algorithm>
+
+namespace dz {
+
+namespace {
+
+// The list and the header above it, below which the calendars lie.
+constexpr int kListBoxHeight = 179;
+
+void Clear(Surface& surface, const ScheduleLayout& layout, ScheduleDraw draw)
+{
+    const int sw = layout.smallCharWidth;
+    if (draw.full) {
+        surface.FillBox(QRect(0, 0, layout.clientWidth, layout.viewHeight));
+    } else if (draw.scrollOnly) {
+        surface.FillBox(QRect(0, 0, layout.width, layout.smallHeight + 2));
+        surface.FillBox(QRect(3 * sw + layout.width / 32 + 4, layout.smallHeight + 2,
+                              layout.width - 3 * sw - layout.width / 32 - 1, kListBoxHeight - layout.smallHeight));
+    } else {
+        surface.FillBox(QRect(1, 1, layout.width - 1, kListBoxHeight));
+    }
+}
+
+void DrawFrameAndHeader(Program& program, Surface& surface, const ScheduleLayout& layout, PackedDate date)
+{
+    const int w = layout.width;
+    surface.Select(kHollowBrush);
+    surface.DrawRectangle(QRect(0, 0, w + 3, layout.smallHeight + layout.rowCount * layout.midHeight + 7));
+    program.kit.SelectBackgroundBrush(surface, false);
+    surface.DrawLine(QPoint(0, layout.midHeight - 2), QPoint(w, layout.midHeight - 2));
+    program.kit.SelectFont(surface, KitFont::Small);
+    surface.DrawTextIn(CornerBox(1, 0, w - 2, layout.midHeight), ScheduleDateTitle(date, program.settings.DateFormat),
+                       HorizontalAlign::Center);
+    surface.DrawTextIn(CornerBox(w - 9 * layout.smallCharWidth - 2, 0, w - 2, layout.midHeight), DayOfYearText(date),
+                       HorizontalAlign::Right);
+    if (program.shell.SecretMode != 0) surface.Invert(QRect(1, 1, w - 1, layout.smallHeight + 1));
+}
+
+void RebuildDayList(Program& program, const ScheduleLayout& layout, PackedDate date)
+{
+    DayListRequest request;
+    request.date = date;
+    request.withLocation = true;
+    request.filter = DayViewFilter::Day;
+    request.secretMode = program.shell.SecretMode != 0;
+    request.busySerial = program.runner.BusySerial();
+    request.steps = {layout.halfHours, layout.finalHour};
+    BuildDayList({program.store, program.item, program.seams.codePage}, request, program.dayLists.lists[0],
+                 program.dayLists.load);
+}
+
+// The ladder opens at FirstStep: the first timed entry at or after it.
+void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout& layout)
+{
+    state.TimedScroll = list.TimedCount;
+    for (int i = 0; i < list.TimedCount; ++i) {
+        if (StepIndex(list.entries[static_cast<std::size_t>(list.UntimedCount + i)].time, layout.halfHours) >=
+            state.FirstStep) {
+            state.TimedScroll = i;
+            break;
+        }
+    }
+    state.UntimedScroll = 0;
+    state.ListScroll = 0;
+    if (layout.listMode) state.SelectedRow = std::min(state.SelectedRow, list.ItemCount);
+}
+
+int RefoundRow(const ListViewState& state, const ScheduleLayout& layout)
+{
+    if (state.RememberedStep == kUntimedStep) return 0;
+    const int last = layout.rowCount - 1;
+    for (int row = layout.listMode ? 0 : state.UntimedRows; row < last; ++row) {
+        const VisibleRow& shown = state.RowTable[static_cast<std::size_t>(row)];
+        const bool reached = StepIndex(shown.time, layout.halfHours) >= state.RememberedStep;
+        if (layout.listMode ? shown.serial == 0 || (shown.timed && reached) : reached) return row;
+    }
+    return last;
+}
+
+void InvertRow(Surface& surface, const ScheduleLayout& layout, int row)
+{
+    surface.InvertWithBrush(RowBand(layout, row));
+}
+
+}  // namespace
+
+void DrawScheduleView(Program& program, Surface& surface, ScheduleDraw draw)
+{
+    const ScheduleLayout layout = ScheduleLayoutOf(program.screen, program.kit, program.settings);
+    ListViewState& state = program.listView;
+    const DayList& list = program.dayLists.lists[0];
+    program.kit.PrepareDrawKit(surface);
+    Clear(surface, layout, draw);
+    const PackedDate date = program.grid.CursorDate();
+    DrawFrameAndHeader(program, surface, layout, date);
+    if (draw.full) {
+        DrawSmallCalendars(program, surface, layout);
+        state.CalendarCursorColumn = kNoCalendarCursor;
+        MarkCalendarCursor(program, surface);
+    }
+    if (!draw.scrollOnly) {
+        RebuildDayList(program, layout, date);
+        if (program.settings.GraphMode != 0) {
+            DrawHourGraph(surface, program.kit, layout, program.dayLists.load, program.settings.BackColor != 0);
+            state.HalfHourHeight = layout.HalfHourHeight();
+            state.GraphHeight = layout.GraphHeight();
+        }
+        PlaceLadder(state, list, layout);
+    }
+    state.GraphRight = layout.GraphRight();
+    program.kit.SelectFont(surface, KitFont::Mid);
+    if (state.TimedScroll < list.TimedCount)
+        state.FirstStep = StepIndex(list.entries[static_cast<std::size_t>(list.UntimedCount + state.TimedScroll)].time,
+                                    layout.halfHours);
+    state.UntimedRows = std::clamp(std::min(program.settings.TopDayLine, list.UntimedCount), 0, layout.rowCount);
+    RowPainter painter{surface, program.kit, layout, list, state, program.settings.TopDayLine,
+                       program.settings.DefStartTime};
+    if (layout.listMode)
+        DrawListRows(painter);
+    else
+        DrawLadderRows(painter);
+    if (draw.refind) state.SelectedRow = RefoundRow(state, layout);
+    state.PreviousRow = layout.rowCount;
+    SelectRow(program, surface);
+}
+
+void SelectRow(Program& program, Surface& surface)
+{
+    const ScheduleLayout layout = ScheduleLayoutOf(program.screen, program.kit, program.settings);
+    ListViewState& state = program.listView;
+    state.SelectedRow = std::clamp(state.SelectedRow, 0, layout.rowCount - 1);
+    if (state.PreviousRow >= 0 && state.PreviousRow < layout.rowCount) InvertRow(surface, layout, state.PreviousRow);
+    InvertRow(surface, layout, state.SelectedRow);
+    state.PreviousRow = state.SelectedRow;
+    const VisibleRow& row = state.RowTable[static_cast<std::size_t>(state.SelectedRow)];
+    if (row.serial != 0 && row.timed == 0)
+        state.RememberedStep = kUntimedStep;
+    else if (layout.listMode && row.serial == 0)
+        state.RememberedStep = kEmptyListRowStep;
+    else
+        state.RememberedStep = StepIndex(row.time, layout.halfHours);
+}
+
+void MarkCalendarCursor(Program& program, Surface& surface)
+{
+    const ScheduleLayout layout = ScheduleLayoutOf(program.screen, program.kit, program.settings);
+    ListViewState& state = program.listView;
+    if (state.CalendarCursorColumn != kNoCalendarCursor)
+        surface.Invert(CalendarCursorBox(layout, state.CalendarCursorColumn, state.CalendarCursorRow));
+    const GridCursor cursor = program.grid.cursor;
+    state.CalendarCursorColumn = cursor.column;
+    state.CalendarCursorRow = cursor.row % GridRows;
+    surface.Invert(CalendarCursorBox(layout, state.CalendarCursorColumn, state.CalendarCursorRow));
+}
+
+}  // namespace dz

@@ -1,0 +1,139 @@
+#include "program/command_ids.h"
+#include "program/program.h"
+#include "views/schedule/calendar_limits.h"
+#include "views/schedule/schedule_layout.h"
+#include "views/schedule/schedule_view_handlers.h"
+#include "views/schedule/schedule_view_paint.h"
+
+#include <algorithm>
+
+namespace dz {
+
+namespace {
+
+constexpr int kLeftCalendar = 0;
+constexpr int kRightCalendar = 1;
+
+ScheduleLayout LayoutOf(const Program& program)
+{
+    return ScheduleLayoutOf(program.screen, program.kit, program.settings);
+}
+
+// The row under a tap, kept to the rows that exist and, in list mode, to
+// the rows that hold items.
+int TappedRow(const Program& program, const ScheduleLayout& layout, int row)
+{
+    int last = layout.rowCount - 1;
+    if (layout.listMode)
+        last = std::min(last, program.dayLists.lists[0].ItemCount - program.listView.ListScroll);
+    return std::clamp(row, 0, std::max(last, 0));
+}
+
+// The title of the left calendar pages back a month, keeping the cursor on
+// a day of that month in its first row.
+void PageBack(CalendarGrid& grid)
+{
+    grid.ChangeGridMonth(-1);
+    const GridMonth anchor = grid.GridAnchor();
+    const MonthGrid& cells = grid.Grid(AnchorSlot);
+    if (cells[static_cast<std::size_t>(grid.cursor.column)].month != anchor.month)
+        grid.cursor.column = FirstWeekday(anchor);
+}
+
+// A tap on the calendars below the list; false when it missed them.
+bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int x, int y)
+{
+    Program& program = context.program;
+    CalendarGrid& grid = program.grid;
+    const int sw = layout.smallCharWidth;
+    const int sh = layout.smallHeight;
+    const int b = program.screen.CommandBarHeight;
+    if (y <= 12 * sw + 180 || x < sw) return false;
+    int column = (x - sw) / sw / 4;
+    if (column > 6) column -= 7;
+    column = std::clamp(column, 0, GridColumns - 1);
+    const int row = std::clamp((y - 3 * sh - b - 180) / sh, 0, GridRows - 1);
+    const GridMonth before{grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot)};
+    const GridCursor from = grid.cursor;
+    int slot = kLeftCalendar;
+    if (x < 12 * sh) {
+        if (y > b + 2 * sh + 180) {
+            grid.cursor = {column, row};
+        } else {
+            PageBack(grid);
+        }
+    } else {
+        if (program.settings.ToDoDayDisp != 0 || y >= 12 * sh + 180) return true;
+        grid.cursor = {column, row};
+        slot = kRightCalendar;
+    }
+    if (!OnCalendarDay(grid, slot)) grid.cursor = from;
+    grid.ReanchorOnCursor(slot, ShownRows::Six);
+    DrawScheduleView(program, *program.backBuffer, ScheduleDraw{grid.GridAnchor() != before, false, true});
+    MarkCalendarCursor(program, *program.backBuffer);
+    context.shell.Invalidate();
+    return true;
+}
+
+// A tap on the hour graph moves the ladder to the tapped hour, measured on
+// the graph as it is drawn.
+void GraphTap(ScheduleViewContext& context, const ScheduleLayout& layout, int y)
+{
+    Program& program = context.program;
+    ListViewState& state = program.listView;
+    const int top = program.screen.CommandBarHeight + layout.smallHeight * 3 / 2 + 1;
+    const int half = layout.HalfHourHeight();
+    if (layout.listMode || half < 1 || y <= top || y - top >= layout.GraphHeight()) return;
+    const int hour = std::min(layout.startHour + (y - top) / (2 * half), layout.finalHour);
+    state.FirstStep = 2 * layout.startHour;
+    state.RememberedStep = state.FirstStep;
+    DrawScheduleView(program, *program.backBuffer, ScheduleDraw{false, false, true});
+    const PackedTime target = MakePackedTime(hour, 0);
+    for (;;) {
+        const VisibleRow& row = state.RowTable[static_cast<std::size_t>(state.SelectedRow)];
+        if (row.time >= target) break;
+        const int selected = state.SelectedRow;
+        const int scroll = state.TimedScroll;
+        ScheduleKey(context, vk::Down, {});
+        if (state.SelectedRow == selected && state.TimedScroll == scroll) break;
+    }
+    context.shell.Invalidate();
+}
+
+}  // namespace
+
+void ScheduleTap(ScheduleViewContext& context, int x, int y)
+{
+    Program& program = context.program;
+    if (!program.backBuffer) return;
+    const ScheduleLayout layout = LayoutOf(program);
+    if (x >= layout.width) return;
+    const int b = program.screen.CommandBarHeight;
+    if (y > 12 * layout.smallCharWidth + 180 && x < layout.smallCharWidth && y <= b + layout.midHeight + 182) {
+        context.shell.SendCommand(cmd::JumpToDate);
+        return;
+    }
+    if (CalendarTap(context, layout, x, y)) return;
+    if (program.settings.GraphMode != 0 && x < layout.GraphRight()) {
+        GraphTap(context, layout, y);
+        return;
+    }
+    // Rows are found where they are drawn, whatever the command bar's height.
+    program.listView.SelectedRow = TappedRow(program, layout, (y - b - 2) / layout.midHeight - 1);
+    SelectRow(program, *program.backBuffer);
+    context.shell.Invalidate();
+}
+
+void ScheduleDoubleTap(ScheduleViewContext& context, int x, int y)
+{
+    Program& program = context.program;
+    if (!program.backBuffer) return;
+    const ScheduleLayout layout = LayoutOf(program);
+    const int b = program.screen.CommandBarHeight;
+    if (y <= b + layout.smallHeight + 2) return;
+    if (!layout.listMode && program.settings.GraphMode != 0 && x <= layout.GraphRight()) return;
+    program.listView.SelectedRow = TappedRow(program, layout, (y - b - layout.smallHeight - 2) / layout.midHeight);
+    context.shell.SendCharacter(ch::Return);
+}
+
+}  // namespace dz
