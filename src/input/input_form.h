@@ -94,6 +94,8 @@ private:
     void ShowRecordTime(std::size_t field);
     void SetCaption(int id, std::u16string_view caption);
     std::vector<std::size_t> MemoRing() const;
+    // The time and date fields get a font their widest text fits in.
+    void FitShortFields();
 
     QWidget* parent_;
     InputCommandSink& sink_;
