@@ -37,10 +37,6 @@ protected:
     std::size_t index_;
 };
 
-// Inserts typed text into a number, date or time field unless the field
-// would then hold more than `limit` characters (0: no limit).
-void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit);
-
 // The filter a control of this kind gets; none for kinds without keys of
 // their own (labels and group boxes).
 ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind);
