@@ -1,5 +1,6 @@
 #include "input/input_form.h"
 
+#include "calendar/date_text.h"
 #include "calendar/time_text.h"
 #include "input/control_filters.h"
 #include "input/field_fit.h"
@@ -7,6 +8,7 @@
 #include "input/time_field_filter.h"
 #include "input/time_steps.h"
 #include "platform/qt/qt_text.h"
+#include "repeat/repeat_rule_names.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
 #include "store/item_schema.h"
@@ -406,6 +408,16 @@ void InputForm::RefreshTimeButton()
 std::pair<std::u16string, std::u16string> InputForm::TimeTexts() const
 {
     return {FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())};
+}
+
+void InputForm::ApplyRepeat(const RepeatRule& working)
+{
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+        if (layout_[i].kind == ControlKind::RepeatButton)
+            static_cast<QAbstractButton*>(controls_[i])->setText(ToQString(RepeatKindName(working.kind)));
+        if (layout_[i].slot == FieldSlot::ItemDate)
+            static_cast<QLineEdit*>(controls_[i])->setText(ToQString(FormatDate(working.start)));
+    }
 }
 
 void InputForm::ApplyPickedTimes(const std::u16string& start, const std::u16string& end)

@@ -199,6 +199,22 @@ TEST_F(InputFormWidgets, TheWidestTimesAndDatesFitTheirFields)
     }
 }
 
+TEST_F(InputFormWidgets, AnAcceptedRepeatNamesItsKindAndMovesTheDateToTheFirstDay)
+{
+    RepeatRule working;
+    working.kind = RepeatKind::Weekly;
+    working.start = MakePackedDate(2001, 12, 3);
+    form.ApplyRepeat(working);
+    EXPECT_EQ(Edit(FieldSlot::ItemDate)->text(), "2001/12/3");
+    const auto* button = [this]() -> const QPushButton* {
+        for (std::size_t i = 0; i < form.Layout().size(); ++i)
+            if (form.Layout()[i].kind == ControlKind::RepeatButton) return static_cast<QPushButton*>(form.Control(i));
+        return nullptr;
+    }();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "週間");
+}
+
 TEST_F(InputFormWidgets, LettersOtherThanTheDayPartsAreNeverTyped)
 {
     FocusOn(FieldSlot::StartTime);
