@@ -13,6 +13,7 @@
 #include "platform/qt/in_process_wake_up_service.h"
 #include "platform/qt/qsettings_backend.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ui.h"
@@ -57,6 +58,7 @@ int StartProgram(int argc, char** argv)
     if (const std::optional<int> answered = AnswerInformationRequest(argc, argv, std::cout)) return *answered;
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    InstallJapaneseQtTexts();
     const QString commandLine = JoinedArguments(QApplication::arguments());
 
     // Listening starts before anything is loaded; command lines that arrive

@@ -75,6 +75,7 @@ TEST_F(RepeatDialogTest, OpensOnTheWorkingValues)
 {
     EXPECT_EQ(dialog.windowTitle(), "繰り返し指定");
     EXPECT_TRUE(dialog.Button(None)->isChecked());
+    EXPECT_TRUE(dialog.Button(ByDate)->isChecked());
     EXPECT_EQ(dialog.Edit(Start)->text(), "2001/11/28");
     EXPECT_EQ(dialog.Edit(End)->text(), "2002/11/28");
     EXPECT_EQ(dialog.Edit(Interval)->text(), "1");
@@ -191,7 +192,7 @@ TEST_F(RepeatDialogTest, AYearlyDateReplacesTheMonthAndDay)
 TEST_F(RepeatDialogTest, TheEditsStepAndFilterTheirCharacters)
 {
     Choose(Monthly);
-    dialog.Button(ByDate)->click();
+    EXPECT_TRUE(dialog.Edit(Day)->isEnabled());
     struct Case {
         int edit;
         const char* before;

@@ -11,26 +11,13 @@ source "$(dirname "$0")/x_session.sh"
 mkdir -p "$shots"
 
 shoot() { sleep 0.7; import -window root "$shots/input_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/input_$1.png"; }
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
 records() { "$tool" list "$work/plan.adb" | wc -l; }
 
 start_program
 id=$(program_window)
 [ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
 
-menu Down Right Return
-sleep 1
-xdotool type --delay 20 "$work/plan.adb"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$work/plan.adb" ] && break; sleep 0.1; done
-[ -f "$work/plan.adb" ] || fail "新規 did not create the schedule"
-xdotool windowfocus "$id"
-sleep 0.3
+new_schedule "$work/plan.adb"
 
 xdotool key ctrl+i
 sleep 0.5

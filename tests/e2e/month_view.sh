@@ -18,26 +18,13 @@ green_pixels() {
   convert "$shots/month_$1.png" -fill black +opaque '#8CFF91' -fill white -opaque '#8CFF91' \
     -format '%[fx:round(mean*w*h)]' info:
 }
-# Opens the "＊" menu with a click and walks it with keys.
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
 
 start_program
 id=$(program_window)
 [ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
 shoot 1_started
 
-# 新規: the first item of the first sub-menu, then the file name.
-menu Down Right Return
-sleep 1
-xdotool type --delay 20 "$work/plan.adb"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$work/plan.adb" ] && break; sleep 0.1; done
-[ -f "$work/plan.adb" ] || fail "新規 did not create the schedule"
+new_schedule "$work/plan.adb"
 shoot 2_new
 
 # An item copied as text by another program, pasted onto today.

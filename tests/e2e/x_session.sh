@@ -62,3 +62,34 @@ start_program() {
   "$program" "$@" >>"$work/app.log" 2>&1 &
   app_pids+=($!)
 }
+
+# Waits up to ten seconds for a second visible window of the first program
+# started (a dialog over the main window).
+wait_for_dialog() {
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "${app_pids[0]}" 2>/dev/null | wc -l)" -ge 2 ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "no dialog appeared"
+}
+
+# Opens the "＊" menu of the program's window $id and sends it the keys.
+menu() {
+  read -r x y < <(window_origin "$id")
+  xdotool mousemove $((x + 8)) $((y + 8)) click 1
+  sleep 0.5
+  xdotool key "$@"
+}
+
+# 新規 through the menu (the first item of the first sub-menu), naming the
+# new schedule FILE; then the keyboard is the main window's again.
+new_schedule() {
+  menu Down Right Return
+  wait_for_dialog
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 50); do [ -f "$1" ] && break; sleep 0.1; done
+  [ -f "$1" ] || fail "新規 did not create the schedule"
+  xdotool windowfocus "$id"
+  sleep 0.3
+}

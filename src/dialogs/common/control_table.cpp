@@ -58,6 +58,14 @@ QRect TableDialog::ToPixels(int x, int y, int width, int height) const
     return {x * across / 4, y * down / 8, width * across / 4, height * down / 8};
 }
 
+void TableDialog::done(int result)
+{
+    QDialog::done(result);
+    // Not every window manager gives the keyboard back to the window under
+    // a closed dialog.
+    if (parentWidget() != nullptr && parentWidget()->isVisible()) parentWidget()->window()->activateWindow();
+}
+
 QWidget* TableDialog::Item(int id) const
 {
     const auto found = items_.find(id);

@@ -46,6 +46,9 @@ public:
     // place for it and reports its clicks.
     void Adopt(QAbstractButton* button, const DialogControl& control);
 
+    // Ends the dialog and gives the keyboard back to the owner's window.
+    void done(int result) override;
+
 protected:
     virtual void OnCommand(int id) = 0;
     QRect ToPixels(int x, int y, int width, int height) const;

@@ -4,6 +4,7 @@
 #include "dialogs/input/repeat_dialog_window.h"
 #include "dialogs/input/repeat_field_filter.h"
 #include "calendar/date_text.h"
+#include "input/field_fit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"
 
@@ -25,49 +26,49 @@ constexpr std::array<int, 5> kKindButtons{None, Daily, Weekly, Monthly, Yearly};
 constexpr int kWeekCount = 5;
 
 const DialogControl kRepeatDialogControls[] = {
-    {-1, K::GroupBox, u"条件", 3, 2, 130, 22},
-    {None, K::RadioButton, u"無", 7, 11, 24, 10},
-    {Daily, K::RadioButton, u"日", 32, 11, 24, 10},
-    {Weekly, K::RadioButton, u"週", 57, 11, 24, 10},
-    {Monthly, K::RadioButton, u"月", 82, 11, 24, 10},
-    {Yearly, K::RadioButton, u"年", 107, 11, 24, 10},
+    {-1, K::GroupBox, u"条件", 3, 2, 150, 22},
+    {None, K::RadioButton, u"無", 7, 11, 26, 10},
+    {Daily, K::RadioButton, u"日", 37, 11, 26, 10},
+    {Weekly, K::RadioButton, u"週", 67, 11, 26, 10},
+    {Monthly, K::RadioButton, u"月", 97, 11, 26, 10},
+    {Yearly, K::RadioButton, u"年", 127, 11, 26, 10},
     {-1, K::Label, u"毎日", 4, 28, 18, 9},
-    {Interval, K::Edit, u"", 23, 26, 24, 12},
-    {Unit, K::Label, u"日間", 50, 28, 20, 9},
-    {ByDate, K::CheckBox, u"回数", 72, 26, 60, 12},
-    {-1, K::Label, u"開始日", 4, 42, 24, 9},
-    {Start, K::Edit, u"", 30, 40, 46, 12},
-    {Day, K::Edit, u"", 84, 40, 48, 12},
-    {-1, K::Label, u"終了日", 4, 56, 24, 9},
-    {End, K::Edit, u"", 30, 54, 46, 12},
-    {-1, K::GroupBox, u"週設定", 3, 68, 130, 22},
-    {1011, K::CheckBox, u"第&1", 7, 78, 24, 10},
-    {1012, K::CheckBox, u"第&2", 32, 78, 24, 10},
-    {1013, K::CheckBox, u"第&3", 57, 78, 24, 10},
-    {1014, K::CheckBox, u"第&4", 82, 78, 24, 10},
-    {1015, K::CheckBox, u"第&5", 107, 78, 24, 10},
-    {-1, K::GroupBox, u"曜日", 3, 92, 130, 22},
-    {1022, K::CheckBox, u"日", 6, 102, 18, 10},
-    {1016, K::CheckBox, u"月", 24, 102, 18, 10},
-    {1017, K::CheckBox, u"火", 42, 102, 18, 10},
-    {1018, K::CheckBox, u"水", 60, 102, 18, 10},
-    {1019, K::CheckBox, u"木", 78, 102, 18, 10},
-    {1020, K::CheckBox, u"金", 96, 102, 18, 10},
-    {1021, K::CheckBox, u"土", 114, 102, 18, 10},
-    {1023, K::CheckBox, u"1月", 6, 118, 31, 10},
-    {1024, K::CheckBox, u"2月", 38, 118, 31, 10},
-    {1025, K::CheckBox, u"3月", 70, 118, 31, 10},
-    {1026, K::CheckBox, u"4月", 102, 118, 31, 10},
-    {1027, K::CheckBox, u"5月", 6, 129, 31, 10},
-    {1028, K::CheckBox, u"&6月", 38, 129, 31, 10},
-    {1029, K::CheckBox, u"&7月", 70, 129, 31, 10},
-    {1030, K::CheckBox, u"&8月", 102, 129, 31, 10},
-    {1031, K::CheckBox, u"&9月", 6, 140, 31, 10},
-    {1032, K::CheckBox, u"1&0月", 38, 140, 31, 10},
-    {1033, K::CheckBox, u"11月", 70, 140, 31, 10},
-    {1057, K::CheckBox, u"12月", 102, 140, 31, 10},
-    {Ok, K::DefaultButton, u"OK", 36, 154, 32, 14},
-    {Cancel, K::PushButton, u"ｷｬﾝｾﾙ", 70, 154, 32, 14},
+    {Interval, K::Edit, u"", 23, 26, 22, 12},
+    {Unit, K::Label, u"日間", 47, 28, 20, 9},
+    {ByDate, K::CheckBox, u"回数", 70, 26, 50, 12},
+    {Day, K::Edit, u"", 122, 26, 32, 12},
+    {-1, K::Label, u"開始日", 4, 43, 26, 9},
+    {Start, K::Edit, u"", 32, 41, 52, 12},
+    {-1, K::Label, u"終了日", 4, 57, 26, 9},
+    {End, K::Edit, u"", 32, 55, 52, 12},
+    {-1, K::GroupBox, u"週設定", 3, 69, 150, 22},
+    {1011, K::CheckBox, u"第&1", 7, 79, 28, 10},
+    {1012, K::CheckBox, u"第&2", 36, 79, 28, 10},
+    {1013, K::CheckBox, u"第&3", 65, 79, 28, 10},
+    {1014, K::CheckBox, u"第&4", 94, 79, 28, 10},
+    {1015, K::CheckBox, u"第&5", 123, 79, 28, 10},
+    {-1, K::GroupBox, u"曜日", 3, 93, 150, 22},
+    {1022, K::CheckBox, u"日", 6, 103, 20, 10},
+    {1016, K::CheckBox, u"月", 27, 103, 20, 10},
+    {1017, K::CheckBox, u"火", 48, 103, 20, 10},
+    {1018, K::CheckBox, u"水", 69, 103, 20, 10},
+    {1019, K::CheckBox, u"木", 90, 103, 20, 10},
+    {1020, K::CheckBox, u"金", 111, 103, 20, 10},
+    {1021, K::CheckBox, u"土", 132, 103, 20, 10},
+    {1023, K::CheckBox, u"1月", 6, 119, 36, 10},
+    {1024, K::CheckBox, u"2月", 43, 119, 36, 10},
+    {1025, K::CheckBox, u"3月", 80, 119, 36, 10},
+    {1026, K::CheckBox, u"4月", 117, 119, 36, 10},
+    {1027, K::CheckBox, u"5月", 6, 130, 36, 10},
+    {1028, K::CheckBox, u"&6月", 43, 130, 36, 10},
+    {1029, K::CheckBox, u"&7月", 80, 130, 36, 10},
+    {1030, K::CheckBox, u"&8月", 117, 130, 36, 10},
+    {1031, K::CheckBox, u"&9月", 6, 141, 36, 10},
+    {1032, K::CheckBox, u"1&0月", 43, 141, 36, 10},
+    {1033, K::CheckBox, u"11月", 80, 141, 36, 10},
+    {1057, K::CheckBox, u"12月", 117, 141, 36, 10},
+    {Ok, K::DefaultButton, u"OK", 42, 156, 34, 14},
+    {Cancel, K::PushButton, u"ｷｬﾝｾﾙ", 80, 156, 34, 14},
 };
 
 template <std::size_t N>
@@ -101,7 +102,7 @@ std::array<int, kWeekCount> WeekBoxes()
 }  // namespace
 
 RepeatDialog::RepeatDialog(QWidget* owner, Ui& ui, const RepeatRule& working)
-    : TableDialog(owner, u"繰り返し指定", {136, 172}, kRepeatDialogControls),
+    : TableDialog(owner, u"繰り返し指定", {156, 174}, kRepeatDialogControls),
       ui_(ui),
       values_(working),
       shownKind_(working.kind)
@@ -112,6 +113,7 @@ RepeatDialog::RepeatDialog(QWidget* owner, Ui& ui, const RepeatRule& working)
     Edit(Start)->setText(ToQString(FormatDate(working.start)));
     Edit(End)->setText(ToQString(FormatDate(working.end)));
     Edit(Interval)->setText(QString::number(working.interval));
+    for (const int id : {Start, End}) FitFontToField(*Edit(id), QStringLiteral("2000/12/28"));
     CheckBoxesOfBits(*this, WeekBoxes(), working.weeks);
     CheckBoxesOfBits(*this, kWeekdayBoxes, working.weekdays);
     CheckBoxesOfBits(*this, kMonthBoxes, working.months);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace dz {
 
@@ -23,9 +24,16 @@ std::optional<std::u16string> QtFileDialogs::Choose(const FileDialogRequest& req
                              .arg(QString::fromStdU16String(request.filterName),
                                   QString::fromStdU16String(request.pattern)));
     dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
-    if (!request.initialFolder.empty())
-        dialog.setDirectory(QString::fromStdU16String(request.initialFolder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    // Before any schedule was opened the user's documents are the natural
+    // place to start from.
+    dialog.setDirectory(request.initialFolder.empty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QString::fromStdU16String(request.initialFolder));
+    const int result = dialog.exec();
+    // Not every window manager gives the keyboard back to the window under
+    // a closed dialog.
+    if (parent_ != nullptr && parent_->isVisible()) parent_->window()->activateWindow();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdU16String();
 }
 

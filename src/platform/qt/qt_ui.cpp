@@ -53,7 +53,11 @@ MessageAnswer QtUi::MessageBox(std::u16string_view text, std::u16string_view cap
 {
     QMessageBox box(IconOf(icon), ToQString(caption), ToQString(text), ButtonsOf(buttons),
                     parent_);
-    return AnswerOf(box.exec());
+    const int answer = box.exec();
+    // Not every window manager gives the keyboard back to the window under
+    // a closed box; without it the next keys would go nowhere.
+    if (parent_ != nullptr && parent_->isVisible()) parent_->window()->activateWindow();
+    return AnswerOf(answer);
 }
 
 void QtUi::Beep(BeepKind) { QApplication::beep(); }
