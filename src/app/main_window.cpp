@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace dz {
 
@@ -70,11 +72,44 @@ MainWindow::MainWindow(Program& program) : program_(program)
     program_.kit.CreateSystemFont();
     program_.kit.LoadIconBitmaps();
 
-    resize(kClientWidth, kClientHeight);
+    PlaceWindow();
     viewArea_->setFocus();
+    QApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (altAlone_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt)
+        altAlone_ = false;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OpenCommandMenu()
+{
+    // Below the "＊" button, or at the view's corner while the bar is hidden.
+    const auto* button = commandBar_->findChild<QToolButton*>(QStringLiteral("menuButton"));
+    commandBarMenu_->popup(button != nullptr && button->isVisible() ? button->mapToGlobal(button->rect().bottomLeft())
+                                                                     : viewArea_->mapToGlobal(QPoint(0, 0)));
+}
+
+void MainWindow::PlaceWindow()
+{
+    std::vector<WindowRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    const std::optional<WindowRect> recorded = RecordedWindowRect(program_.settings, screens);
+    if (!recorded) {
+        resize(kPocketWidth, kPocketHeight);
+        return;
+    }
+    move(recorded->left, recorded->top);
+    resize(recorded->width, recorded->height);
+}
 
 void MainWindow::SetView(int viewMode, std::unique_ptr<View> view)
 {
@@ -273,6 +308,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat()) escapePressed_ = true;
         return;
     }
+    if (event->key() == Qt::Key_Alt && !event->isAutoRepeat()) altAlone_ = true;
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        OpenCommandMenu();
+        return;
+    }
     if (!OnTranslatedKey(TranslateKey(*event))) QMainWindow::keyPressEvent(event);
 }
 
@@ -280,6 +320,10 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && std::exchange(escapePressed_, false)) {
         OnTranslatedKey(TranslateKey(*event));
+        return;
+    }
+    if (event->key() == Qt::Key_Alt && !event->isAutoRepeat() && std::exchange(altAlone_, false)) {
+        OpenCommandMenu();
         return;
     }
     QMainWindow::keyReleaseEvent(event);
@@ -480,8 +524,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     timer_.stop();
     runner.AbortRequested = true;
     if (runner.SaveInProgress) runner.WaitForEnd();
-    const QRect frame = frameGeometry();
-    SaveWindowRect(program_.settings, {frame.left(), frame.top(), frame.width(), frame.height()});
+    SaveWindowRect(program_.settings, {frameGeometry().left(), frameGeometry().top(), width(), height()});
     program_.seams.clipboard.Clear();
     if (trayIcon_) trayIcon_->hide();
     event->accept();

@@ -28,9 +28,6 @@ class MainWindow final : public QMainWindow, public ViewShell {
     Q_OBJECT
 
 public:
-    static constexpr int kClientWidth = 240;
-    static constexpr int kClientHeight = 294;
-
     explicit MainWindow(Program& program);
     ~MainWindow() override;
 
@@ -75,6 +72,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab belongs to the view (or to the input screen's own ring), never
+    // moving the focus into the command bar.
+    bool focusNextPrevChild(bool) override { return false; }
+    // Any key but Alt, a shortcut's too, ends "Alt alone".
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenuBar();
@@ -107,6 +109,10 @@ private:
     void ShowAbout();
     View* CurrentView() const;
     bool Routed() const;
+    // At the recorded place and size when they still fit a screen.
+    void PlaceWindow();
+    // The "＊" menu from the keyboard (F10, or Alt alone).
+    void OpenCommandMenu();
 
     Program& program_;
     ViewArea* viewArea_ = nullptr;
@@ -124,6 +130,7 @@ private:
     View* characterReceiver_ = nullptr;
     // An Esc went down in this window and has not come up yet.
     bool escapePressed_ = false;
+    bool altAlone_ = false;  // Alt is down and no other key came since
 };
 
 }  // namespace dz

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 namespace dz {
 
 struct Settings;
@@ -11,9 +14,19 @@ struct WindowRect {
     int height = 0;
 };
 
-// Records the window's frame in the geometry settings. A window squashed
+// The window's smallest size, the pocket screen's client area.
+inline constexpr int kPocketWidth = 240;
+inline constexpr int kPocketHeight = 294;
+
+// Records the window's place (its frame's top left corner) and its size
+// (the client area's) in the geometry settings. A window squashed
 // below 64 pixels is not worth remembering; one dragged off the top or left
 // edge is remembered at the edge.
 void SaveWindowRect(Settings& settings, const WindowRect& rect);
+
+// The recorded place and size, when the size is at least the pocket size
+// and the window lies wholly on the available area of one of the screens;
+// otherwise the window opens at the pocket size where the desktop puts it.
+std::optional<WindowRect> RecordedWindowRect(const Settings& settings, std::span<const WindowRect> screens);
 
 }  // namespace dz

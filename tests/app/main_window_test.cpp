@@ -2,7 +2,10 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace dz {
@@ -185,9 +189,58 @@ TEST_F(MainWindowTest, ExitRecordsTheWindowRectAndCloses)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.OnCommand(cmd::Exit);
     EXPECT_FALSE(window.isVisible());
-    const QRect frame = window.frameGeometry();
-    EXPECT_EQ(program.settings.WinWidth, frame.width());
-    EXPECT_EQ(program.settings.WinHight, frame.height());
+    EXPECT_EQ(program.settings.WinLeft, window.frameGeometry().left());
+    EXPECT_EQ(program.settings.WinWidth, window.width());
+    EXPECT_EQ(program.settings.WinHight, window.height());
+}
+
+// Every command can be reached from the keyboard, and Tab stays with the
+// view rather than wandering into the command bar.
+TEST_F(MainWindowTest, F10OrAltAloneOpensTheStarMenuAndTabStaysInTheView)
+{
+    MainWindow window(program);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* view = QApplication::focusWidget();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    for (const auto& press : std::vector<std::function<void()>>{
+             [view] { QTest::keyClick(view, Qt::Key_F10); },
+             [view] {
+                 QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
+                 QTest::keyRelease(view, Qt::Key_Alt);
+             }}) {
+        press();
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return window.CommandBarMenu()->isVisible(); }, 2000));
+        window.CommandBarMenu()->close();
+        QTest::qWait(50);
+    }
+    // Alt as the modifier of another key opens nothing.
+    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(view, Qt::Key_Alt);
+    QTest::qWait(100);
+    EXPECT_FALSE(window.CommandBarMenu()->isVisible());
+}
+
+// The next start opens where the last one ended; a size recorded for a
+// screen that is gone (or never recorded) gives the pocket size.
+TEST_F(MainWindowTest, OpensAtTheRecordedRectWhenItFitsAScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    program.settings.WinLeft = area.left() + 10;
+    program.settings.WinTop = area.top() + 10;
+    program.settings.WinWidth = 300;
+    program.settings.WinHight = 320;
+    {
+        MainWindow window(program);
+        EXPECT_EQ(window.size(), QSize(300, 320));
+    }
+    program.settings.WinLeft = area.right() + 5000;
+    MainWindow elsewhere(program);
+    EXPECT_EQ(elsewhere.size(), QSize(240, 294));
 }
 
 }  // namespace
