@@ -17,6 +17,7 @@ namespace dz {
 
 class AlarmShell;
 class Program;
+class WindowCommandBar;
 class ViewArea;
 struct TranslatedKey;
 
@@ -105,8 +106,15 @@ private:
     void FileCommand(int id);
     void CloseSchedule();
     void ShowAbout();
+    // 日付 and 検索 act in the four calendar views of an open schedule.
+    bool InCalendarView() const;
+    void JumpToDate();
+    void FindFromDialog();
     View* CurrentView() const;
     bool Routed() const;
+    // Enables the commands that can act now, everywhere (full) or only
+    // those that follow the selection; nothing while the bar is hidden.
+    void RefreshCommandStates(bool full);
 
     Program& program_;
     ViewArea* viewArea_ = nullptr;
@@ -118,6 +126,8 @@ private:
     QTimer timer_;
     QSize lastSize_;
     AlarmShell* alarms_ = nullptr;
+    std::unique_ptr<WindowCommandBar> commandStates_;
+    bool copyBufferSet_ = false;  // the clipboard held text when last seen
     QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
     // The view handling a character just now, if any.

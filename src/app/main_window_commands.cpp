@@ -2,7 +2,10 @@
 // button, accelerator and self-sent command by its id.
 #include "app/main_window.h"
 #include "app/alarm_shell.h"
+#include "app/find_place.h"
 #include "app/view_area.h"
+#include "dialogs/find/find_dialog.h"
+#include "dialogs/find/jump_dialog.h"
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "program/view_modes.h"
@@ -44,8 +47,11 @@ void MainWindow::OnCommand(int id)
         break;
     case cmd::ToDoView: ShowToDoView(); break;
     case cmd::Secret: ToggleSecretMode(); break;
+    case cmd::JumpToDate: JumpToDate(); break;
+    case cmd::Find: FindFromDialog(); break;
     default: break;
     }
+    RefreshCommandStates(true);
 }
 
 void MainWindow::ToggleMenuMode()
@@ -132,6 +138,33 @@ void MainWindow::CloseSchedule()
     program_.settings.AppFileName.clear();
     if (alarms_) alarms_->ClearWakeUps();
     SetViewMode(kThreeMonthView);
+    RedrawView();
+}
+
+bool MainWindow::InCalendarView() const
+{
+    return Routed() && program_.shell.ViewMode != kInputScreen && program_.shell.ViewMode != kToDoView;
+}
+
+void MainWindow::JumpToDate()
+{
+    if (!InCalendarView()) return;
+    if (AskJump(this, program_.grid, ShownRowsOf(program_.shell.ViewMode), program_.seams.clock, program_.seams.ui))
+        RedrawView();
+}
+
+void MainWindow::FindFromDialog()
+{
+    if (!InCalendarView()) return;
+    const std::optional<FindMode> mode = AskFind(this, program_.settings, program_.seams.ui);
+    if (!mode) return;
+    ItemRecord& item = program_.item;
+    CurrentView()->SelectionKey(item);
+    const FindScope scope{program_.store, item, program_.seams.codePage, program_.seams.ui, program_.grid};
+    const std::optional<RecordKey> found =
+        FindItem(*mode, FindPlaceOf(program_, KeyOf(item)), program_.settings, scope);
+    if (!found) return;
+    RememberFoundStep(program_, *found);
     RedrawView();
 }
 

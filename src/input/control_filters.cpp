@@ -69,6 +69,16 @@ protected:
     }
 };
 
+void StepDateEdit(QLineEdit& edit, int days)
+{
+    if (std::optional<PackedDate> date = ParseDate(FromQString(edit.text()))) {
+        for (int i = 0; i < days; ++i) NextDay(*date);
+        for (int i = 0; i > days; --i) PreviousDay(*date);
+        edit.setText(ToQString(FormatDate(*date)));
+    }
+    edit.selectAll();
+}
+
 class DateFieldFilter final : public TextFieldFilter {
 public:
     using TextFieldFilter::TextFieldFilter;
@@ -77,21 +87,9 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         auto& edit = static_cast<QLineEdit&>(*watched);
-        const auto step = [&edit](int days) {
-            if (std::optional<PackedDate> date = ParseDate(FromQString(edit.text()))) {
-                for (int i = 0; i < days; ++i) NextDay(*date);
-                for (int i = 0; i > days; --i) PreviousDay(*date);
-                edit.setText(ToQString(FormatDate(*date)));
-            }
-            edit.selectAll();
-        };
-        const int week = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
-        if (event.key() == Qt::Key_Down) return step(week), true;
-        if (event.key() == Qt::Key_Up) return step(-week), true;
+        if (DateEditArrowKey(edit, event)) return true;
         if (SendCommonKey(watched, event, false)) return true;
-        if (event.text().isEmpty()) return false;
-        const FieldCharacter verdict = FormDateFieldCharacter(event.text().at(0).unicode());
-        return ApplyCharacter(edit, form_.Layout()[index_].textLimit, verdict, step);
+        return DateEditCharacter(edit, event, form_.Layout()[index_].textLimit);
     }
 };
 
@@ -154,6 +152,21 @@ protected:
 };
 
 }  // namespace
+
+bool DateEditArrowKey(QLineEdit& edit, const QKeyEvent& event)
+{
+    const int days = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
+    if (event.key() == Qt::Key_Down) return StepDateEdit(edit, days), true;
+    if (event.key() == Qt::Key_Up) return StepDateEdit(edit, -days), true;
+    return false;
+}
+
+bool DateEditCharacter(QLineEdit& edit, const QKeyEvent& event, int limit)
+{
+    if (event.text().isEmpty()) return false;
+    const FieldCharacter verdict = FormDateFieldCharacter(event.text().at(0).unicode());
+    return ApplyCharacter(edit, limit, verdict, [&edit](int days) { StepDateEdit(edit, days); });
+}
 
 void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit)
 {
