@@ -110,6 +110,8 @@ private:
     bool InCalendarView() const;
     void JumpToDate();
     void FindFromDialog();
+    // ｵﾌﾟｼｮﾝ: the options sheet; what it changed shows at once.
+    void ShowOptions();
     View* CurrentView() const;
     bool Routed() const;
     // Enables the commands that can act now, everywhere (full) or only

@@ -6,6 +6,7 @@
 #include "app/view_area.h"
 #include "dialogs/find/find_dialog.h"
 #include "dialogs/find/jump_dialog.h"
+#include "dialogs/options/options_sheet.h"
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "program/view_modes.h"
@@ -49,6 +50,7 @@ void MainWindow::OnCommand(int id)
     case cmd::Secret: ToggleSecretMode(); break;
     case cmd::JumpToDate: JumpToDate(); break;
     case cmd::Find: FindFromDialog(); break;
+    case cmd::Options: ShowOptions(); break;
     default: break;
     }
     RefreshCommandStates(true);
@@ -166,6 +168,20 @@ void MainWindow::FindFromDialog()
     if (!found) return;
     RememberFoundStep(program_, *found);
     RedrawView();
+}
+
+void MainWindow::ShowOptions()
+{
+    // The sheet may change what a running save depends on.
+    if (program_.runner.SaveInProgress) return;
+    Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
+    if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, sound)) return;
+    if (program_.backBuffer) {
+        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);
+        program_.kit.ResetDrawKitColors(*program_.backBuffer);
+    }
+    ResizeViews();
+    if (program_.shell.ViewMode != kInputScreen) RedrawView();
 }
 
 void MainWindow::ShowAbout()

@@ -31,4 +31,19 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer)
     });
 }
 
+// How many dialogs `act` opened; each is cancelled at once.
+inline int DialogsOpenedBy(const std::function<void()>& act)
+{
+    int opened = 0;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->reject();
+        }
+    });
+    act();
+    QApplication::processEvents();
+    return opened;
+}
+
 }  // namespace dz

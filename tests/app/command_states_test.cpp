@@ -1,5 +1,6 @@
 #include "program/command_ids.h"
 #include "program/command_state_table.h"
+#include "held_save.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace dz {
 namespace {
@@ -167,19 +166,11 @@ TEST_F(CommandStatesTest, TheItemABackgroundSaveRewritesCannotBeDeletedOrCut)
     OpenSchedule();
     window->OnCommand(cmd::ScheduleView);
     selected = 7;
-    program.settings.Background = 1;
-    std::atomic<bool> release{false};
-    program.runner.StartInBackground(
-        [&release](const std::atomic<bool>&) {
-            while (!release) std::this_thread::yield();
-            return false;
-        },
-        7);
+    HeldSave save(program, 7);
     window->OnKeyDown(vk::Down, {});
     EXPECT_FALSE(MenuItem(1, cmd::DeleteItem)->isEnabled());
     EXPECT_FALSE(MenuItem(1, cmd::Cut)->isEnabled());
-    release = true;
-    while (program.runner.SaveInProgress) window->OnTimerTick();
+    save.Release(window.get());
     EXPECT_TRUE(MenuItem(1, cmd::DeleteItem)->isEnabled());
     EXPECT_TRUE(MenuItem(1, cmd::Cut)->isEnabled());
 }

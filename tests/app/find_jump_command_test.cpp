@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -130,18 +129,7 @@ TEST_F(FindJumpCommandTest, JumpMovesTheCursorAndCancelDoesNot)
 TEST_F(FindJumpCommandTest, NeitherOpensOutsideTheCalendarViewsNorWithoutASchedule)
 {
     int opened = 0;
-    // Cancels whatever dialog a command opens, so that the test counts it
-    // instead of waiting for ever.
-    const auto command = [&](int id) {
-        QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++opened;
-                dialog->reject();
-            }
-        });
-        window.OnCommand(id);
-        QApplication::processEvents();
-    };
+    const auto command = [&](int id) { opened += DialogsOpenedBy([&] { window.OnCommand(id); }); };
     for (const int mode : {kInputScreen, kToDoView}) {
         program.shell.ViewMode = mode;
         command(cmd::Find);
