@@ -30,7 +30,8 @@ OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& file
               new ColorPage,
               new OtherPage};
     for (OptionsPage* page : pages_) tabs_->addTab(page, page->windowTitle());
-    tabs_->setUsesScrollButtons(true);
+    // On the desktop every tab stays in sight, the sheet as wide as they need.
+    tabs_->setUsesScrollButtons(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

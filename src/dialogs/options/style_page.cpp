@@ -9,17 +9,17 @@ namespace {
 using K = DialogControlKind;
 
 const DialogControl kStyleControls[] = {
-    {-1, K::GroupBox, u"時間", 5, 3, 66, 26},
-    {StylePage::kTwelveHour, K::RadioButton, u"12H", 10, 13, 28, 10},
-    {StylePage::kTwentyFourHour, K::RadioButton, u"24H", 40, 13, 28, 10},
-    {-1, K::GroupBox, u"時刻表示", 76, 3, 72, 26},
-    {StylePage::kAllTimes, K::RadioButton, u"全て", 80, 13, 28, 10},
-    {StylePage::kItemTimesOnly, K::RadioButton, u"予定だけ", 108, 13, 38, 10},
-    {-1, K::GroupBox, u"時間隔", 5, 31, 66, 26},
-    {StylePage::kHourRows, K::RadioButton, u"1:&00", 10, 41, 28, 10},
-    {StylePage::kHalfHourRows, K::RadioButton, u"0:&30", 40, 41, 28, 10},
-    {StylePage::kGraph, K::CheckBox, u"グラフ表示", 80, 35, 66, 10},
-    {StylePage::kUnderline, K::CheckBox, u"下線表示", 80, 47, 66, 10},
+    {-1, K::GroupBox, u"時間", 5, 3, 78, 26},
+    {StylePage::kTwelveHour, K::RadioButton, u"12H", 9, 13, 36, 10},
+    {StylePage::kTwentyFourHour, K::RadioButton, u"24H", 45, 13, 36, 10},
+    {-1, K::GroupBox, u"時刻表示", 88, 3, 92, 26},
+    {StylePage::kAllTimes, K::RadioButton, u"全て", 92, 13, 36, 10},
+    {StylePage::kItemTimesOnly, K::RadioButton, u"予定だけ", 128, 13, 50, 10},
+    {-1, K::GroupBox, u"時間隔", 5, 31, 78, 26},
+    {StylePage::kHourRows, K::RadioButton, u"1:&00", 9, 41, 36, 10},
+    {StylePage::kHalfHourRows, K::RadioButton, u"0:&30", 45, 41, 36, 10},
+    {StylePage::kGraph, K::CheckBox, u"グラフ表示", 92, 35, 80, 10},
+    {StylePage::kUnderline, K::CheckBox, u"下線表示", 92, 47, 80, 10},
     {-1, K::Label, u"表示開始時", 5, 64, 48, 10},
     {StylePage::kStartHour, K::Edit, u"", 55, 62, 50, 12},
     {-1, K::Label, u"表示終了時", 5, 79, 48, 10},
@@ -35,7 +35,7 @@ TimeStyle StyleOf(bool twelveHour) { return twelveHour ? TimeStyle::TwelveHour :
 
 }  // namespace
 
-StylePage::StylePage() : OptionsPage(u"ｽﾀｲﾙ", {152, 95}, kStyleControls)
+StylePage::StylePage() : OptionsPage(u"ｽﾀｲﾙ", {184, 95}, kStyleControls)
 {
     MakeRadioGroup(kTimeStyles);
     MakeRadioGroup(kDisplayModes);
