@@ -12,14 +12,14 @@ constexpr int kPathLength = 259;
 using K = DialogControlKind;
 
 const DialogControl kDirectoryControls[] = {
-    {-1, K::GroupBox, u"実行ﾌｧｲﾙの場所", 5, 3, 143, 44},
-    {DirectoryPage::kProgramPath, K::Edit, u"", 10, 14, 133, 12},
-    {DirectoryPage::kBrowse, K::PushButton, u"閲覧", 103, 29, 40, 14},
+    {-1, K::GroupBox, u"実行ﾌｧｲﾙの場所", 5, 3, 190, 44},
+    {DirectoryPage::kProgramPath, K::Edit, u"", 10, 14, 180, 12},
+    {DirectoryPage::kBrowse, K::PushButton, u"閲覧", 150, 29, 40, 14},
 };
 
 }  // namespace
 
-DirectoryPage::DirectoryPage() : OptionsPage(u"ﾃﾞｨﾚｸﾄﾘ", {152, 52}, kDirectoryControls)
+DirectoryPage::DirectoryPage() : OptionsPage(u"ﾃﾞｨﾚｸﾄﾘ", {200, 52}, kDirectoryControls)
 {
     static_cast<QLineEdit*>(Item(kProgramPath))->setMaxLength(kPathLength);
     // The program finds its own path; a browse was never offered.

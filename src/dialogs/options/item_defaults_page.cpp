@@ -22,14 +22,14 @@ const DialogControl kItemDefaultControls[] = {
     {-1, K::GroupBox, u"通知時間", 78, 61, 70, 26},
     {-1, K::Label, u"時刻", 83, 72, 24, 10},
     {P::kDuration, K::Edit, u"", 108, 70, 36, 12},
-    {-1, K::GroupBox, u"ｸﾞﾚｰ表示", 5, 61, 68, 48},
-    {1022, K::CheckBox, u"日", 10, 71, 20, 10},
-    {1016, K::CheckBox, u"月", 30, 71, 20, 10},
-    {1017, K::CheckBox, u"火", 50, 71, 20, 10},
-    {1018, K::CheckBox, u"水", 10, 83, 20, 10},
-    {1019, K::CheckBox, u"木", 30, 83, 20, 10},
-    {1020, K::CheckBox, u"金", 50, 83, 20, 10},
-    {1021, K::CheckBox, u"土", 10, 95, 20, 10},
+    {-1, K::GroupBox, u"ｸﾞﾚｰ表示", 4, 61, 72, 48},
+    {1022, K::CheckBox, u"日", 8, 71, 22, 10},
+    {1016, K::CheckBox, u"月", 30, 71, 22, 10},
+    {1017, K::CheckBox, u"火", 52, 71, 20, 10},
+    {1018, K::CheckBox, u"水", 8, 83, 22, 10},
+    {1019, K::CheckBox, u"木", 30, 83, 22, 10},
+    {1020, K::CheckBox, u"金", 52, 83, 20, 10},
+    {1021, K::CheckBox, u"土", 8, 95, 22, 10},
 };
 
 }  // namespace
