@@ -196,5 +196,19 @@ TEST_F(CommandStatesTest, PasteIsOfferedOnceTheClipboardHoldsText)
     EXPECT_TRUE(MenuItem(1, cmd::Paste)->isEnabled());
 }
 
+TEST_F(CommandStatesTest, WhileTheMenuIsMinimizedNothingIsRefreshedAndItsReturnRefreshesAll)
+{
+    window->OnCommand(cmd::FullScreen);
+    ASSERT_TRUE(window->MenuMinimized());
+    OpenSchedule();
+    EXPECT_FALSE(MenuItem(0, cmd::Close)->isEnabled());
+    EXPECT_EQ(PressedViews(), "");
+
+    window->OnCommand(cmd::FullScreen);
+    ASSERT_FALSE(window->MenuMinimized());
+    EXPECT_TRUE(MenuItem(0, cmd::Close)->isEnabled());
+    EXPECT_EQ(PressedViews(), std::to_string(cmd::MonthView) + " ");
+}
+
 }  // namespace
 }  // namespace dz
