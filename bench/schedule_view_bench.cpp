@@ -4,19 +4,13 @@
 // only the shown day's records and one seek per calendar day, so a large
 // schedule should cost little more than a small one.
 
-#include "platform/system_clock.h"
-#include "program/program.h"
 #include "sample_schedule.h"
-#include "tool/headless_seams.h"
+#include "view_bench_program.h"
 #include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
 #include "views/schedule/schedule_view_paint.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace dz::bench {
 namespace {
@@ -41,23 +35,11 @@ void AddBusyDay(ScheduleOnDisk& schedule)
 
 void DrawScheduleViewOfBusyDay(benchmark::State& state)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "schedule_view_bench";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-
     ScheduleOnDisk schedule;
     schedule.Open(SampleSchedule(static_cast<int>(state.range(0))));
     AddBusyDay(schedule);
-    SystemClock clock;
-    NoSettingsBackend settingsBackend;
-    NoClipboard clipboard;
-    Program program{{clock, schedule.ui, settingsBackend, schedule.codePage, schedule.files, schedule.dialogs,
-                     clipboard}};
-    program.settings.AppFileDir = schedule.folder;
-    program.settings.AppFileName = schedule.name;
-    Require(program.store.OpenStore(schedule.Paths().schedule, OpenMode::Open), "open the schedule");
+    ViewBenchProgram bench(schedule);
+    Program& program = bench.program;
     RenderScheduleView(program, kBusyDay, kFreshClientWidth, kFreshViewHeight);
     Require(program.dayLists.lists[0].EntryCount() == kDayListCapacity, "a full day list");
 
@@ -65,7 +47,7 @@ void DrawScheduleViewOfBusyDay(benchmark::State& state)
         DrawScheduleView(program, *program.backBuffer, ScheduleDraw{});
         benchmark::DoNotOptimize(program.backBuffer->Image().constBits());
     }
-    Require(schedule.ui.boxes == 0, "draw without a message");
+    Require(bench.Quiet(), "draw without a message");
 }
 
 BENCHMARK(DrawScheduleViewOfBusyDay)->ArgName("records")->Arg(1000)->Arg(100'000)->Unit(benchmark::kMillisecond);

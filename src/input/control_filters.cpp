@@ -1,18 +1,17 @@
 #include "input/control_filters.h"
 
-#include "calendar/date_text.h"
 #include "input/field_characters.h"
 #include "input/input_commands.h"
 #include "input/input_form.h"
+#include "input/stepping_edit.h"
 #include "input/time_field_filter.h"
-#include "platform/qt/qt_text.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
+#include <limits>
 
 namespace dz {
 namespace {
@@ -25,18 +24,6 @@ bool IsTab(const QKeyEvent& event)
 bool IsEnter(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-// Applies a field's verdict on the typed character; true when consumed.
-bool ApplyCharacter(QLineEdit& edit, int limit, const FieldCharacter& verdict, const std::function<void(int)>& step)
-{
-    switch (verdict.action) {
-    case FieldCharacter::Action::Type: TypeWithinLimit(edit, ToQString(verdict.typed), limit); return true;
-    case FieldCharacter::Action::Drop: return true;
-    case FieldCharacter::Action::Step: step(verdict.step); return true;
-    case FieldCharacter::Action::PassOn: return false;
-    }
-    return false;
 }
 
 class TextFieldFilter : public ControlFilter {
@@ -55,30 +42,13 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         auto& edit = static_cast<QLineEdit&>(*watched);
-        const auto step = [&edit](int by) {
-            const long long value = std::max(0LL, edit.text().toLongLong() + by);
-            edit.setText(QString::number(value));
-            edit.selectAll();
-        };
-        if (event.key() == Qt::Key_Down) return step(1), true;
-        if (event.key() == Qt::Key_Up) return step(-1), true;
-        if (SendCommonKey(watched, event, false)) return true;
-        if (event.text().isEmpty()) return false;
-        const FieldCharacter verdict = NumberFieldCharacter(event.text().at(0).unicode());
-        return ApplyCharacter(edit, form_.Layout()[index_].textLimit, verdict, step);
+        const EditStep step = [&edit](int by) { StepNumberEdit(edit, by, 0, std::numeric_limits<long long>::max()); };
+        if (StepByArrow(event, 1, step) || SendCommonKey(watched, event, false)) return true;
+        return TypeFieldCharacter(edit, event, NumberFieldCharacter, form_.Layout()[index_].textLimit, step);
     }
 };
 
-void StepDateEdit(QLineEdit& edit, int days)
-{
-    if (std::optional<PackedDate> date = ParseDate(FromQString(edit.text()))) {
-        for (int i = 0; i < days; ++i) NextDay(*date);
-        for (int i = 0; i > days; --i) PreviousDay(*date);
-        edit.setText(ToQString(FormatDate(*date)));
-    }
-    edit.selectAll();
-}
-
+// Shift with an arrow steps a week.
 class DateFieldFilter final : public TextFieldFilter {
 public:
     using TextFieldFilter::TextFieldFilter;
@@ -87,9 +57,10 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         auto& edit = static_cast<QLineEdit&>(*watched);
-        if (DateEditArrowKey(edit, event)) return true;
-        if (SendCommonKey(watched, event, false)) return true;
-        return DateEditCharacter(edit, event, form_.Layout()[index_].textLimit);
+        const EditStep step = [&edit](int days) { StepDateEdit(edit, days); };
+        const int week = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
+        if (StepByArrow(event, week, step) || SendCommonKey(watched, event, false)) return true;
+        return TypeFieldCharacter(edit, event, FormDateFieldCharacter, form_.Layout()[index_].textLimit, step);
     }
 };
 
@@ -152,28 +123,6 @@ protected:
 };
 
 }  // namespace
-
-bool DateEditArrowKey(QLineEdit& edit, const QKeyEvent& event)
-{
-    const int days = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
-    if (event.key() == Qt::Key_Down) return StepDateEdit(edit, days), true;
-    if (event.key() == Qt::Key_Up) return StepDateEdit(edit, -days), true;
-    return false;
-}
-
-bool DateEditCharacter(QLineEdit& edit, const QKeyEvent& event, int limit)
-{
-    if (event.text().isEmpty()) return false;
-    const FieldCharacter verdict = FormDateFieldCharacter(event.text().at(0).unicode());
-    return ApplyCharacter(edit, limit, verdict, [&edit](int days) { StepDateEdit(edit, days); });
-}
-
-void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit)
-{
-    const qsizetype kept = edit.text().size() - edit.selectedText().size();
-    if (limit > 0 && kept + typed.size() > limit) return;
-    edit.insert(typed);
-}
 
 ControlFilter::ControlFilter(InputForm& form, std::size_t index) : QObject(&form), form_(form), index_(index) {}
 

@@ -37,18 +37,6 @@ protected:
     std::size_t index_;
 };
 
-// Inserts typed text into a number, date or time field unless the field
-// would then hold more than `limit` characters (0: no limit).
-void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit);
-
-// A date edit's own keys: Up and Down step a day (Shift: a week) back and
-// forth; true when the key was one of them.
-bool DateEditArrowKey(QLineEdit& edit, const QKeyEvent& event);
-// A character typed into a date edit: digits and "/" are typed within
-// `limit`, ";" "+" "-" "=" step by days and weeks, the rest is dropped;
-// false for a key without text.
-bool DateEditCharacter(QLineEdit& edit, const QKeyEvent& event, int limit);
-
 // The filter a control of this kind gets; none for kinds without keys of
 // their own (labels and group boxes).
 ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind);

@@ -1,11 +1,14 @@
 #include "input/input_form.h"
 
+#include "calendar/date_text.h"
 #include "calendar/time_text.h"
 #include "input/control_filters.h"
+#include "input/field_fit.h"
 #include "input/icon_display.h"
 #include "input/time_field_filter.h"
 #include "input/time_steps.h"
 #include "platform/qt/qt_text.h"
+#include "repeat/repeat_rule_names.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
 #include "store/item_schema.h"
@@ -171,6 +174,18 @@ void InputForm::Place(int clientWidth, int viewHeight, int barHeight)
     for (std::size_t i = 0; i < controls_.size(); ++i) place(controls_[i], layout_[i].rect);
     if (memoPad_ != nullptr) place(memoPad_, kMemoPadRect);
     if (titleLine_ != nullptr) place(titleLine_, kTitleLineRect);
+    FitShortFields();
+}
+
+void InputForm::FitShortFields()
+{
+    const QString widestTime = settings_.TimeFormat == 0 ? QStringLiteral("12:00md") : QStringLiteral("31:00");
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlKind kind = layout_[i].kind;
+        if (kind == ControlKind::TimeField) FitFontToField(*static_cast<QLineEdit*>(controls_[i]), widestTime);
+        if (kind == ControlKind::DateField)
+            FitFontToField(*static_cast<QLineEdit*>(controls_[i]), QStringLiteral("2000/12/28"));
+    }
 }
 
 void InputForm::Show(bool memoMode, const FormState& state, int icon, const std::u16string& titleLine)
@@ -211,6 +226,7 @@ void InputForm::Show(bool memoMode, const FormState& state, int icon, const std:
     memoPad_->document()->setModified(false);
     titleLine_->setText(ToQString(titleLine));
     SetIcon(icon);
+    FitShortFields();
 
     timed_ = TimeEdit(startField_)->text() != ToQString(kNoTimeText);
     SetCaption(form_id::NoTimeButton, timed_ ? kTimesOff : kTimesOn);
@@ -394,6 +410,16 @@ std::pair<std::u16string, std::u16string> InputForm::TimeTexts() const
     return {FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())};
 }
 
+void InputForm::ApplyRepeat(const RepeatRule& working)
+{
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+        if (layout_[i].kind == ControlKind::RepeatButton)
+            static_cast<QAbstractButton*>(controls_[i])->setText(ToQString(RepeatKindName(working.kind)));
+        if (layout_[i].slot == FieldSlot::ItemDate)
+            static_cast<QLineEdit*>(controls_[i])->setText(ToQString(FormatDate(working.start)));
+    }
+}
+
 void InputForm::ApplyPickedTimes(const std::u16string& start, const std::u16string& end)
 {
     const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
@@ -426,11 +452,13 @@ void InputForm::TimeNotify(char16_t code, std::size_t sender)
         if (IsStart(sender)) TimeEdit(endField_)->clear();
         break;
     case u'S': {
-        if (!IsStart(sender) || !TimeEdit(endField_)->text().isEmpty()) break;
-        const std::optional<PackedTime> start = ParseTime(FromQString(TimeEdit(startField_)->text()), style);
-        if (!start) break;
-        if (const std::optional<PackedTime> end = CompletedEndTime(*start, settings_.DefDuration))
-            TimeEdit(endField_)->setText(ToQString(FormatTime(*end, style)));
+        // A typed time is left: the button shows what the fields now hold.
+        if (IsStart(sender) && TimeEdit(endField_)->text().isEmpty()) {
+            const std::optional<PackedTime> start = ParseTime(FromQString(TimeEdit(startField_)->text()), style);
+            const std::optional<PackedTime> end = start ? CompletedEndTime(*start, settings_.DefDuration) : std::nullopt;
+            if (end) TimeEdit(endField_)->setText(ToQString(FormatTime(*end, style)));
+        }
+        if (timed_) RefreshTimeButton();
         break;
     }
     case u'V':

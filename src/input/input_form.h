@@ -3,6 +3,7 @@
 #include "input/form_layout.h"
 #include "input/form_values.h"
 #include "input/input_commands.h"
+#include "repeat/repeat_rule.h"
 
 #include <QObject>
 
@@ -81,6 +82,9 @@ public:
     // The two time fields' texts, and what the time dialog picked for them.
     std::pair<std::u16string, std::u16string> TimeTexts() const;
     void ApplyPickedTimes(const std::u16string& start, const std::u16string& end);
+    // The repeat dialog's accepted values: the repeat button names the kind
+    // and the date field shows the series' first day.
+    void ApplyRepeat(const RepeatRule& working);
     std::size_t StartField() const { return startField_; }
 
 private:
@@ -94,6 +98,8 @@ private:
     void ShowRecordTime(std::size_t field);
     void SetCaption(int id, std::u16string_view caption);
     std::vector<std::size_t> MemoRing() const;
+    // The time and date fields get a font their widest text fits in.
+    void FitShortFields();
 
     QWidget* parent_;
     InputCommandSink& sink_;

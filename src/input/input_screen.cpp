@@ -1,6 +1,7 @@
 #include "input/input_screen.h"
 
 #include "dialogs/input/icon_dialog.h"
+#include "dialogs/input/repeat_dialog.h"
 #include "dialogs/input/time_dialog.h"
 #include "input/item_commit.h"
 #include "program/command_ids.h"
@@ -111,6 +112,10 @@ void InputScreen::OnInputCommand(char16_t command, bool backward)
     case input_command::IconDialog:
         if (const std::optional<int> icon = PickIcon(form_.Control(0)->window(), program_.kit.Icons()))
             form_.SetIcon(*icon);
+        break;
+    case input_command::RepeatDialog:
+        if (EditRepeat(form_.Control(0)->window(), program_.seams.ui, editing_.working))
+            form_.ApplyRepeat(editing_.working);
         break;
     case input_command::TimeDialog: {
         auto [start, end] = form_.TimeTexts();

@@ -4,6 +4,7 @@
 #include "input/field_characters.h"
 #include "input/form_values.h"
 #include "input/input_form.h"
+#include "input/stepping_edit.h"
 #include "input/time_steps.h"
 #include "platform/qt/qt_text.h"
 #include "settings/settings.h"

@@ -16,4 +16,15 @@ bool ReadClipboardItem(Program& program)
     return ParseItemText(*text, reading, program.item);
 }
 
+bool ReadPastedItem(Program& program)
+{
+    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return false;
+    ItemRecord& item = program.item;
+    item.ItemDate = program.grid.CursorDate();
+    item.KeyDate = item.ItemDate;
+    item.Serial = 0;
+    item.Secret = program.shell.SecretMode;
+    return true;
+}
+
 }  // namespace dz

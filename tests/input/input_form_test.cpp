@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dz {
@@ -169,6 +170,49 @@ TEST_F(InputFormWidgets, ADigitInAFreshStartEmptiesTheEndWhichTabCompletes)
     Press(Qt::Key_Tab);
     EXPECT_EQ(Edit(FieldSlot::StartTime)->text(), "9:30");
     EXPECT_EQ(Edit(FieldSlot::EndTime)->text(), "10:30");
+    EXPECT_EQ(Caption(form_id::TimeButton), "9:30 - 10:30");
+    Type(u"11");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Caption(form_id::TimeButton), "9:30 - 11:00");
+}
+
+// On the pocket-sized window the widest times and dates stay whole, in
+// both time styles.
+TEST_F(InputFormWidgets, TheWidestTimesAndDatesFitTheirFields)
+{
+    for (const std::int32_t style : {0, 1}) {
+        settings.TimeFormat = style;
+        ShowRecord(false);
+        for (const auto& [slot, text] : {std::pair{FieldSlot::StartTime, QString(style == 0 ? "12:00am" : "31:00")},
+                                         std::pair{FieldSlot::ItemDate, QString("2026/12/16")}}) {
+            QLineEdit* edit = Edit(slot);
+            edit->setText(text);
+            edit->home(false);
+            const QPoint first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            // With the caret at the end a text too wide would scroll its
+            // first character out of sight.
+            edit->end(false);
+            EXPECT_EQ(edit->cursorPositionAt(first), 0) << text.toStdString();
+            EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().right(), edit->width()) << text.toStdString();
+            EXPECT_GE(QFontInfo(edit->font()).pixelSize(), 7);
+        }
+    }
+}
+
+TEST_F(InputFormWidgets, AnAcceptedRepeatNamesItsKindAndMovesTheDateToTheFirstDay)
+{
+    RepeatRule working;
+    working.kind = RepeatKind::Weekly;
+    working.start = MakePackedDate(2001, 12, 3);
+    form.ApplyRepeat(working);
+    EXPECT_EQ(Edit(FieldSlot::ItemDate)->text(), "2001/12/3");
+    const auto* button = [this]() -> const QPushButton* {
+        for (std::size_t i = 0; i < form.Layout().size(); ++i)
+            if (form.Layout()[i].kind == ControlKind::RepeatButton) return static_cast<QPushButton*>(form.Control(i));
+        return nullptr;
+    }();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "週間");
 }
 
 TEST_F(InputFormWidgets, LettersOtherThanTheDayPartsAreNeverTyped)

@@ -2,7 +2,8 @@
 
 #include "calendar/date_text.h"
 #include "find/jump_date.h"
-#include "input/control_filters.h"
+#include "input/field_characters.h"
+#include "input/stepping_edit.h"
 #include "platform/qt/qt_text.h"
 
 #include <QKeyEvent>
@@ -56,9 +57,13 @@ JumpDialog::JumpDialog(QWidget* owner, CalendarGrid& grid, ShownRows shownRows, 
 bool JumpDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Item(kDate) || event->type() != QEvent::KeyPress) return TableDialog::eventFilter(watched, event);
+    // The keys of the input screen's date field: a day with the arrows or
+    // ";" "-", a week with Shift and an arrow or "+" "=".
     auto& edit = static_cast<QLineEdit&>(*watched);
     auto& key = static_cast<QKeyEvent&>(*event);
-    return DateEditArrowKey(edit, key) || DateEditCharacter(edit, key, kDateLength);
+    const EditStep step = [&edit](int days) { StepDateEdit(edit, days); };
+    const int week = key.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
+    return StepByArrow(key, week, step) || TypeFieldCharacter(edit, key, FormDateFieldCharacter, kDateLength, step);
 }
 
 void JumpDialog::OnCommand(int id)

@@ -39,13 +39,7 @@ std::optional<MonthKeyMove> MoveOfKey(int key, KeyModifiers modifiers)
 // secrecy of the current mode; then the view shows it.
 void PasteItem(MonthViewContext& context)
 {
-    Program& program = context.program;
-    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return;
-    ItemRecord& item = program.item;
-    item.ItemDate = program.grid.CursorDate();
-    item.KeyDate = item.ItemDate;
-    item.Serial = 0;
-    item.Secret = program.shell.SecretMode;
+    if (!ReadPastedItem(context.program)) return;
     context.storeItem(true, true);
     context.shell.RedrawView();
 }
