@@ -29,6 +29,8 @@ public:
 
     void ScheduleNext();
     void ClearWakeUps();
+    // Where alarms sound; the options sheet tries a sound on it.
+    Sound& SoundOutput() const { return seams_.sound; }
 
     // The registered alarm is due: runs its program or shows the notice.
     void ShowAlarm(QWidget* owner);

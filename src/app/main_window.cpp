@@ -2,10 +2,12 @@
 
 #include "app/alarm_shell.h"
 
+#include "app/command_context.h"
 #include "app/key_translation.h"
 #include "app/menu_layout.h"
 #include "app/starting_schedule.h"
 #include "app/view_area.h"
+#include "app/window_command_bar.h"
 #include "app/window_rect.h"
 #include "calendar/packed_date.h"
 #include "platform/qt/qt_text.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -72,9 +75,14 @@ MainWindow::MainWindow(Program& program) : program_(program)
     program_.kit.CreateSystemFont();
     program_.kit.LoadIconBitmaps();
 
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        copyBufferSet_ = ClipboardHoldsText(program_);
+        RefreshCommandStates(false);
+    });
     PlaceWindow();
     viewArea_->setFocus();
     QApplication::instance()->installEventFilter(this);
+    RefreshCommandStates(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -179,6 +187,7 @@ void MainWindow::CreateMenuBar()
         connect(button, &QAction::triggered, this, [this, id = slot.command] { OnCommand(id); });
     }
     program_.screen.CommandBarHeight = Physical(commandBar_->sizeHint().height());
+    commandStates_ = std::make_unique<WindowCommandBar>(*commandBar_, *commandBarMenu_);
 }
 
 void MainWindow::AddAccelerators()
@@ -236,6 +245,7 @@ void MainWindow::OnSize(int logicalWidth, int logicalHeight)
     PlaceCloseButton();
     ResizeViews();
     RedrawView();
+    RefreshCommandStates(true);
 }
 
 // The "X" button keeps to the view's top-right corner whatever its width.
@@ -258,6 +268,13 @@ View* MainWindow::CurrentView() const
 }
 
 bool MainWindow::Routed() const { return program_.store.IsOpen() && CurrentView() != nullptr; }
+
+void MainWindow::RefreshCommandStates(bool full)
+{
+    if (MenuMinimized() || !commandStates_) return;
+    if (full) copyBufferSet_ = ClipboardHoldsText(program_);
+    RefreshCommands(full, CommandContextOf(program_, CurrentView(), copyBufferSet_), *commandStates_);
+}
 
 void MainWindow::RedrawView()
 {
@@ -350,16 +367,21 @@ void MainWindow::OnCharacter(char16_t character)
     View* const outer = std::exchange(characterReceiver_, view);
     view->OnCharacter(character);
     characterReceiver_ = outer;
+    RefreshCommandStates(false);
 }
 
 void MainWindow::OnTap(int x, int y)
 {
-    if (Routed()) CurrentView()->OnTap(x, y);
+    if (!Routed()) return;
+    CurrentView()->OnTap(x, y);
+    RefreshCommandStates(false);
 }
 
 void MainWindow::OnDoubleTap(int x, int y)
 {
-    if (Routed()) CurrentView()->OnDoubleTap(x, y);
+    if (!Routed()) return;
+    CurrentView()->OnDoubleTap(x, y);
+    RefreshCommandStates(false);
 }
 
 void MainWindow::OnKeyDown(int key, KeyModifiers modifiers)
@@ -375,7 +397,9 @@ void MainWindow::OnKeyDown(int key, KeyModifiers modifiers)
     case vk::ApplicationKey3: ToggleTaskbar(); break;
     default: break;
     }
-    if (Routed()) CurrentView()->OnKeyDown(key, modifiers);
+    if (!Routed()) return;
+    CurrentView()->OnKeyDown(key, modifiers);
+    RefreshCommandStates(false);
 }
 
 void MainWindow::CycleViews()
@@ -452,6 +476,7 @@ void MainWindow::OnTimerTick()
     if (program_.settings.Background && program_.runner.SaveInProgress && program_.runner.Poll()) {
         RedrawView();
         ScheduleNextAlarm();
+        RefreshCommandStates(true);
     }
 }
 
@@ -510,6 +535,7 @@ void MainWindow::RestoreMenu()
     program_.screen.ViewHeight = Physical(height()) - program_.screen.CommandBarHeight;
     ResizeViews();
     RedrawView();
+    RefreshCommandStates(true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

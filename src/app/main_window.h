@@ -17,6 +17,7 @@ namespace dz {
 
 class AlarmShell;
 class Program;
+class WindowCommandBar;
 class ViewArea;
 struct TranslatedKey;
 
@@ -107,12 +108,21 @@ private:
     void FileCommand(int id);
     void CloseSchedule();
     void ShowAbout();
+    // 日付 and 検索 act in the four calendar views of an open schedule.
+    bool InCalendarView() const;
+    void JumpToDate();
+    void FindFromDialog();
+    // ｵﾌﾟｼｮﾝ: the options sheet; what it changed shows at once.
+    void ShowOptions();
     View* CurrentView() const;
     bool Routed() const;
     // At the recorded place and size when they still fit a screen.
     void PlaceWindow();
     // The "＊" menu from the keyboard (F10, or Alt alone).
     void OpenCommandMenu();
+    // Enables the commands that can act now, everywhere (full) or only
+    // those that follow the selection; nothing while the bar is hidden.
+    void RefreshCommandStates(bool full);
 
     Program& program_;
     ViewArea* viewArea_ = nullptr;
@@ -124,6 +134,8 @@ private:
     QTimer timer_;
     QSize lastSize_;
     AlarmShell* alarms_ = nullptr;
+    std::unique_ptr<WindowCommandBar> commandStates_;
+    bool copyBufferSet_ = false;  // the clipboard held text when last seen
     QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
     // The view handling a character just now, if any.

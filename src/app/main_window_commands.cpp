@@ -2,7 +2,11 @@
 // button, accelerator and self-sent command by its id.
 #include "app/main_window.h"
 #include "app/alarm_shell.h"
+#include "app/find_place.h"
 #include "app/view_area.h"
+#include "dialogs/find/find_dialog.h"
+#include "dialogs/find/jump_dialog.h"
+#include "dialogs/options/options_sheet.h"
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "program/view_modes.h"
@@ -44,8 +48,12 @@ void MainWindow::OnCommand(int id)
         break;
     case cmd::ToDoView: ShowToDoView(); break;
     case cmd::Secret: ToggleSecretMode(); break;
+    case cmd::JumpToDate: JumpToDate(); break;
+    case cmd::Find: FindFromDialog(); break;
+    case cmd::Options: ShowOptions(); break;
     default: break;
     }
+    RefreshCommandStates(true);
 }
 
 void MainWindow::ToggleMenuMode()
@@ -133,6 +141,47 @@ void MainWindow::CloseSchedule()
     if (alarms_) alarms_->ClearWakeUps();
     SetViewMode(kThreeMonthView);
     RedrawView();
+}
+
+bool MainWindow::InCalendarView() const
+{
+    return Routed() && program_.shell.ViewMode != kInputScreen && program_.shell.ViewMode != kToDoView;
+}
+
+void MainWindow::JumpToDate()
+{
+    if (!InCalendarView()) return;
+    if (AskJump(this, program_.grid, ShownRowsOf(program_.shell.ViewMode), program_.seams.clock, program_.seams.ui))
+        RedrawView();
+}
+
+void MainWindow::FindFromDialog()
+{
+    if (!InCalendarView()) return;
+    const std::optional<FindMode> mode = AskFind(this, program_.settings, program_.seams.ui);
+    if (!mode) return;
+    ItemRecord& item = program_.item;
+    CurrentView()->SelectionKey(item);
+    const FindScope scope{program_.store, item, program_.seams.codePage, program_.seams.ui, program_.grid};
+    const std::optional<RecordKey> found =
+        FindItem(*mode, FindPlaceOf(program_, KeyOf(item)), program_.settings, scope);
+    if (!found) return;
+    RememberFoundStep(program_, *found);
+    RedrawView();
+}
+
+void MainWindow::ShowOptions()
+{
+    // The sheet may change what a running save depends on.
+    if (program_.runner.SaveInProgress) return;
+    Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
+    if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, sound)) return;
+    if (program_.backBuffer) {
+        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);
+        program_.kit.ResetDrawKitColors(*program_.backBuffer);
+    }
+    ResizeViews();
+    if (program_.shell.ViewMode != kInputScreen) RedrawView();
 }
 
 void MainWindow::ShowAbout()

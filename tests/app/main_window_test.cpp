@@ -62,19 +62,21 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
     EXPECT_EQ(top[6]->text(), QStringLiteral("終了"));
     EXPECT_EQ(top[6]->data().toInt(), cmd::Exit);
 
+    // Without a schedule only 新規 and 開く of the commands that follow the
+    // program's state are offered.
     const std::vector<std::vector<MenuLine>> expected = {
-        {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, true},
-         {"閉じる", 40020, true}, {"", 0, true}, {"挿入", 40032, true}, {"保存", 40031, true},
-         {"ｲﾝﾎﾟｰﾄ", 40004, true}, {"ｴｸｽﾎﾟｰﾄ", 40005, true}, {"OutLookへ出力", 40100, true},
-         {"削除", 40006, true}},
-        {{"ToDo", 40029, true}, {"代替", 40030, true}, {"ﾒﾓ", 40028, true}, {"", 0, true},
-         {"削除", 40018, true}, {"戻す", 40013, true}, {"", 0, true}, {"ｶｯﾄ", 40008, false},
+        {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, false},
+         {"閉じる", 40020, false}, {"", 0, true}, {"挿入", 40032, false}, {"保存", 40031, false},
+         {"ｲﾝﾎﾟｰﾄ", 40004, false}, {"ｴｸｽﾎﾟｰﾄ", 40005, false}, {"OutLookへ出力", 40100, true},
+         {"削除", 40006, false}},
+        {{"ToDo", 40029, false}, {"代替", 40030, false}, {"ﾒﾓ", 40028, false}, {"", 0, true},
+         {"削除", 40018, false}, {"戻す", 40013, false}, {"", 0, true}, {"ｶｯﾄ", 40008, false},
          {"ｺﾋﾟｰ", 40009, false}, {"ﾍﾟｰｽﾄ", 40010, false}},
-        {{"入力", 40021, true}, {"日程", 40017, true}, {"週間", 40016, true},
-         {"月間", 40015, true}, {"三ヶ月", 40019, true}, {"ToDo", 40025, true}, {"", 0, true},
-         {"全画面", 40014, false}, {"", 0, true}, {"ひみつ", 40027, true}, {"", 0, true},
+        {{"入力", 40021, false}, {"日程", 40017, false}, {"週間", 40016, false},
+         {"月間", 40015, false}, {"三ヶ月", 40019, false}, {"ToDo", 40025, false}, {"", 0, true},
+         {"全画面", 40014, false}, {"", 0, true}, {"ひみつ", 40027, false}, {"", 0, true},
          {"ｵﾌﾟｼｮﾝ", 40022, true}},
-        {{"日付", 40023, true}, {"", 0, true}, {"検索", 40024, true}},
+        {{"日付", 40023, false}, {"", 0, true}, {"検索", 40024, false}},
         {{"索引", 40011, false}, {"", 0, true}, {"ﾊﾞｰｼﾞｮﾝ情報", 40012, true}},
     };
     for (std::size_t m = 0; m < expected.size(); ++m) {
@@ -116,7 +118,8 @@ TEST_F(MainWindowTest, CommandBarIsOneRowOfMenuButtonAndNineImageButtons)
         }
         EXPECT_EQ(action->data().toInt(), expected[i].command) << i;
         EXPECT_EQ(action->toolTip(), QString::fromUtf8(expected[i].tooltip)) << i;
-        EXPECT_TRUE(action->isEnabled()) << i;
+        // Without a schedule only the menu toggle can act.
+        EXPECT_EQ(action->isEnabled(), expected[i].command == cmd::FullScreen) << i;
         EXPECT_FALSE(action->icon().isNull()) << i;
     }
 }
@@ -127,16 +130,18 @@ TEST_F(MainWindowTest, MenuToolbarAndAcceleratorsReachTheDispatcher)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window.OnCommand(cmd::New);
     QSignalSpy dispatched(&window, &MainWindow::commandDispatched);
 
-    window.CommandBar()->actions()[3]->trigger();              // 月間表示
+    window.CommandBar()->actions()[2]->trigger();              // 半年間表示
     window.CommandBarMenu()->actions()[1]->menu()->actions()[5]->trigger();  // 戻す
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&window, Qt::Key_Return, Qt::AltModifier);
     QTest::keyClick(&window, Qt::Key_Delete);
 
-    const std::vector<int> expected{cmd::MonthView, cmd::Undo,      cmd::WeekView,
+    const std::vector<int> expected{cmd::ThreeMonthView, cmd::Undo, cmd::WeekView,
                                     cmd::ToDoView,  cmd::Alternate, cmd::DeleteItem};
     ASSERT_EQ(dispatched.size(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)

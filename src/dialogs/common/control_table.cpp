@@ -3,12 +3,14 @@
 #include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace dz {
 
@@ -33,6 +35,8 @@ TableDialog::TableDialog(QWidget* parent, std::u16string_view caption, DialogSiz
         case DialogControlKind::Edit: widget = new QLineEdit(text, this); break;
         case DialogControlKind::RadioButton: widget = new QRadioButton(text, this); break;
         case DialogControlKind::CheckBox: widget = new QCheckBox(text, this); break;
+        case DialogControlKind::ComboBox: widget = new QComboBox(this); break;
+        case DialogControlKind::Slider: widget = new QSlider(Qt::Horizontal, this); break;
         case DialogControlKind::PushButton:
         case DialogControlKind::DefaultButton: {
             auto* button = new QPushButton(text, this);

@@ -11,7 +11,18 @@ class QAbstractButton;
 namespace dz {
 
 // The kinds of control a dialog's table names.
-enum class DialogControlKind { Label, CenteredLabel, PushButton, DefaultButton, RadioButton, CheckBox, Edit, GroupBox };
+enum class DialogControlKind {
+    Label,
+    CenteredLabel,
+    PushButton,
+    DefaultButton,
+    RadioButton,
+    CheckBox,
+    Edit,
+    GroupBox,
+    ComboBox,  // a drop-down list
+    Slider,    // a horizontal track bar
+};
 
 // One control of a dialog, as a dialog template gives it: its id (-1 for
 // a label nobody looks up), kind, caption and rectangle in dialog units.

@@ -1,0 +1,70 @@
+#include "dialogs/options/options_sheet.h"
+
+#include "dialogs/options/alarm_page.h"
+#include "dialogs/options/color_page.h"
+#include "dialogs/options/directory_page.h"
+#include "dialogs/options/font_page.h"
+#include "dialogs/options/item_defaults_page.h"
+#include "dialogs/options/other_page.h"
+#include "dialogs/options/style_page.h"
+#include "dialogs/options/todo_page.h"
+
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dz {
+
+OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound)
+    : QDialog(owner), settings_(settings)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    tabs_ = new QTabWidget(this);
+    pages_ = {new StylePage,
+              new FontPage,
+              new AlarmPage(settings, fileDialogs, sound),
+              new ItemDefaultsPage(u"ﾒｲﾝ", ItemDefaultsPage::kNormal),
+              new ItemDefaultsPage(u"ひみつ", ItemDefaultsPage::kSecret),
+              new ToDoPage,
+              new DirectoryPage,
+              new ColorPage,
+              new OtherPage};
+    for (OptionsPage* page : pages_) tabs_->addTab(page, page->windowTitle());
+    // On the desktop every tab stays in sight, the sheet as wide as they need.
+    tabs_->setUsesScrollButtons(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+
+    connect(tabs_, &QTabWidget::currentChanged, this, &OptionsSheet::ShowPage);
+    tabs_->setCurrentIndex(0);
+    ShowPage(0);
+}
+
+void OptionsSheet::ShowPage(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= kPages) return;
+    const auto at = static_cast<std::size_t>(index);
+    if (loaded_[at]) return;
+    loaded_[at] = true;
+    pages_[at]->Load(settings_);
+}
+
+void OptionsSheet::accept()
+{
+    for (std::size_t i = 0; i < kPages; ++i)
+        if (loaded_[i]) pages_[i]->Apply(settings_);
+    QDialog::accept();
+}
+
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound)
+{
+    OptionsSheet sheet(owner, settings, fileDialogs, sound);
+    return sheet.exec() == QDialog::Accepted;
+}
+
+}  // namespace dz

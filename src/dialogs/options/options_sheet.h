@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QTabWidget;
+
+namespace dz {
+
+class FileDialogs;
+class OptionsPage;
+class Sound;
+struct Settings;
+
+// The options sheet, "Settings": nine pages of the settings in tabs, OK
+// and Cancel. A page takes the settings when it is first shown; OK gives
+// the settings the values of every page that was shown, and no others.
+class OptionsSheet final : public QDialog {
+public:
+    static constexpr std::size_t kPages = 9;
+
+    OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound);
+
+    QTabWidget* Tabs() const { return tabs_; }
+    OptionsPage& Page(std::size_t index) const { return *pages_.at(index); }
+
+    void accept() override;
+
+private:
+    void ShowPage(int index);
+
+    Settings& settings_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<OptionsPage*, kPages> pages_{};
+    std::array<bool, kPages> loaded_{};
+};
+
+// True when the sheet ended with OK and the settings took its values.
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound);
+
+}  // namespace dz

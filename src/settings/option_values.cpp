@@ -1,0 +1,78 @@
+#include "settings/option_values.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace dz {
+namespace {
+
+constexpr PackedTime kNoon = 12 * 64;
+constexpr PackedTime kLongestDuration = 4 * 64;
+constexpr PackedTime kDefaultDuration = 64;
+
+PackedTime FromNoon(PackedTime time)
+{
+    return time > kNoon ? static_cast<PackedTime>(time - kNoon) : time;
+}
+
+int HourOf(PackedTime time) { return time / 64; }
+
+}  // namespace
+
+std::int32_t StartHourFromText(std::u16string_view text, TimeStyle style)
+{
+    const std::optional<PackedTime> time = ParseTime(text.substr(0, 15), style);
+    if (!time) return 8;
+    return std::min(HourOf(FromNoon(*time)), 12);
+}
+
+std::int32_t FinalHourFromText(std::u16string_view text, TimeStyle style)
+{
+    const std::optional<PackedTime> time = ParseTime(text.substr(0, 15), style);
+    if (!time) return 24;
+    return std::min(HourOf(*time), 31);
+}
+
+PackedTime DurationFromText(std::u16string_view text, TimeStyle style)
+{
+    const std::optional<PackedTime> time = ParseTime(text, style);
+    if (!time) return kDefaultDuration;
+    return std::min(FromNoon(*time), kLongestDuration);
+}
+
+std::int32_t UnsignedFromText(std::u16string_view text)
+{
+    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    if (text.empty()) return 0;
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return 0;
+        value = std::min(value * 10 + (c - u'0'), kLimit);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t LeadTimeFromText(std::u16string_view text) { return std::min(UnsignedFromText(text), 240); }
+
+std::int32_t SnoozeFromText(std::u16string_view text) { return std::max(UnsignedFromText(text), 3); }
+
+std::int32_t ColorFromParts(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return static_cast<std::int32_t>(red | (green << 8) | (blue << 16));
+}
+
+ColorParts PartsOfColor(std::int32_t color)
+{
+    const auto value = static_cast<std::uint32_t>(color);
+    return {value & 255, (value >> 8) & 255, (value >> 16) & 255};
+}
+
+std::int32_t WithDayBit(std::int32_t mask, int bit, bool on)
+{
+    const std::int32_t flag = 1 << bit;
+    return on ? (mask | flag) : (mask & ~flag);
+}
+
+}  // namespace dz
