@@ -6,9 +6,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QToolBar;
@@ -16,6 +18,7 @@ class QToolBar;
 namespace dz {
 
 class AlarmShell;
+class ExchangeCommands;
 class Program;
 class ViewArea;
 struct TranslatedKey;
@@ -51,6 +54,10 @@ public:
     void SetView(int viewMode, std::unique_ptr<View> view);
     // Where alarms are scheduled and shown; without it the window has none.
     void SetAlarms(AlarmShell* alarms) { alarms_ = alarms; }
+    // What carries out the exchange commands; without it they do nothing.
+    void SetExchange(ExchangeCommands* exchange) { exchange_ = exchange; }
+    // Where the input screen's memo pad is found (nothing before it exists).
+    void SetMemoPad(std::function<QPlainTextEdit*()> memoPad) { memoPad_ = std::move(memoPad); }
 
     QToolBar* CommandBar() const { return commandBar_; }
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
@@ -103,6 +110,9 @@ private:
     void ViewSwitchTail();
     void ResizeViews();
     void FileCommand(int id);
+    void ExchangeCommand(int id);
+    // The memo pad while the input screen shows it for a memo, else nothing.
+    QPlainTextEdit* ShownMemoPad() const;
     void CloseSchedule();
     void ShowAbout();
     View* CurrentView() const;
@@ -118,6 +128,8 @@ private:
     QTimer timer_;
     QSize lastSize_;
     AlarmShell* alarms_ = nullptr;
+    ExchangeCommands* exchange_ = nullptr;
+    std::function<QPlainTextEdit*()> memoPad_;
     QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
     // The view handling a character just now, if any.

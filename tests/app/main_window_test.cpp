@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
         {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, true},
          {"閉じる", 40020, true}, {"", 0, true}, {"挿入", 40032, true}, {"保存", 40031, true},
          {"ｲﾝﾎﾟｰﾄ", 40004, true}, {"ｴｸｽﾎﾟｰﾄ", 40005, true}, {"OutLookへ出力", 40100, true},
-         {"削除", 40006, true}},
+         {"ｶﾚﾝﾀﾞｰ取込", 40101, true}, {"削除", 40006, true}},
         {{"ToDo", 40029, true}, {"代替", 40030, true}, {"ﾒﾓ", 40028, true}, {"", 0, true},
          {"削除", 40018, true}, {"戻す", 40013, true}, {"", 0, true}, {"ｶｯﾄ", 40008, false},
          {"ｺﾋﾟｰ", 40009, false}, {"ﾍﾟｰｽﾄ", 40010, false}},
