@@ -1,6 +1,6 @@
 #include "input/control_filters.h"
 
-#include "calendar/date_text.h"
+#include "input/date_keys.h"
 #include "input/field_characters.h"
 #include "input/input_commands.h"
 #include "input/input_form.h"
@@ -25,18 +25,6 @@ bool IsTab(const QKeyEvent& event)
 bool IsEnter(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-// Applies a field's verdict on the typed character; true when consumed.
-bool ApplyCharacter(QLineEdit& edit, int limit, const FieldCharacter& verdict, const std::function<void(int)>& step)
-{
-    switch (verdict.action) {
-    case FieldCharacter::Action::Type: TypeWithinLimit(edit, ToQString(verdict.typed), limit); return true;
-    case FieldCharacter::Action::Drop: return true;
-    case FieldCharacter::Action::Step: step(verdict.step); return true;
-    case FieldCharacter::Action::PassOn: return false;
-    }
-    return false;
 }
 
 class TextFieldFilter : public ControlFilter {
@@ -77,21 +65,9 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         auto& edit = static_cast<QLineEdit&>(*watched);
-        const auto step = [&edit](int days) {
-            if (std::optional<PackedDate> date = ParseDate(FromQString(edit.text()))) {
-                for (int i = 0; i < days; ++i) NextDay(*date);
-                for (int i = 0; i > days; --i) PreviousDay(*date);
-                edit.setText(ToQString(FormatDate(*date)));
-            }
-            edit.selectAll();
-        };
-        const int week = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
-        if (event.key() == Qt::Key_Down) return step(week), true;
-        if (event.key() == Qt::Key_Up) return step(-week), true;
+        if (StepDateByArrow(edit, event)) return true;
         if (SendCommonKey(watched, event, false)) return true;
-        if (event.text().isEmpty()) return false;
-        const FieldCharacter verdict = FormDateFieldCharacter(event.text().at(0).unicode());
-        return ApplyCharacter(edit, form_.Layout()[index_].textLimit, verdict, step);
+        return TypeDateCharacter(edit, event, form_.Layout()[index_].textLimit);
     }
 };
 
@@ -154,6 +130,17 @@ protected:
 };
 
 }  // namespace
+
+bool ApplyCharacter(QLineEdit& edit, int limit, const FieldCharacter& verdict, const std::function<void(int)>& step)
+{
+    switch (verdict.action) {
+    case FieldCharacter::Action::Type: TypeWithinLimit(edit, ToQString(verdict.typed), limit); return true;
+    case FieldCharacter::Action::Drop: return true;
+    case FieldCharacter::Action::Step: step(verdict.step); return true;
+    case FieldCharacter::Action::PassOn: return false;
+    }
+    return false;
+}
 
 void TypeWithinLimit(QLineEdit& edit, const QString& typed, int limit)
 {

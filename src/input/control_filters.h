@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -14,6 +15,7 @@ class QString;
 namespace dz {
 
 class InputForm;
+struct FieldCharacter;
 
 // The key handling every control of the form shares, in place of the
 // device's subclass procedures: a focus or a tap makes the control the
@@ -36,6 +38,10 @@ protected:
     InputForm& form_;
     std::size_t index_;
 };
+
+// Applies a field's verdict on a typed character, stepping the value
+// through `step`; true when the character was used up.
+bool ApplyCharacter(QLineEdit& edit, int limit, const FieldCharacter& verdict, const std::function<void(int)>& step);
 
 // Inserts typed text into a number, date or time field unless the field
 // would then hold more than `limit` characters (0: no limit).

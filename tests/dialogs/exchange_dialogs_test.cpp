@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,29 @@ TEST(RangeDialog, OkReadsTheCheckedDatesAndTheKindChoices)
         EXPECT_EQ(filter.toDo, c.toDo);
         EXPECT_FALSE(filter.exportAlarm);
     }
+}
+
+TEST(RangeDialog, TheDateFieldsStepAndTakeOnlyDateCharacters)
+{
+    TestApplication();
+    FakeUi ui;
+    RangeDialog dialog(nullptr, ui, RangeDialogKind::Kinds, kCursor);
+    dialog.Button(kAfterBox)->click();
+    QLineEdit* after = Field(dialog, kAfterField);
+    QTest::keyClick(after, Qt::Key_Down);
+    EXPECT_EQ(after->text(), "2001/11/29");
+    QTest::keyClick(after, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(after->text(), "2001/12/6");
+    QTest::keyClick(after, '-');
+    QTest::keyClick(after, '=');
+    EXPECT_EQ(after->text(), "2001/11/28");
+    EXPECT_EQ(after->selectedText(), after->text());
+    QTest::keyClicks(after, "2002x/3a/1");
+    EXPECT_EQ(after->text(), "2002/3/1");
+    QTest::keyClick(after, Qt::Key_Backspace);
+    EXPECT_EQ(after->text(), "2002/3/");
+    QTest::keyClicks(after, "12345678901234");
+    EXPECT_EQ(after->text().size(), 15);
 }
 
 TEST(RangeDialog, CancelEndsWithoutAFilter)

@@ -1,6 +1,7 @@
 #include "dialogs/exchange/range_dialog.h"
 
 #include "calendar/date_text.h"
+#include "dialogs/common/date_field_keys.h"
 #include "dialogs/exchange/dialog_choices.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"
@@ -58,6 +59,7 @@ RangeDialog::RangeDialog(QWidget* owner, Ui& ui, RangeDialogKind kind, PackedDat
     Field(*this, kBeforeField)->setText(ToQString(FormatDate(nextDay)));
     for (const int field : {kAfterField, kBeforeField}) {
         Field(*this, field)->setMaxLength(kDateCharacters);
+        new DateFieldKeys(*Field(*this, field), kDateCharacters);
         Field(*this, field)->setEnabled(false);
     }
     GroupRadios(*this, kSecretRadios);
