@@ -14,13 +14,6 @@ source "$(dirname "$0")/x_session.sh"
 mkdir -p "$shots"
 
 shoot() { sleep 0.7; import -window root "$shots/exchange_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/exchange_$1.png"; }
-# Opens the star menu, then walks it with the keys given.
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
 # Types a path into the file dialog that has just opened.
 choose_file() {
   sleep 1

@@ -11,12 +11,6 @@ source "$(dirname "$0")/x_session.sh"
 mkdir -p "$shots"
 
 shoot() { sleep 0.7; import -window root "$shots/input_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/input_$1.png"; }
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
 records() { "$tool" list "$work/plan.adb" | wc -l; }
 
 start_program

@@ -19,12 +19,6 @@ green_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 # Opens the "＊" menu with a click and walks it with keys.
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
 
 start_program
 id=$(program_window)
