@@ -26,6 +26,14 @@ void MainWindow::OnCommand(int id)
         if (!program_.runner.RefusedWhileBusy()) ExchangeCommand(id);
         break;
     case cmd::OutlookExport:
+        // The export reads through the current item, which the input screen
+        // is editing.
+        if (program_.shell.ViewMode == kInputScreen) {
+            program_.seams.ui.Beep(BeepKind::Refusal);
+            break;
+        }
+        ExchangeCommand(id);
+        break;
     case cmd::SaveText:
     case cmd::InsertText: ExchangeCommand(id); break;
     case cmd::Exit: close(); break;

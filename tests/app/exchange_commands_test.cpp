@@ -260,6 +260,13 @@ TEST_F(ExchangeCommandsTest, CalendarExportAddsEachItemOnceWithRemindersWhenAske
     window->OnCommand(cmd::OutlookExport);
     EXPECT_EQ(Count(FileText(PathOf("calendar.ics")), "BEGIN:VEVENT"), 2u);
 
+    // On the input screen the item being edited stays untouched.
+    window->OnCommand(cmd::Input);
+    window->OnCommand(cmd::OutlookExport);
+    EXPECT_EQ(dialogs.rangesAsked.size(), 2u);
+    EXPECT_EQ(ui.beeps.size(), 1u);
+    window->OnCommand(cmd::MonthView);
+
     WriteText(PathOf("calendar.ics"), "not a calendar");
     dialogs.ranges.push_back(kEverything);
     window->OnCommand(cmd::OutlookExport);
@@ -277,6 +284,9 @@ TEST_F(ExchangeCommandsTest, CalendarImportStoresTheEventsAsOneChangeAndRefusesA
                                    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:talk\r\nTRIGGER:-PT30M\r\n"
                                    "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     WriteText(PathOf("broken.ics"), "BEGIN:VCALENDAR\r\nthis is no calendar");
+    WriteText(PathOf("untitled.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                                      "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20011101T000000Z\r\n"
+                                      "DTSTART:20011129T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     fileDialogs.answers.push_back(PathOf("broken.ics"));
     window->OnCommand(cmd::CalendarImport);
     EXPECT_TRUE(Stored().empty());
@@ -295,6 +305,14 @@ TEST_F(ExchangeCommandsTest, CalendarImportStoresTheEventsAsOneChangeAndRefusesA
     EXPECT_EQ(Stored().size(), 1u);
     window->OnCommand(cmd::Undo);
     EXPECT_TRUE(Stored().empty());
+
+    // An event that cannot become an item is named.
+    fileDialogs.answers.push_back(PathOf("untitled.ics"));
+    window->OnCommand(cmd::CalendarImport);
+    EXPECT_TRUE(Stored().empty());
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text, u"取り込めなかった予定:\r\n(no summary)");
+    EXPECT_EQ(ui.boxes[1].caption, u"ｲﾝﾎﾟｰﾄ");
 }
 
 TEST_F(ExchangeCommandsTest, MemoTextSavedByCtrlSComesBackByCtrlYOnlyInMemoMode)
