@@ -6,9 +6,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QToolBar;
@@ -16,6 +18,7 @@ class QToolBar;
 namespace dz {
 
 class AlarmShell;
+class ExchangeCommands;
 class Program;
 class WindowCommandBar;
 class ViewArea;
@@ -49,6 +52,10 @@ public:
     void SetView(int viewMode, std::unique_ptr<View> view);
     // Where alarms are scheduled and shown; without it the window has none.
     void SetAlarms(AlarmShell* alarms) { alarms_ = alarms; }
+    // What carries out the exchange commands; without it they do nothing.
+    void SetExchange(ExchangeCommands* exchange) { exchange_ = exchange; }
+    // Where the input screen's memo pad is found (nothing before it exists).
+    void SetMemoPad(std::function<QPlainTextEdit*()> memoPad) { memoPad_ = std::move(memoPad); }
 
     QToolBar* CommandBar() const { return commandBar_; }
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
@@ -106,6 +113,9 @@ private:
     void ViewSwitchTail();
     void ResizeViews();
     void FileCommand(int id);
+    void ExchangeCommand(int id);
+    // The memo pad while the input screen shows it for a memo, else nothing.
+    QPlainTextEdit* ShownMemoPad() const;
     void CloseSchedule();
     void ShowAbout();
     // 日付 and 検索 act in the four calendar views of an open schedule.
@@ -136,6 +146,8 @@ private:
     AlarmShell* alarms_ = nullptr;
     std::unique_ptr<WindowCommandBar> commandStates_;
     bool copyBufferSet_ = false;  // the clipboard held text when last seen
+    ExchangeCommands* exchange_ = nullptr;
+    std::function<QPlainTextEdit*()> memoPad_;
     QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
     // The view handling a character just now, if any.

@@ -2,6 +2,7 @@
 // button, accelerator and self-sent command by its id.
 #include "app/main_window.h"
 #include "app/alarm_shell.h"
+#include "app/exchange_commands.h"
 #include "app/find_place.h"
 #include "app/view_area.h"
 #include "dialogs/find/find_dialog.h"
@@ -24,7 +25,21 @@ void MainWindow::OnCommand(int id)
     case cmd::CopyFile: FileCommand(id); break;
     case cmd::Import:
     case cmd::Export:
-    case cmd::DeleteRange: program_.runner.RefusedWhileBusy(); break;
+    case cmd::DeleteRange:
+    case cmd::CalendarImport:
+        if (!program_.runner.RefusedWhileBusy()) ExchangeCommand(id);
+        break;
+    case cmd::OutlookExport:
+        // The export reads through the current item, which the input screen
+        // is editing.
+        if (program_.shell.ViewMode == kInputScreen) {
+            program_.seams.ui.Beep(BeepKind::Refusal);
+            break;
+        }
+        ExchangeCommand(id);
+        break;
+    case cmd::SaveText:
+    case cmd::InsertText: ExchangeCommand(id); break;
     case cmd::Exit: close(); break;
     case cmd::Cut: SendCharacter(ch::CtrlX); break;
     case cmd::Copy: SendCharacter(ch::CtrlC); break;
@@ -102,6 +117,32 @@ void MainWindow::FileCommand(int id)
     if (id == cmd::New && alarms_) alarms_->ClearWakeUps();
     if (id == cmd::Open) ScheduleNextAlarm();
     if (id != cmd::CopyFile) RedrawView();
+}
+
+void MainWindow::ExchangeCommand(int id)
+{
+    if (!exchange_) return;
+    switch (id) {
+    case cmd::Import: exchange_->ImportCsv(); break;
+    case cmd::Export: exchange_->ExportCsv(); break;
+    case cmd::DeleteRange: exchange_->DeleteRange(); break;
+    case cmd::CalendarImport: exchange_->ImportCalendar(); break;
+    case cmd::OutlookExport: exchange_->ExportCalendar(); break;
+    case cmd::SaveText:
+        if (QPlainTextEdit* pad = ShownMemoPad()) exchange_->SaveMemoText(*pad);
+        break;
+    case cmd::InsertText:
+        if (QPlainTextEdit* pad = ShownMemoPad()) exchange_->InsertMemoText(*pad);
+        break;
+    default: break;
+    }
+}
+
+QPlainTextEdit* MainWindow::ShownMemoPad() const
+{
+    const ShellState& shell = program_.shell;
+    if (shell.ViewMode != kInputScreen || !shell.MemoMode || !memoPad_) return nullptr;
+    return memoPad_();
 }
 
 void MainWindow::SwitchView(int viewMode)

@@ -19,6 +19,7 @@ constexpr MenuEntry kFileMenu[] = {
     {u"ｲﾝﾎﾟｰﾄ", cmd::Import},
     {u"ｴｸｽﾎﾟｰﾄ", cmd::Export},
     {u"OutLookへ出力", cmd::OutlookExport},
+    {u"ｶﾚﾝﾀﾞｰ取込", cmd::CalendarImport},
     {u"削除", cmd::DeleteRange},
 };
 

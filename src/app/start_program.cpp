@@ -1,10 +1,13 @@
 #include "app/start_program.h"
 
 #include "app/alarm_shell.h"
+#include "app/calendar_file.h"
+#include "app/exchange_commands.h"
 #include "app/information_request.h"
 #include "app/main_window.h"
 #include "app/program_file.h"
 #include "app/view_setup.h"
+#include "dialogs/exchange/exchange_dialogs.h"
 #include "platform/fallback_wake_up_service.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_processes.h"
@@ -107,6 +110,9 @@ int StartProgram(int argc, char** argv)
     MainWindow mainWindow(program);
     InstallViews(mainWindow, program);
     mainWindow.SetAlarms(&alarms);
+    WindowExchangeDialogs exchangeDialogs(&mainWindow, ui);
+    ExchangeCommands exchange(program, mainWindow, exchangeDialogs, DefaultCalendarPath());
+    mainWindow.SetExchange(&exchange);
     window = &mainWindow;
     ui.SetParent(&mainWindow);
     fileDialogs.SetParent(&mainWindow);

@@ -1,10 +1,10 @@
 #include "app/view_setup.h"
 
+#include "app/item_changes.h"
 #include "app/main_window.h"
 #include "input/input_screen.h"
 #include "program/program.h"
 #include "repeat/before_copy.h"
-#include "repeat/item_change.h"
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
@@ -12,19 +12,6 @@
 #include <memory>
 
 namespace dz {
-
-namespace {
-
-ItemChangeContext ItemChangesOf(Program& program, MainWindow& window)
-{
-    return ItemChangeContext{program.store,    program.working, program.runner, program.scan, program.settings,
-                             program.seams.ui, [&window] {
-                                 window.RedrawView();
-                                 window.ScheduleNextAlarm();
-                             }};
-}
-
-}  // namespace
 
 void InstallViews(MainWindow& window, Program& program)
 {
@@ -40,8 +27,9 @@ void InstallViews(MainWindow& window, Program& program)
 
     InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
                                    [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
-    window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
-                                                               std::move(services)));
+    auto inputScreen = std::make_unique<InputScreen>(program, window, window.centralWidget(), std::move(services));
+    window.SetMemoPad([screen = inputScreen.get()] { return screen->Form().MemoPad(); });
+    window.SetView(kInputScreen, std::move(inputScreen));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
 }
 

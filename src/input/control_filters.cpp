@@ -1,5 +1,6 @@
 #include "input/control_filters.h"
 
+#include "input/date_keys.h"
 #include "input/field_characters.h"
 #include "input/input_commands.h"
 #include "input/input_form.h"
@@ -57,10 +58,9 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         auto& edit = static_cast<QLineEdit&>(*watched);
-        const EditStep step = [&edit](int days) { StepDateEdit(edit, days); };
-        const int week = event.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
-        if (StepByArrow(event, week, step) || SendCommonKey(watched, event, false)) return true;
-        return TypeFieldCharacter(edit, event, FormDateFieldCharacter, form_.Layout()[index_].textLimit, step);
+        if (StepDateByArrow(edit, event)) return true;
+        if (SendCommonKey(watched, event, false)) return true;
+        return TypeDateCharacter(edit, event, form_.Layout()[index_].textLimit);
     }
 };
 

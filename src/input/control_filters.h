@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -14,6 +15,7 @@ class QString;
 namespace dz {
 
 class InputForm;
+struct FieldCharacter;
 
 // The key handling every control of the form shares, in place of the
 // device's subclass procedures: a focus or a tap makes the control the

@@ -37,5 +37,7 @@ inline constexpr int Alternate = 40030;      // 代替
 inline constexpr int SaveText = 40031;       // 保存
 inline constexpr int InsertText = 40032;     // 挿入
 inline constexpr int OutlookExport = 40100;  // OutLookへ出力
+// Beyond the device: a desktop calendar file read into the schedule.
+inline constexpr int CalendarImport = 40101;  // ｶﾚﾝﾀﾞｰ取込
 
 }  // namespace dz::cmd

@@ -102,6 +102,7 @@ constexpr std::array<CommandStateRow, kCommandStateRows> kTable{{
     {kFileMenu, cmd::Import, OpenOffInputScreen},
     {kFileMenu, cmd::Export, OpenOffInputScreen},
     {kFileMenu, cmd::DeleteRange, OpenOffInputScreen},
+    {kFileMenu, cmd::CalendarImport, OpenOffInputScreen},
     {kFileMenu, cmd::InsertText, MemoOnInputScreen},
     {kFileMenu, cmd::SaveText, MemoOnInputScreen},
     {kEditMenu, cmd::ToDoInput, OpenInCalendarView},

@@ -2,29 +2,13 @@
 #include "exchange/calendar_export.h"
 #include "exchange/exchange_files.h"
 #include "platform/ical_calendar_store.h"
+#include "platform/utc_stamp.h"
 #include "tool/headless_store.h"
 #include "tool/input_file.h"
 #include "tool/range_options.h"
 #include "tool/schedule_commands.h"
 
-#include <ctime>
-
 namespace dz {
-
-namespace {
-
-// The moment of the export in UTC, as DTSTAMP wants it.
-std::string StampNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    return stamp;
-}
-
-}  // namespace
 
 int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
@@ -35,7 +19,7 @@ int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     // The appointments go into the calendar file as it is, if there is one.
     const std::u16string target = Utf8ToUtf16(arguments[1]);
-    IcalCalendarStore calendar(StampNow());
+    IcalCalendarStore calendar(UtcStampNow());
     if (schedule.files.Exists(arguments[1])) {
         const std::optional<std::string> text = ReadInputFile(schedule, arguments[1], err);
         if (!text) return kToolFailure;

@@ -53,8 +53,10 @@ private:
     Log& log_;
 };
 
-// A program on fakes with a folder of its own for schedule files.
-class ShellFixture : public testing::Test {
+// A program on fakes with a folder of its own for schedule files, in a
+// code page of the test's choice.
+template <typename CodePageType>
+class ShellFixtureIn : public testing::Test {
 protected:
     std::u16string PathOf(const std::string& name) const { return folder_.WidePathOf(name); }
 
@@ -71,7 +73,7 @@ protected:
     FakeClock clock;
     FakeUi ui;
     FakeSettingsBackend backend;
-    Latin1CodePage codePage;
+    CodePageType codePage;
     PosixFileSystem files;
     FakeFileDialogs fileDialogs;
     FakeClipboard clipboard;
@@ -81,5 +83,7 @@ protected:
 private:
     TempFolder folder_;
 };
+
+using ShellFixture = ShellFixtureIn<Latin1CodePage>;
 
 }  // namespace dz

@@ -58,6 +58,14 @@ window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
 }
 
+# Opens the star menu of the window $id, then walks it with the keys given.
+menu() {
+  read -r x y < <(window_origin "$id")
+  xdotool mousemove $((x + 8)) $((y + 8)) click 1
+  sleep 0.5
+  xdotool key "$@"
+}
+
 start_program() {
   "$program" "$@" >>"$work/app.log" 2>&1 &
   app_pids+=($!)

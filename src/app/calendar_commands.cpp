@@ -1,0 +1,86 @@
+// The desktop calendar file: OutLookへ出力 adds the items of a range to it,
+// and our own import reads any calendar file's events into the schedule.
+#include "app/exchange_commands.h"
+
+#include "dialogs/exchange/exchange_dialogs.h"
+#include "exchange/calendar_export.h"
+#include "exchange/calendar_import.h"
+#include "exchange/exchange_files.h"
+#include "exchange/schedule_holds.h"
+#include "platform/calendar_events.h"
+#include "platform/ical_calendar_store.h"
+#include "platform/utc_stamp.h"
+#include "program/program.h"
+#include "store/store_error.h"
+#include "store/store_paths.h"
+
+#include <limits>
+
+namespace dz {
+namespace {
+
+constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+// The most refused events one message names.
+constexpr std::size_t kNamedRefusals = 20;
+
+// Tells the user which events became no item.
+void ReportRefused(Ui& ui, const std::vector<std::u16string>& refused)
+{
+    if (refused.empty()) return;
+    std::u16string text = u"取り込めなかった予定:";
+    for (std::size_t i = 0; i < refused.size() && i < kNamedRefusals; ++i)
+        text += u"\r\n" + (refused[i].empty() ? std::u16string(u"(no summary)") : refused[i]);
+    if (refused.size() > kNamedRefusals) text += u"\r\n...";
+    ui.MessageBox(text, u"ｲﾝﾎﾟｰﾄ", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+void ExchangeCommands::ExportCalendar()
+{
+    if (!program_.store.IsOpen()) return;
+    const std::optional<RangeFilter> filter =
+        dialogs_.AskRange(RangeDialogKind::Reminders, program_.grid.CursorDate());
+    if (!filter) return;
+    FileSystem& files = program_.seams.files;
+    Ui& ui = program_.seams.ui;
+    // The appointments join those the calendar file already has.
+    IcalCalendarStore calendar(UtcStampNow());
+    if (files.Exists(OnDisk(calendarPath_))) {
+        const std::optional<std::string> text = ReadFileStart(files, ui, calendarPath_, kWholeFile);
+        if (!text) return;
+        if (!calendar.Read(*text)) {
+            StoreError(ui, calendarPath_, StoreMessage::InvalidData, StoreCaption::FileRead);
+            return;
+        }
+    }
+    ui.SetWaitCursor(true);
+    const std::optional<int> added =
+        ExportToCalendar(program_.store, program_.item, *filter, program_.seams.codePage, calendar);
+    if (added) WriteNewFile(files, ui, calendarPath_, calendar.Text(), SchedulePath());
+    ui.SetWaitCursor(false);
+}
+
+void ExchangeCommands::ImportCalendar()
+{
+    const std::optional<std::u16string> path =
+        program_.seams.fileDialogs.ChooseFileToOpen({u"Calendar File", u"*.ics", program_.settings.AppFileDir,
+                                                     u"ics", true});
+    if (!path) return;
+    Ui& ui = program_.seams.ui;
+    const std::optional<std::string> text = ReadFileStart(program_.seams.files, ui, *path, kWholeFile);
+    if (!text) return;
+    const std::optional<CalendarReading> reading = ReadCalendarEvents(*text);
+    if (!reading) {
+        StoreError(ui, *path, StoreMessage::InvalidData, StoreCaption::FileRead);
+        return;
+    }
+    CalendarImport import = ItemsOfCalendar(*reading, program_.seams.codePage, program_.settings,
+                                            [this](const ItemRecord& item) {
+                                                return ScheduleHolds(program_.store, program_.item, item);
+                                            });
+    StoreImported(import.items);
+    ReportRefused(ui, import.refused);
+}
+
+}  // namespace dz

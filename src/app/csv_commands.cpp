@@ -1,0 +1,57 @@
+// ｲﾝﾎﾟｰﾄ and ｴｸｽﾎﾟｰﾄ: the schedule's items as CSV files.
+#include "app/exchange_commands.h"
+
+#include "calendar/packed_date.h"
+#include "dialogs/exchange/exchange_dialogs.h"
+#include "exchange/csv_export.h"
+#include "exchange/csv_import.h"
+#include "exchange/exchange_files.h"
+#include "program/program.h"
+
+#include <limits>
+
+namespace dz {
+namespace {
+
+FileDialogRequest CsvFileRequest(const Settings& settings, bool mustExist)
+{
+    return {u"CSV File", u"*.csv", settings.AppFileDir, u"csv", mustExist};
+}
+
+}  // namespace
+
+void ExchangeCommands::ImportCsv()
+{
+    const std::optional<std::u16string> path =
+        program_.seams.fileDialogs.ChooseFileToOpen(CsvFileRequest(program_.settings, true));
+    if (!path) return;
+    const std::optional<ImportOptions> options = dialogs_.AskImportOptions();
+    if (!options) return;
+    const std::optional<std::string> bytes =
+        ReadFileStart(program_.seams.files, program_.seams.ui, *path, std::numeric_limits<std::size_t>::max());
+    if (!bytes) return;
+    const Settings& settings = program_.settings;
+    const ItemTextReading reading{program_.seams.codePage, TimeStyleOf(settings.TimeFormat),
+                                  ItemTextDefaultsOf(settings), program_.grid.CursorDate(),
+                                  ItemTextOrigin::CsvImport};
+    std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
+    StoreImported(items);
+}
+
+void ExchangeCommands::ExportCsv()
+{
+    const std::optional<std::u16string> path =
+        program_.seams.fileDialogs.ChooseFileToSave(CsvFileRequest(program_.settings, false));
+    if (!path) return;
+    const std::optional<RangeFilter> filter = dialogs_.AskRange(RangeDialogKind::Kinds, program_.grid.CursorDate());
+    if (!filter) return;
+    Ui& ui = program_.seams.ui;
+    ui.SetWaitCursor(true);
+    const std::optional<std::string> bytes = CsvExportBytes(program_.store, program_.item, *filter,
+                                                            program_.seams.codePage,
+                                                            TimeStyleOf(program_.settings.TimeFormat));
+    if (bytes) WriteNewFile(program_.seams.files, ui, *path, *bytes, SchedulePath());
+    ui.SetWaitCursor(false);
+}
+
+}  // namespace dz

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Items move between schedules through CSV files, by keys alone: the
+# schedule's items from the cursor day on go out with ｴｸｽﾎﾟｰﾄ (the save
+# dialog, then the range dialog with 設定日以後 checked), a new schedule
+# takes them in with ｲﾝﾎﾟｰﾄ (the open dialog, then the import choices as
+# they stand), and the tool lists them there. Keeps a screenshot of the
+# range dialog and of the end.
+# Usage: exchange.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
+set -u
+program=$1
+tool=$2
+shots=$3
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$shots"
+
+shoot() { sleep 0.7; import -window root "$shots/exchange_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/exchange_$1.png"; }
+# Types a path into the file dialog that has just opened.
+choose_file() {
+  sleep 1
+  xdotool type --delay 20 "$1"
+  sleep 0.5  # the dialog's completer settles before Return
+  xdotool key Return
+  sleep 1
+}
+wait_for_file() {
+  for _ in $(seq 50); do [ -s "$1" ] && return; sleep 0.1; done
+  fail "$2"
+}
+
+"$tool" new "$work/plan.adb" >/dev/null || fail "the tool made no schedule"
+printf '表題:Lunch\n開始:12:00\n' | "$tool" add "$work/plan.adb" || fail "the tool stored no item"
+printf '表題:Trip\n期日:2030/1/2\n' | "$tool" add "$work/plan.adb" || fail "the tool stored no item"
+printf '表題:Old\n期日:2001/1/2\n' | "$tool" add "$work/plan.adb" || fail "the tool stored no item"
+
+start_program "$work/plan.adb"
+id=$(program_window)
+[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+
+# ﾌｧｲﾙ, then up from 新規 past 削除, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
+menu Down Right Up Up Up Up Return
+choose_file "$work/out.csv"
+xdotool key space
+shoot 1_range
+xdotool key Return
+wait_for_file "$work/out.csv" "ｴｸｽﾎﾟｰﾄ wrote no file"
+
+xdotool windowfocus "$id"
+menu Down Right Return
+choose_file "$work/copy.adb"
+wait_for_file "$work/copy.adb" "新規 did not create the schedule"
+xdotool windowfocus "$id"
+sleep 0.3
+# ｲﾝﾎﾟｰﾄ lies just above ｴｸｽﾎﾟｰﾄ.
+menu Down Right Up Up Up Up Up Return
+choose_file "$work/out.csv"
+xdotool key Return
+for _ in $(seq 50); do [ "$("$tool" list "$work/copy.adb" | wc -l)" -ge 2 ] && break; sleep 0.1; done
+shoot 2_imported
+
+listed=$("$tool" list "$work/copy.adb")
+echo "$listed"
+echo "$listed" | grep -q $'12:00\t.*\tLunch$' || fail "Lunch did not arrive"
+echo "$listed" | grep -q $'^2030/1/2\t.*\tTrip$' || fail "Trip did not arrive"
+echo "$listed" | grep -q $'\tOld$' && fail "an item before the cursor day was exported"
+[ "$(echo "$listed" | wc -l)" -eq 2 ] || fail "the new schedule holds other items"
+echo "e2e exchange: ok"
