@@ -8,6 +8,9 @@
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
+#include "views/todo/todo_view.h"
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -43,6 +46,15 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
                                                                std::move(services)));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
+
+    const ReplaceCurrentItem replaceItem = [&program, &window](const BeforeCopy& before) {
+        return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, before,
+                                        Occurrences::ThisRecord, SaveStyle::Interactive);
+    };
+    const ShiftProbe shiftHeld = [] {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    };
+    window.SetView(kToDoView, std::make_unique<ToDoView>(program, window, storeNewItem, replaceItem, shiftHeld));
 }
 
 }  // namespace dz

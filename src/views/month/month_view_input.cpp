@@ -35,21 +35,6 @@ std::optional<MonthKeyMove> MoveOfKey(int key, KeyModifiers modifiers)
     }
 }
 
-// The clipboard's item goes onto the selected day as a new item, with the
-// secrecy of the current mode; then the view shows it.
-void PasteItem(MonthViewContext& context)
-{
-    Program& program = context.program;
-    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return;
-    ItemRecord& item = program.item;
-    item.ItemDate = program.grid.CursorDate();
-    item.KeyDate = item.ItemDate;
-    item.Serial = 0;
-    item.Secret = program.shell.SecretMode;
-    context.storeItem(true, true);
-    context.shell.RedrawView();
-}
-
 // The day cell under a tap; none on the title, the weekday row and the
 // leftmost pixel column. A tap below or right of the grid counts for its
 // last row or column.
@@ -98,7 +83,7 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
         program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Five);
         context.shell.SendCommand(cmd::ScheduleView);
         return;
-    case ch::CtrlV: PasteItem(context); return;
+    case ch::CtrlV: PasteOnCursorDay(context.program, context.shell, context.storeItem); return;
     case ch::CtrlZ:
         if (program.runner.RefusedWhileBusy()) return;
         program.store.SwapWithPrevious();

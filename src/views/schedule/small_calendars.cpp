@@ -3,6 +3,7 @@
 #include "program/program.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_texts.h"
+#include "views/todo/todo_box.h"
 
 namespace dz {
 
@@ -67,7 +68,7 @@ void DrawSmallCalendars(Program& program, Surface& surface, const ScheduleLayout
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     if (program.settings.ToDoDayDisp != 0)
-        surface.DrawRectangle(QRect(sw / 2, 8 * sh + 180, 28 * sw - sw / 2, 8 * sh + 1));
+        DrawToDoBox(program, surface, QRect(sw / 2, 8 * sh + 180, 28 * sw - sw / 2, 8 * sh + 1));
     else
         DrawPanel(program, surface, layout, NextMonthSlot);
     program.kit.SelectBackgroundBrush(surface, false);
