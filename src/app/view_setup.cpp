@@ -8,6 +8,7 @@
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
+#include "views/three_month/three_month_view.h"
 #include "views/todo/todo_view.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
                                                                std::move(services)));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
+    window.SetView(kThreeMonthView, std::make_unique<ThreeMonthView>(program, window, storeNewItem, deleteItem));
 
     const ReplaceCurrentItem replaceItem = [&program, &window](const BeforeCopy& before) {
         return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, before,

@@ -100,15 +100,23 @@ protected:
         ItemRecord item;
     };
     std::vector<DeleteCall> deleteCalls;
-    ScheduleView day{program, shell,
-                     [this](bool all, bool flag) {
-                         storeCalls.push_back({all, flag, program.item});
-                         return true;
-                     },
-                     [this](Occurrences occurrences) {
-                         deleteCalls.push_back({occurrences, program.item});
-                         return true;
-                     }};
+    // Writes and deletes that only record what they were asked.
+    StoreNewItem RecordingStore()
+    {
+        return [this](bool all, bool flag) {
+            storeCalls.push_back({all, flag, program.item});
+            return true;
+        };
+    }
+    DeleteCurrentItem RecordingDelete()
+    {
+        return [this](Occurrences occurrences) {
+            deleteCalls.push_back({occurrences, program.item});
+            return true;
+        };
+    }
+
+    ScheduleView day{program, shell, RecordingStore(), RecordingDelete()};
 };
 
 }  // namespace dz

@@ -106,11 +106,7 @@ protected:
     }
 
     bool shift = false;
-    ToDoView todo{program, shell,
-                  [this](bool all, bool flag) {
-                      storeCalls.push_back({all, flag, program.item});
-                      return true;
-                  },
+    ToDoView todo{program, shell, RecordingStore(),
                   [this](const BeforeCopy& before) {
                       return StoreItemWithOccurrences(Changes(), program.item, before, Occurrences::ThisRecord,
                                                       SaveStyle::Interactive);
