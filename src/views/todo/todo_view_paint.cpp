@@ -48,9 +48,6 @@ void DrawRow(Program& program, Surface& surface, const ToDoLayout& layout, int r
 
 void RebuildToDoList(Program& program, bool all)
 {
-    ListViewState& rows = program.listView;
-    rows.SelectedRow = 0;
-    rows.RowTable[0] = {0, 1, MakePackedTime(program.settings.DefStartTime, 0)};
     const ToDoRequest request{.today = TodayDate(program.seams.clock),
                               .range = program.settings.ToDoRange,
                               .all = all,
@@ -69,7 +66,11 @@ void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
     DrawFrameAndHeader(program, surface, layout);
     program.kit.SelectFont(surface, KitFont::Big);
     for (int row = 0; row < layout.rows; ++row) program.listView.RowTable[static_cast<std::size_t>(row)].serial = 0;
-    if (rebuild) RebuildToDoList(program, all);
+    if (rebuild) {
+        RebuildToDoList(program, all);
+        program.listView.SelectedRow = 0;
+        program.listView.RowTable[0] = {0, 1, MakePackedTime(program.settings.DefStartTime, 0)};
+    }
     const ToDoList& list = state.list;
     if (list.ToDoCount == 0) return;
     for (int row = 0; row < layout.rows; ++row) {

@@ -91,5 +91,17 @@ TEST_F(ToDoViewPaintTest, TheScheduleViewsBoxMarksOverdueAndTodaysItems)
     EXPECT_FALSE(LogHas(QStringLiteral("! late")));
 }
 
+TEST_F(ToDoViewPaintTest, TheScheduleViewsBoxLeavesItsSelectionAlone)
+{
+    program.settings.ToDoDayDisp = 1;
+    StoreItems({Task("late", 1, -2)});
+    program.shell.ViewMode = kScheduleView;
+    Draw();
+    program.listView.SelectedRow = 3;
+    Draw(ScheduleDraw{true, false, false});
+    EXPECT_EQ(program.listView.SelectedRow, 3);
+    EXPECT_EQ(ScheduleViewFixture::InvertedRow(), 3);
+}
+
 }  // namespace
 }  // namespace dz
