@@ -21,6 +21,12 @@ void RebuildDayList(Program& program, const ScheduleLayout& layout, PackedDate d
                  program.dayLists.load);
 }
 
+void OpenAtStartOfDay(Program& program)
+{
+    program.listView.FirstStep = 2 * program.settings.DefStartTime;
+    program.listView.RememberedStep = program.listView.FirstStep;
+}
+
 void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout& layout)
 {
     state.TimedScroll = list.TimedCount;

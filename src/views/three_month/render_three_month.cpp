@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "views/render_surface.h"
+#include "views/schedule/day_rows.h"
 #include "views/three_month/three_month_view_paint.h"
 
 namespace dz {
@@ -11,8 +12,8 @@ QImage RenderThreeMonthView(Program& program, PackedDate date, int width, int he
     program.shell.ViewMode = kThreeMonthView;
     Surface& surface = PrepareRenderSurface(program, width, height);
     program.grid.SetGridPackedDate(date, ShownRows::Six);
-    program.listView.FirstStep = 2 * program.settings.DefStartTime;
-    program.listView.RememberedStep = program.listView.FirstStep;
+    // As after the month view: the ladder opens at the start of the day.
+    OpenAtStartOfDay(program);
     PaintThreeMonthView(program, surface, ThreeMonthDraw{});
     return surface.Image().copy();
 }
