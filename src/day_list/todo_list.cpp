@@ -68,8 +68,10 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
     item.Serial = 0;
     source.store.SeekKey();
     while (list.ToDoCount < kToDoCapacity && source.store.ReadNext()) {
-        if (item.ToDo == 0 || (request.busySerial != 0 && item.Serial == request.busySerial)) continue;
+        // Records come in date order: past the limit no ToDo item can be
+        // listed, so the reading stops at the first record of any kind there.
         if (!request.all && item.KeyDate > limit) break;
+        if (item.ToDo == 0 || (request.busySerial != 0 && item.Serial == request.busySerial)) continue;
         if ((item.Secret != 0) != request.secretMode) continue;
         if (!request.all && WaitsForLeadDays(item, request)) continue;
         const int at = InsertPosition(list, item, request.timeSort);
