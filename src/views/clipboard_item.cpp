@@ -1,9 +1,7 @@
 #include "views/clipboard_item.h"
 
 #include "exchange/item_text_parser.h"
-#include "exchange/item_text_writer.h"
 #include "program/program.h"
-#include "program/view.h"
 
 namespace dz {
 
@@ -18,25 +16,15 @@ bool ReadClipboardItem(Program& program)
     return ParseItemText(*text, reading, program.item);
 }
 
-bool CopyKeyedItem(Program& program)
+bool ReadPastedItem(Program& program)
 {
-    program.seams.clipboard.Clear();
-    if (program.item.Serial == 0 || !program.store.ReadExact()) return false;
-    program.seams.clipboard.SetText(
-        ItemText(program.item, program.seams.codePage, TimeStyleOf(program.settings.TimeFormat)));
-    return true;
-}
-
-void PasteOnCursorDay(Program& program, ViewShell& shell, const StoreNewItem& storeItem)
-{
-    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return;
+    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return false;
     ItemRecord& item = program.item;
     item.ItemDate = program.grid.CursorDate();
     item.KeyDate = item.ItemDate;
     item.Serial = 0;
     item.Secret = program.shell.SecretMode;
-    storeItem(true, true);
-    shell.RedrawView();
+    return true;
 }
 
 }  // namespace dz

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "views/store_new_item.h"
-
 namespace dz {
 
 class Program;
-class ViewShell;
 
 // Makes the clipboard's text, in the item text form, the new current item:
 // the item starts afresh and takes the settings' defaults and the cursor's
@@ -13,12 +10,9 @@ class ViewShell;
 // text or the text is no item; the current item must not be stored then.
 bool ReadClipboardItem(Program& program);
 
-// Empties the clipboard and puts there the text of the stored item whose key
-// the current item holds. False when the key names no stored item.
-bool CopyKeyedItem(Program& program);
-
-// The clipboard's item goes onto the cursor day as a new item, with the
-// secrecy of the current mode; then the view shows it.
-void PasteOnCursorDay(Program& program, ViewShell& shell, const StoreNewItem& storeItem);
+// For a paste: unless a save is running (refused with a beep), reads the
+// clipboard's item as a new item on the cursor day, in the secrecy of the
+// current mode. False when there is nothing to store.
+bool ReadPastedItem(Program& program);
 
 }  // namespace dz

@@ -35,6 +35,15 @@ std::optional<MonthKeyMove> MoveOfKey(int key, KeyModifiers modifiers)
     }
 }
 
+// The clipboard's item goes onto the selected day as a new item, with the
+// secrecy of the current mode; then the view shows it.
+void PasteItem(MonthViewContext& context)
+{
+    if (!ReadPastedItem(context.program)) return;
+    context.storeItem(true, true);
+    context.shell.RedrawView();
+}
+
 // The day cell under a tap; none on the title, the weekday row and the
 // leftmost pixel column. A tap below or right of the grid counts for its
 // last row or column.
@@ -83,7 +92,7 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
         program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Five);
         context.shell.SendCommand(cmd::ScheduleView);
         return;
-    case ch::CtrlV: PasteOnCursorDay(context.program, context.shell, context.storeItem); return;
+    case ch::CtrlV: PasteItem(context); return;
     case ch::CtrlZ:
         if (program.runner.RefusedWhileBusy()) return;
         program.store.SwapWithPrevious();

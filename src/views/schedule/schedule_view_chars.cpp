@@ -1,6 +1,7 @@
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "views/clipboard_item.h"
+#include "views/copy_item.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"
@@ -41,15 +42,11 @@ bool CopySelectedItem(Program& program)
 void PasteItem(ScheduleViewContext& context)
 {
     Program& program = context.program;
-    if (program.runner.RefusedWhileBusy() || !ReadClipboardItem(program)) return;
+    if (!ReadPastedItem(program)) return;
     ItemRecord& item = program.item;
-    item.KeyDate = program.grid.CursorDate();
-    item.ItemDate = item.KeyDate;
     const PackedTime duration = SubtractTimes(item.EndTime, item.StartTime);
     if (program.settings.DisplayMode == 0) item.StartTime = static_cast<std::uint16_t>(SelectedVisibleRow(program).time);
     item.EndTime = static_cast<std::uint16_t>(std::clamp(AddTimes(item.StartTime, duration), 0, kLatestEnd));
-    item.Serial = 0;
-    item.Secret = program.shell.SecretMode;
     context.storeItem(true, true);
     context.shell.RedrawView();
 }

@@ -1,6 +1,7 @@
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "views/clipboard_item.h"
+#include "views/copy_item.h"
 #include "views/todo/todo_layout.h"
 #include "views/todo/todo_view_handlers.h"
 #include "views/todo/todo_view_paint.h"
@@ -69,7 +70,11 @@ void ToDoChar(ToDoViewContext& context, char16_t character)
         ToDoSelectionKey(program, program.item);
         CopyKeyedItem(program);
         return;
-    case ch::CtrlV: PasteOnCursorDay(program, context.shell, context.storeItem); return;
+    case ch::CtrlV:
+        if (!ReadPastedItem(program)) return;
+        context.storeItem(true, true);
+        context.shell.RedrawView();
+        return;
     case ch::CtrlZ:
         if (program.runner.RefusedWhileBusy()) return;
         program.store.SwapWithPrevious();
