@@ -8,6 +8,10 @@
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
+#include "views/three_month/three_month_view.h"
+#include "views/todo/todo_view.h"
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -31,6 +35,16 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetMemoPad([screen = inputScreen.get()] { return screen->Form().MemoPad(); });
     window.SetView(kInputScreen, std::move(inputScreen));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
+    window.SetView(kThreeMonthView, std::make_unique<ThreeMonthView>(program, window, storeNewItem, deleteItem));
+
+    const ReplaceCurrentItem replaceItem = [&program, &window](const BeforeCopy& before) {
+        return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, before,
+                                        Occurrences::ThisRecord, SaveStyle::Interactive);
+    };
+    const ShiftProbe shiftHeld = [] {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    };
+    window.SetView(kToDoView, std::make_unique<ToDoView>(program, window, storeNewItem, replaceItem, shiftHeld));
 }
 
 }  // namespace dz

@@ -1,13 +1,11 @@
 #include "day_list/day_list.h"
 
-#include "calendar/text_convert.h"
+#include "day_list/entry_text.h"
 #include "day_list/overlap_bars.h"
 #include "store/item_record.h"
 #include "store/schedule_store.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
 
 namespace dz {
 
@@ -29,20 +27,6 @@ bool Listed(const ItemRecord& item, const DayListRequest& request)
     if (request.filter == DayViewFilter::Week && item.ShowInWeek == 0) return false;
     if (request.filter == DayViewFilter::Day && item.ShowInDay == 0) return false;
     return (item.Secret != 0) == request.secretMode;
-}
-
-std::u16string TextOf(const ItemRecord& item, const CodePage& codePage, bool withLocation)
-{
-    std::u16string text = ToWide(codePage, std::string_view(item.Title, strnlen(item.Title, sizeof item.Title)));
-    const std::size_t locationLength = strnlen(item.Location, sizeof item.Location);
-    if (withLocation && locationLength > 0)
-        text += u" @" + ToWide(codePage, std::string_view(item.Location, locationLength));
-    if (text.size() > kDayTextLength) {
-        text.resize(kDayTextLength);
-        // Half of a surrogate pair is no character at all.
-        if (text.back() >= 0xD800 && text.back() <= 0xDBFF) text.pop_back();
-    }
-    return text;
 }
 
 class ListBuilder {
@@ -98,17 +82,7 @@ private:
 
     void Add(const ItemRecord& item, std::u16string_view text)
     {
-        DayEntry& entry = Next();
-        entry = DayEntry{.time = item.StartTime,
-                         .endTime = item.EndTime,
-                         .serial = item.Serial,
-                         .timed = item.HasTime,
-                         .color = item.ItemColor,
-                         .icon = item.ItemIcon,
-                         .alarm = item.AlarmEnabled,
-                         .toDo = item.ToDo};
-        std::ranges::copy(text, entry.text.begin());
-        entry.textLength = static_cast<std::uint8_t>(text.size());
+        Next() = ItemEntry(item, text);
         ++list_.ItemCount;
     }
 
@@ -130,7 +104,7 @@ void ReadPass(DayListSource source, const DayListRequest& request, std::uint8_t 
     item.Serial = 0;
     if (source.store.SeekKey() <= 1) return;
     while (!builder.Full() && source.store.ReadNext() && item.KeyDate == request.date && item.HasTime == hasTime) {
-        if (Listed(item, request)) visit(item, TextOf(item, source.codePage, request.withLocation));
+        if (Listed(item, request)) visit(item, EntryText(item, source.codePage, request.withLocation));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "views/draw_kit.h"
 #include "views/schedule/schedule_view_state.h"
 #include "views/surface.h"
+#include "views/todo/todo_view_state.h"
 
 #include <optional>
 #include <string>
@@ -69,6 +70,7 @@ public:
     // The list views' rows and selection, and the day lists they show.
     ListViewState listView;
     DayLists dayLists;
+    ToDoViewState toDoView;
 
     // Every view draws into the back buffer with the drawing kit; painting
     // the window only copies the buffer.

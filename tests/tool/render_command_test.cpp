@@ -109,6 +109,68 @@ TEST_F(RenderCommandTest, DrawsTheScheduleViewOfADayWithItsItems)
     EXPECT_EQ(Run({"render", "day", "--date", "2001/11/20", busy}), kToolUsage);
 }
 
+// The box round every pixel that differs between two pictures of one size.
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+TEST_F(RenderCommandTest, DrawsTheToDoViewCountingFromTheDateGiven)
+{
+    ItemRecord task = Item(kNovember20, "Report", 1, 10 * 64, 3);
+    task.ToDo = 1;
+    task.AlarmEnabled = 1;
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy = Schedule("busy.adb", {task});
+    // Due on the day drawn, and out of reach a month before it.
+    const struct {
+        std::string schedule;
+        std::string date;
+    } runs[] = {{empty, "2001/11/20"}, {busy, "2001/11/20"}, {busy, "2001/10/20"}};
+    std::vector<QImage> pictures;
+    for (const auto& run : runs) {
+        const std::string picture = PathOf("todo.png");
+        ASSERT_EQ(Run({"render", "todo", "--date", run.date, run.schedule, picture}), kToolSuccess) << err.str();
+        pictures.emplace_back(QString::fromStdString(picture));
+    }
+    ASSERT_EQ(pictures[1].size(), QSize(240, 273));
+    EXPECT_EQ(pictures[1].pixel(0, 100), qRgb(0, 0, 0));  // the frame round the list
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GT(changed.top(), 11);  // below the header and its line
+    // A month earlier the header differs, but no row is drawn.
+    EXPECT_LT(ChangedArea(pictures[0], pictures[2]).bottom(), changed.top());
+}
+
+TEST_F(RenderCommandTest, DrawsTheThreeMonthViewWithTheDaysItemsBesideTheCalendars)
+{
+    ItemRecord dentist = Item(kNovember20, "Dentist", 1, 10 * 64, 2);
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy = Schedule("busy.adb", {dentist});
+    std::vector<QImage> pictures;
+    for (const std::string& schedule : {empty, busy}) {
+        const std::string picture = PathOf("three.png");
+        ASSERT_EQ(Run({"render", "three", "--date", "2001/11/20", schedule, picture, "--width", "320", "--height",
+                       "300"}),
+                  kToolSuccess)
+            << err.str();
+        pictures.emplace_back(QString::fromStdString(picture));
+    }
+    ASSERT_EQ(pictures[1].size(), QSize(320, 300));
+    EXPECT_EQ(pictures[1].pixel(0, 100), qRgb(0, 0, 0));  // the frame round the list
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
+    ASSERT_FALSE(changed.isEmpty());
+    // The item in the list, and the day's underline in the middle calendar.
+    EXPECT_LT(changed.left(), 100);
+    EXPECT_GT(changed.right(), 200);
+}
+
 TEST_F(RenderCommandTest, TakesTheSizeGiven)
 {
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});

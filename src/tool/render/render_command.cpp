@@ -12,17 +12,28 @@
 #include "tool/tool_command.h"
 #include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
+#include "views/three_month/render_three_month.h"
+#include "views/todo/render_todo.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace dz {
 
 namespace {
+
+constexpr std::array<std::pair<const char*, RenderedView>, 4> kViewNames = {{
+    {"month", RenderedView::Month},
+    {"day", RenderedView::Day},
+    {"todo", RenderedView::ToDo},
+    {"three", RenderedView::ThreeMonth},
+}};
 
 // A picture larger than this on either side is surely a typing error.
 constexpr int kLargestSide = 4096;
@@ -36,9 +47,33 @@ std::optional<int> SideOption(const std::string& text)
     return value;
 }
 
+// The machine's clock, or one that stands at the start of a given day.
+class RenderClock final : public Clock {
+public:
+    LocalTime Now() const override { return day ? *day : system_.Now(); }
+    std::uint64_t TickCount() const override { return system_.TickCount(); }
+
+    std::optional<LocalTime> day;
+
+private:
+    SystemClock system_;
+};
+
+QImage RenderView(Program& program, const RenderRequest& request)
+{
+    switch (request.view) {
+    case RenderedView::Day: return RenderScheduleView(program, request.date, request.width, request.height);
+    case RenderedView::ToDo: return RenderToDoView(program, request.date, request.width, request.height);
+    case RenderedView::ThreeMonth:
+        return RenderThreeMonthView(program, request.date, request.width, request.height);
+    case RenderedView::Month: break;
+    }
+    return RenderMonthView(program, request.date, request.width, request.height);
+}
+
 // The program with the seams of a run without a desktop.
 struct HeadlessProgram {
-    SystemClock clock;
+    RenderClock clock;
     HeadlessUi ui;
     NoSettingsBackend settingsBackend;
     IconvCodePage codePage;
@@ -52,9 +87,10 @@ struct HeadlessProgram {
 
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err)
 {
-    if (arguments.empty() || (arguments[0] != "month" && arguments[0] != "day")) return std::nullopt;
-    RenderRequest request{arguments[0] == "day" ? RenderedView::Day : RenderedView::Month, 0, {}, {},
-                          kFreshClientWidth, kFreshViewHeight};
+    if (arguments.empty()) return std::nullopt;
+    const auto named = std::ranges::find(kViewNames, arguments[0], &std::pair<const char*, RenderedView>::first);
+    if (named == kViewNames.end()) return std::nullopt;
+    RenderRequest request{named->second, 0, {}, {}, kFreshClientWidth, kFreshViewHeight};
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -104,9 +140,9 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
         err << headless.ui.FailureReason("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    const QImage picture = request.view == RenderedView::Day
-                               ? RenderScheduleView(program, request.date, request.width, request.height)
-                               : RenderMonthView(program, request.date, request.width, request.height);
+    if (request.view == RenderedView::ToDo)
+        headless.clock.day = LocalTime{YearOf(request.date), MonthOf(request.date), DayOf(request.date)};
+    const QImage picture = RenderView(program, request);
     QImageWriter writer(QString::fromStdString(request.picture), "png");
     if (!writer.write(picture)) {
         err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString()
@@ -120,7 +156,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& er
 {
     const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
     if (!request) {
-        err << "usage: duzarodivaz-render month|day --date Y/M/D FILE OUT.png [--width W --height H]\n";
+        err << "usage: duzarodivaz-render month|day|todo|three --date Y/M/D FILE OUT.png [--width W --height H]\n";
         return kToolUsage;
     }
     return RenderCommand(*request, err);

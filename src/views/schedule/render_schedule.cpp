@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 #include "views/render_surface.h"
+#include "views/schedule/day_rows.h"
 #include "views/schedule/schedule_view_paint.h"
 
 namespace dz {
@@ -12,8 +13,7 @@ QImage RenderScheduleView(Program& program, PackedDate date, int width, int heig
     Surface& surface = PrepareRenderSurface(program, width, height);
     program.grid.SetGridPackedDate(date, ShownRows::Six);
     // As after the month view: the ladder opens at the start of the day.
-    program.listView.FirstStep = 2 * program.settings.DefStartTime;
-    program.listView.RememberedStep = program.listView.FirstStep;
+    OpenAtStartOfDay(program);
     DrawScheduleView(program, surface, ScheduleDraw{});
     return surface.Image().copy();
 }

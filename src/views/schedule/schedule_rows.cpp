@@ -40,14 +40,15 @@ void DrawItemRow(RowPainter& painter, int x, int top, const DayEntry& entry, con
 {
     Surface& surface = painter.surface;
     const ScheduleLayout& layout = painter.layout;
+    const RowGeometry& geometry = painter.geometry;
     painter.kit.SelectItemColor(surface, entry.color);
-    surface.FillBox(QRect(x + kIconIndent, top, layout.width - x - 12, layout.midHeight));
+    surface.FillBox(QRect(x + kIconIndent, top, geometry.bandRight - x - 12, layout.midHeight));
     int textLeft = x;
     if (entry.icon >= 0 && entry.icon < kIconCount) {
         painter.kit.DrawIcon(surface, entry.icon, x, top);
         textLeft = x + kIconIndent;
     }
-    surface.DrawTextIn(CornerBox(textLeft, top, layout.width - 1, top + layout.midHeight), text);
+    surface.DrawTextIn(CornerBox(textLeft, top, geometry.textRight, top + layout.midHeight), text);
     surface.Select(kWhiteBrush);
     surface.SetBackgroundColor(kWhite);
 }
@@ -55,11 +56,12 @@ void DrawItemRow(RowPainter& painter, int x, int top, const DayEntry& entry, con
 void DrawTimeLabel(RowPainter& painter, int top, PackedTime time, int mark)
 {
     const ScheduleLayout& layout = painter.layout;
+    const RowGeometry& geometry = painter.geometry;
     const int bottom = top + layout.midHeight;
-    painter.surface.DrawTextIn(CornerBox(layout.LabelLeft(), top, layout.LabelRight(), bottom),
+    painter.surface.DrawTextIn(CornerBox(geometry.labelLeft, top, geometry.labelRight, bottom),
                                RowTimeLabel(time, layout.twelveHour), HorizontalAlign::Right);
     if (layout.twelveHour && kMarks[mark] != u' ')
-        painter.surface.DrawTextIn(CornerBox(layout.LabelRight() + 1, top, layout.listLeft, bottom),
+        painter.surface.DrawTextIn(CornerBox(geometry.labelRight + 1, top, geometry.markRight, bottom),
                                    QString(QChar(kMarks[mark])));
 }
 
@@ -95,7 +97,7 @@ void DrawUntimedRows(RowPainter& painter)
         const DayEntry& entry = EntryAt(painter, state.UntimedScroll + i);
         const bool dots = overflow && ((moreBelow && i == painter.topDayLine - 1) || (state.UntimedScroll != 0 && i == 0));
         const QString text = (dots ? QStringLiteral("...") : QString()) + ItemText(entry, false);
-        DrawItemRow(painter, painter.layout.listLeft, painter.layout.smallHeight + 5 + i * painter.layout.midHeight,
+        DrawItemRow(painter, painter.geometry.textLeft, painter.geometry.untimedTop + i * painter.layout.midHeight,
                     entry, text);
         state.RowTable[static_cast<std::size_t>(i)] = {entry.serial, 0, entry.time};
     }
@@ -127,10 +129,10 @@ bool DrawTimedRows(RowPainter& painter)
     for (; row < layout.rowCount; ++row, ++index) {
         if (index >= list.EntryCount() || HourOf(EntryAt(painter, index).time) == endOfDayHour) return true;
         const DayEntry& entry = EntryAt(painter, index);
-        const int top = (row + 1) * layout.midHeight + 2;
+        const int top = painter.geometry.timedTop + row * layout.midHeight;
         DrawTimeLabel(painter, top, entry.time, mark);
-        if (entry.IsItem()) DrawItemRow(painter, layout.listLeft, top, entry, ItemText(entry, true));
-        DrawBars(painter, row, entry.bars);
+        if (entry.IsItem()) DrawItemRow(painter, painter.geometry.textLeft, top, entry, ItemText(entry, true));
+        if (painter.geometry.bars) DrawBars(painter, row, entry.bars);
         state.RowTable[static_cast<std::size_t>(row)] = {entry.serial, 1, entry.time};
         state.LastDrawnHour = HourOf(entry.time);
         mark = NextLadderMark(mark, HourOf(entry.time));
@@ -142,11 +144,8 @@ bool DrawTimedRows(RowPainter& painter)
 
 void ClearListArea(RowPainter& painter)
 {
-    const ScheduleLayout& layout = painter.layout;
-    const int sw = layout.smallCharWidth;
     painter.kit.SelectBackgroundBrush(painter.surface, false);
-    painter.surface.FillBox(QRect(3 * sw + layout.width / 32 + 2, layout.smallHeight + 2,
-                                  layout.width - 3 * sw - layout.width / 32 - 2, layout.midHeight * layout.rowCount));
+    painter.surface.FillBox(painter.geometry.pullBackClear);
 }
 
 int ListMarkBefore(int mark, int hour)
@@ -158,6 +157,25 @@ int ListMarkBefore(int mark, int hour)
 }
 
 }  // namespace
+
+RowGeometry ScheduleRowGeometry(const ScheduleLayout& layout)
+{
+    const int sw = layout.smallCharWidth;
+    const int left = 3 * sw + layout.width / 32 + 2;
+    return RowGeometry{
+        .labelLeft = layout.LabelLeft(),
+        .labelRight = layout.LabelRight(),
+        .markRight = layout.listLeft,
+        .textLeft = layout.listLeft,
+        .textRight = layout.width - 1,
+        .bandRight = layout.width,
+        .untimedTop = layout.smallHeight + 5,
+        .timedTop = layout.midHeight + 2,
+        .listItemTop = layout.smallHeight + 2,
+        .pullBackClear = QRect(left, layout.smallHeight + 2, layout.width - left, layout.midHeight * layout.rowCount),
+        .bars = true,
+    };
+}
 
 void DrawLadderRows(RowPainter& painter)
 {
@@ -183,10 +201,10 @@ void DrawListRows(RowPainter& painter)
         if (!entry.IsItem() || skipped++ < state.ListScroll) continue;
         if (entry.timed) {
             mark = ListMarkBefore(mark, HourOf(entry.time));
-            DrawTimeLabel(painter, (row + 1) * layout.midHeight + 2, entry.time, mark);
+            DrawTimeLabel(painter, painter.geometry.timedTop + row * layout.midHeight, entry.time, mark);
             if (mark % 2 == 0) ++mark;
         }
-        DrawItemRow(painter, layout.listLeft, layout.smallHeight + 2 + row * layout.midHeight, entry,
+        DrawItemRow(painter, painter.geometry.textLeft, painter.geometry.listItemTop + row * layout.midHeight, entry,
                     ItemText(entry, true));
         state.RowTable[static_cast<std::size_t>(row)] = {entry.serial, entry.timed, entry.time};
         ++row;

@@ -1,7 +1,7 @@
 #include "program/command_ids.h"
 #include "program/program.h"
-#include "exchange/item_text_writer.h"
 #include "views/clipboard_item.h"
+#include "views/copy_item.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"
@@ -33,11 +33,8 @@ bool ReadSelectedItem(Program& program)
 // one. True when it got the text.
 bool CopySelectedItem(Program& program)
 {
-    program.seams.clipboard.Clear();
-    if (!ReadSelectedItem(program)) return false;
-    program.seams.clipboard.SetText(
-        ItemText(program.item, program.seams.codePage, TimeStyleOf(program.settings.TimeFormat)));
-    return true;
+    ListSelectionKey(program, program.item);
+    return CopyKeyedItem(program);
 }
 
 // The clipboard's item goes onto the cursor day as a new item; in the

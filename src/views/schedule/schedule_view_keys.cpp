@@ -1,5 +1,6 @@
 #include "program/program.h"
 #include "views/schedule/calendar_limits.h"
+#include "views/schedule/list_keys.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"
@@ -9,7 +10,6 @@ namespace dz {
 namespace {
 
 constexpr ScheduleDraw kScrollOnly{false, true, false};
-constexpr int kPageRows = 8;
 
 ScheduleLayout LayoutOf(const Program& program)
 {
@@ -19,93 +19,6 @@ ScheduleLayout LayoutOf(const Program& program)
 void Redraw(ScheduleViewContext& context, ScheduleDraw draw)
 {
     DrawScheduleView(context.program, *context.program.backBuffer, draw);
-}
-
-void Select(ScheduleViewContext& context)
-{
-    SelectRow(context.program, *context.program.backBuffer);
-}
-
-void PageUp(ScheduleViewContext& context)
-{
-    ListViewState& state = context.program.listView;
-    if (state.TimedScroll > 0) {
-        state.TimedScroll = state.TimedScroll <= kPageRows ? 0 : state.TimedScroll - kPageRows;
-        Redraw(context, kScrollOnly);
-        return;
-    }
-    state.SelectedRow = 0;
-    Select(context);
-}
-
-// The ladder moves on while the row that would come last still starts
-// before the last hour of the day.
-void PageDown(ScheduleViewContext& context, const ScheduleLayout& layout)
-{
-    ListViewState& state = context.program.listView;
-    const DayList& list = context.program.dayLists.lists[0];
-    for (int step = 0; step < kPageRows; ++step) {
-        const int last = state.TimedScroll + layout.rowCount - 1;
-        if (last >= kDayListCapacity || last >= list.EntryCount() ||
-            list.entries[static_cast<std::size_t>(last)].time >= MakePackedTime(layout.finalHour, 0))
-            break;
-        ++state.TimedScroll;
-    }
-    Redraw(context, kScrollOnly);
-}
-
-void SelectionUp(ScheduleViewContext& context, const ScheduleLayout& layout)
-{
-    ListViewState& state = context.program.listView;
-    if (layout.listMode) {
-        if (state.SelectedRow > 0) {
-            --state.SelectedRow;
-        } else if (state.ListScroll > 0) {
-            --state.ListScroll;
-            Redraw(context, kScrollOnly);
-            return;
-        }
-    } else if (state.SelectedRow == state.UntimedRows && state.TimedScroll > 0) {
-        --state.TimedScroll;
-        Redraw(context, kScrollOnly);
-        return;
-    } else if (state.SelectedRow > 0) {
-        --state.SelectedRow;
-    } else if (state.UntimedScroll > 0) {
-        --state.UntimedScroll;
-        Redraw(context, kScrollOnly);
-        return;
-    }
-    Select(context);
-}
-
-void SelectionDown(ScheduleViewContext& context, const ScheduleLayout& layout)
-{
-    Program& program = context.program;
-    ListViewState& state = program.listView;
-    const DayList& list = program.dayLists.lists[0];
-    const int topDayLine = program.settings.TopDayLine;
-    const bool onLastRow = state.SelectedRow == layout.rowCount - 1;
-    if (layout.listMode) {
-        if (onLastRow && layout.rowCount + state.ListScroll < list.ItemCount + 1) {
-            ++state.ListScroll;
-            Redraw(context, kScrollOnly);
-            return;
-        }
-        if (!onLastRow && state.SelectedRow < list.ItemCount - state.ListScroll) ++state.SelectedRow;
-    } else if (topDayLine < list.UntimedCount && state.SelectedRow + 1 == topDayLine &&
-               state.UntimedScroll < list.UntimedCount - topDayLine) {
-        ++state.UntimedScroll;
-        Redraw(context, kScrollOnly);
-        return;
-    } else if (onLastRow && state.LastDrawnHour < layout.finalHour) {
-        ++state.TimedScroll;
-        Redraw(context, kScrollOnly);
-        return;
-    } else if (!onLastRow) {
-        ++state.SelectedRow;
-    }
-    Select(context);
 }
 
 // Ctrl+Up and Down: the neighbouring month, with the cursor moved up or
@@ -161,26 +74,9 @@ void ScheduleKey(ScheduleViewContext& context, int key, KeyModifiers modifiers)
         context.shell.Invalidate();
         return;
     }
-    switch (key) {
-    case vk::PageUp:
-        if (!layout.listMode) PageUp(context);
-        break;
-    case vk::PageDown:
-        if (!layout.listMode) PageDown(context, layout);
-        break;
-    case vk::End:
-        if (layout.listMode) return;
-        program.listView.SelectedRow = layout.rowCount - 1;
-        Select(context);
-        break;
-    case vk::Home:
-        program.listView.SelectedRow = 0;
-        Select(context);
-        break;
-    case vk::Up: SelectionUp(context, layout); break;
-    case vk::Down: SelectionDown(context, layout); break;
-    default: return;
-    }
+    const ListRepaint repaint{[&context] { Redraw(context, kScrollOnly); },
+                              [&program] { SelectRow(program, *program.backBuffer); }};
+    if (!ListKey(program, layout, key, repaint)) return;
     context.shell.Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include "views/schedule/schedule_view_paint.h"
 
 #include "program/program.h"
+#include "views/schedule/day_rows.h"
 #include "views/schedule/hour_graph.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_rows.h"
@@ -45,47 +46,6 @@ void DrawFrameAndHeader(Program& program, Surface& surface, const ScheduleLayout
     if (program.shell.SecretMode != 0) surface.Invert(QRect(1, 1, w - 1, layout.smallHeight + 1));
 }
 
-void RebuildDayList(Program& program, const ScheduleLayout& layout, PackedDate date)
-{
-    DayListRequest request;
-    request.date = date;
-    request.withLocation = true;
-    request.filter = DayViewFilter::Day;
-    request.secretMode = program.shell.SecretMode != 0;
-    request.busySerial = program.runner.BusySerial();
-    request.steps = {layout.halfHours, layout.finalHour};
-    BuildDayList({program.store, program.item, program.seams.codePage}, request, program.dayLists.lists[0],
-                 program.dayLists.load);
-}
-
-// The ladder opens at FirstStep: the first timed entry at or after it.
-void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout& layout)
-{
-    state.TimedScroll = list.TimedCount;
-    for (int i = 0; i < list.TimedCount; ++i) {
-        if (StepIndex(list.entries[static_cast<std::size_t>(list.UntimedCount + i)].time, layout.halfHours) >=
-            state.FirstStep) {
-            state.TimedScroll = i;
-            break;
-        }
-    }
-    state.UntimedScroll = 0;
-    state.ListScroll = 0;
-    if (layout.listMode) state.SelectedRow = std::min(state.SelectedRow, list.ItemCount);
-}
-
-int RefoundRow(const ListViewState& state, const ScheduleLayout& layout)
-{
-    if (state.RememberedStep == kUntimedStep) return 0;
-    const int last = layout.rowCount - 1;
-    for (int row = layout.listMode ? 0 : state.UntimedRows; row < last; ++row) {
-        const VisibleRow& shown = state.RowTable[static_cast<std::size_t>(row)];
-        const bool reached = StepIndex(shown.time, layout.halfHours) >= state.RememberedStep;
-        if (layout.listMode ? shown.serial == 0 || (shown.timed && reached) : reached) return row;
-    }
-    return last;
-}
-
 void InvertRow(Surface& surface, const ScheduleLayout& layout, int row)
 {
     surface.InvertWithBrush(RowBand(layout, row));
@@ -108,7 +68,7 @@ void DrawScheduleView(Program& program, Surface& surface, ScheduleDraw draw)
         MarkCalendarCursor(program, surface);
     }
     if (!draw.scrollOnly) {
-        RebuildDayList(program, layout, date);
+        RebuildDayList(program, layout, date, DayViewFilter::Day);
         if (program.settings.GraphMode != 0) {
             DrawHourGraph(surface, program.kit, layout, program.dayLists.load, program.settings.BackColor != 0);
             state.HalfHourHeight = layout.HalfHourHeight();
@@ -117,17 +77,7 @@ void DrawScheduleView(Program& program, Surface& surface, ScheduleDraw draw)
         PlaceLadder(state, list, layout);
     }
     state.GraphRight = layout.GraphRight();
-    program.kit.SelectFont(surface, KitFont::Mid);
-    if (state.TimedScroll < list.TimedCount)
-        state.FirstStep = StepIndex(list.entries[static_cast<std::size_t>(list.UntimedCount + state.TimedScroll)].time,
-                                    layout.halfHours);
-    state.UntimedRows = std::clamp(std::min(program.settings.TopDayLine, list.UntimedCount), 0, layout.rowCount);
-    RowPainter painter{surface, program.kit, layout, list, state, program.settings.TopDayLine,
-                       program.settings.DefStartTime};
-    if (layout.listMode)
-        DrawListRows(painter);
-    else
-        DrawLadderRows(painter);
+    DrawDayRows(program, surface, layout, ScheduleRowGeometry(layout));
     if (draw.refind) state.SelectedRow = RefoundRow(state, layout);
     state.PreviousRow = layout.rowCount;
     SelectRow(program, surface);
@@ -141,13 +91,7 @@ void SelectRow(Program& program, Surface& surface)
     if (state.PreviousRow >= 0 && state.PreviousRow < layout.rowCount) InvertRow(surface, layout, state.PreviousRow);
     InvertRow(surface, layout, state.SelectedRow);
     state.PreviousRow = state.SelectedRow;
-    const VisibleRow& row = state.RowTable[static_cast<std::size_t>(state.SelectedRow)];
-    if (row.serial != 0 && row.timed == 0)
-        state.RememberedStep = kUntimedStep;
-    else if (layout.listMode && row.serial == 0)
-        state.RememberedStep = kEmptyListRowStep;
-    else
-        state.RememberedStep = StepIndex(row.time, layout.halfHours);
+    RememberSelectedStep(state, layout);
 }
 
 void MarkCalendarCursor(Program& program, Surface& surface)

@@ -1,8 +1,11 @@
 #include "views/schedule/small_calendars.h"
 
 #include "program/program.h"
+#include "views/date_has_records.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_texts.h"
+#include "views/todo/todo_box.h"
+#include "views/weekday_colors.h"
 
 namespace dz {
 
@@ -10,18 +13,6 @@ namespace {
 
 // A cell in the third row always holds a day of its grid's month.
 constexpr int kMonthCell = 15;
-constexpr ColorRef kSaturdayColor = 0xFF5550;
-constexpr ColorRef kSundayColor = 0x5055FF;
-
-bool HasRecords(Program& program, PackedDate date)
-{
-    ItemRecord& item = program.item;
-    item.KeyDate = date;
-    item.HasTime = 0;
-    item.StartTime = 0;
-    item.Serial = 0;
-    return program.store.SeekKey() != 0;
-}
 
 void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout, int panel)
 {
@@ -41,7 +32,7 @@ void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout,
         if (column == 0) surface.SetTextColor(kSundayColor);
         surface.DrawTextIn(box, QString::asprintf("%2d", cell.day));
         if (column == 0 || column == 6) surface.SetTextColor(kBlack);
-        if (underline && HasRecords(program, MakePackedDate(cell.year, cell.month, cell.day))) {
+        if (underline && DateHasRecords(program, MakePackedDate(cell.year, cell.month, cell.day))) {
             const int y = (row + 3) * sh + 188;
             surface.DrawLine(QPoint(box.left(), y), QPoint(box.left() + 3 * sw - sw / 2, y));
         }
@@ -67,7 +58,7 @@ void DrawSmallCalendars(Program& program, Surface& surface, const ScheduleLayout
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     if (program.settings.ToDoDayDisp != 0)
-        surface.DrawRectangle(QRect(sw / 2, 8 * sh + 180, 28 * sw - sw / 2, 8 * sh + 1));
+        DrawToDoBox(program, surface, QRect(sw / 2, 8 * sh + 180, 28 * sw - sw / 2, 8 * sh + 1));
     else
         DrawPanel(program, surface, layout, NextMonthSlot);
     program.kit.SelectBackgroundBrush(surface, false);

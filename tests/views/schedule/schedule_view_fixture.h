@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/month/month_view_fixture.h"
+#include "views/row_lines.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view.h"
 #include "views/schedule/schedule_view_paint.h"
@@ -64,7 +65,7 @@ protected:
     std::vector<std::string> RowLines() const
     {
         const ScheduleLayout layout = DayLayout();
-        std::map<int, std::map<int, std::string>> rows;
+        RowTexts rows;
         for (const DrawnText& drawn : program.backBuffer->TextLog()) {
             const int top = drawn.box.top();
             if (drawn.box.left() < layout.LabelLeft() || top <= layout.smallHeight || top >= 174) continue;
@@ -73,13 +74,7 @@ protected:
             if (drawn.box.left() == layout.LabelLeft()) texts.clear();
             texts[drawn.box.left()] = drawn.text.toStdString();
         }
-        std::vector<std::string> lines;
-        for (const auto& [row, texts] : rows) {
-            std::string line;
-            for (const auto& [left, text] : texts) line += (line.empty() ? "" : "|") + text;
-            lines.push_back(line);
-        }
-        return lines;
+        return JoinedRows(rows);
     }
 
     std::vector<std::string> FirstRows(std::size_t count) const
@@ -105,15 +100,23 @@ protected:
         ItemRecord item;
     };
     std::vector<DeleteCall> deleteCalls;
-    ScheduleView day{program, shell,
-                     [this](bool all, bool flag) {
-                         storeCalls.push_back({all, flag, program.item});
-                         return true;
-                     },
-                     [this](Occurrences occurrences) {
-                         deleteCalls.push_back({occurrences, program.item});
-                         return true;
-                     }};
+    // Writes and deletes that only record what they were asked.
+    StoreNewItem RecordingStore()
+    {
+        return [this](bool all, bool flag) {
+            storeCalls.push_back({all, flag, program.item});
+            return true;
+        };
+    }
+    DeleteCurrentItem RecordingDelete()
+    {
+        return [this](Occurrences occurrences) {
+            deleteCalls.push_back({occurrences, program.item});
+            return true;
+        };
+    }
+
+    ScheduleView day{program, shell, RecordingStore(), RecordingDelete()};
 };
 
 }  // namespace dz

@@ -1,0 +1,83 @@
+#include "views/three_month/three_month_layout.h"
+
+#include "calendar/calendar_grid.h"
+#include "program/screen_metrics.h"
+#include "settings/settings.h"
+#include "views/draw_kit.h"
+#include "views/schedule/schedule_view_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dz {
+
+namespace {
+
+constexpr std::array<int, kThreeMonthPanels> kPanelSlots = {PreviousMonthSlot, AnchorSlot, NextMonthSlot};
+
+// The list rows the view height holds, no more than the ladder has steps.
+int ListRowCount(const ScreenMetrics& screen, const ScheduleLayout& list, const Settings& settings)
+{
+    int rows = (screen.ViewHeight - 2) / list.midHeight - 1;
+    const int steps = (settings.DisplayStep != 0 ? 2 : 1) * list.finalHour;
+    if (rows > steps) rows = steps + 1;
+    return std::clamp(rows, 1, kMaxListRows);
+}
+
+}  // namespace
+
+ThreeMonthLayout ThreeMonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings)
+{
+    ThreeMonthLayout layout;
+    layout.list = ScheduleLayoutOf(screen, kit, settings);
+    layout.list.rowCount = ListRowCount(screen, layout.list, settings);
+    layout.midCharWidth = std::max(kit.MidCharWidth(), 1);
+    layout.panelLeft = std::max(screen.ClientWidth - 22 * layout.list.smallCharWidth, 0);
+    return layout;
+}
+
+RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout)
+{
+    const int mw = layout.midCharWidth;
+    const int mh = layout.list.midHeight;
+    const int pl = layout.panelLeft;
+    return RowGeometry{
+        .labelLeft = 1,
+        .labelRight = 7 * mw + 1,
+        .markRight = 7 * mw + 1 + 2 * layout.list.bigCharWidth,
+        .textLeft = 8 * mw + 1,
+        .textRight = pl - 1,
+        .bandRight = pl - 2,
+        .untimedTop = mh + 1,
+        .timedTop = mh + 1,
+        .listItemTop = mh + 1,
+        .pullBackClear = QRect(1, mh + 1, pl - 1, layout.list.rowCount * mh),
+        .bars = false,
+    };
+}
+
+int PanelSlot(int panel)
+{
+    return kPanelSlots[static_cast<std::size_t>(std::clamp(panel, 0, kThreeMonthPanels - 1))];
+}
+
+int SlotPanel(int slot)
+{
+    const auto found = std::ranges::find(kPanelSlots, slot);
+    return found == kPanelSlots.end() ? -1 : static_cast<int>(found - kPanelSlots.begin());
+}
+
+QRect ThreeMonthRowBand(const ThreeMonthLayout& layout, int row)
+{
+    const int mh = layout.list.midHeight;
+    return QRect(1, (row + 1) * mh + 1, layout.panelLeft - 1, mh);
+}
+
+QRect ThreeMonthDayBox(const ThreeMonthLayout& layout, int panel, int row, int column)
+{
+    const int sw = layout.SmallCharWidth();
+    return QRect(layout.DayX(column) - 1, layout.LineTop(kLinesPerPanel * panel + row + 2), 5 * sw / 2 + 1,
+                 layout.SmallHeight());
+}
+
+}  // namespace dz

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "views/schedule/schedule_layout.h"
+#include "views/schedule/schedule_rows.h"
+
+#include <QRect>
+
+namespace dz {
+
+class DrawKit;
+struct ScreenMetrics;
+struct Settings;
+
+// The three calendars, top to bottom: the month before the anchor, the
+// anchor month and the month after it.
+inline constexpr int kThreeMonthPanels = 3;
+inline constexpr int kLinesPerPanel = 8;  // title, weekday names, six weeks
+
+// Where the three-month view puts things: the day list left, the three
+// calendars in the rightmost 22 small characters. The list's steps and
+// modes are the schedule view's; only its row count is the view's own.
+struct ThreeMonthLayout {
+    ScheduleLayout list;
+    int midCharWidth = 1;
+    int panelLeft = 0;  // PL: where the calendars begin
+
+    int SmallHeight() const { return list.smallHeight; }
+    int SmallCharWidth() const { return list.smallCharWidth; }
+    int DayX(int column) const { return panelLeft + (3 * column + 1) * list.smallCharWidth; }
+    int LineTop(int line) const { return line * list.smallHeight; }
+};
+
+ThreeMonthLayout ThreeMonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);
+
+RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout);
+
+// The grid slot a panel shows, and the panel of a slot (-1 for none).
+int PanelSlot(int panel);
+int SlotPanel(int slot);
+
+// The band of a list row that the selection inverts.
+QRect ThreeMonthRowBand(const ThreeMonthLayout& layout, int row);
+
+// The box of a calendar day, which the cursor inverts.
+QRect ThreeMonthDayBox(const ThreeMonthLayout& layout, int panel, int row, int column);
+
+}  // namespace dz

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The ToDo view and the three-month view in the real window: a ToDo item
+# due today marked done with Delete, Esc back to the month view, then the
+# three-month view walking its calendars. Keeps a screenshot of every step.
+# Usage: todo_three_month.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
+set -u
+program=$1
+tool=$2
+shots=$3
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$shots"
+
+shoot() { sleep 0.7; import -window root "$shots/todo_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/todo_$1.png"; }
+today=$(date +%Y/%-m/%-d)
+
+"$tool" new "$work/plan.adb" >/dev/null || fail "no schedule"
+printf '表題:Report\n開始:10:00\n期日:%s\n有効:1\nTo:1\n' "$today" | "$tool" add "$work/plan.adb" ||
+  fail "no ToDo item"
+start_program "$work/plan.adb"
+id=$(program_window)
+[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+xdotool windowfocus "$id"
+sleep 0.3
+
+xdotool key ctrl+t
+shoot 1_todo
+# Delete asks "削除しますか？"; OK marks the item done.
+xdotool key Delete
+sleep 1
+xdotool key Return
+for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" && break; sleep 0.1; done
+"$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" || fail "the item was not marked done"
+shoot 2_done
+
+xdotool windowfocus "$id"
+sleep 0.3
+xdotool key ctrl+h
+shoot 3_three_month
+xdotool key Right Right shift+Down ctrl+Down ctrl+Up Down
+shoot 4_keys
+[ -n "$(program_window)" ] || fail "the window is gone"
+echo "e2e ToDo and three-month views: ok"
