@@ -2,6 +2,7 @@
 
 #include "views/draw_kit.h"
 #include "views/schedule/schedule_texts.h"
+#include "views/time_marks.h"
 
 #include <algorithm>
 
@@ -9,11 +10,6 @@ namespace dz {
 
 namespace {
 
-// The a/p/m marks beside the time labels: "a" at the first morning row, "p"
-// at the first one after noon, "m" at the first one after midnight.
-constexpr char16_t kMarks[] = u"a p m ";
-constexpr int kAfterNoonMark = 2;
-constexpr int kAfterMidnightMark = 4;
 // Right of an icon the text moves this far.
 constexpr int kIconIndent = 14;
 
@@ -58,9 +54,9 @@ void DrawTimeLabel(RowPainter& painter, int top, PackedTime time, int mark)
     const int bottom = top + layout.midHeight;
     painter.surface.DrawTextIn(CornerBox(layout.LabelLeft(), top, layout.LabelRight(), bottom),
                                RowTimeLabel(time, layout.twelveHour), HorizontalAlign::Right);
-    if (layout.twelveHour && kMarks[mark] != u' ')
+    if (layout.twelveHour && kTimeMarks[mark] != u' ')
         painter.surface.DrawTextIn(CornerBox(layout.LabelRight() + 1, top, layout.listLeft, bottom),
-                                   QString(QChar(kMarks[mark])));
+                                   QString(QChar(kTimeMarks[mark])));
 }
 
 void DrawBars(RowPainter& painter, int row, std::uint16_t bars)
@@ -149,14 +145,6 @@ void ClearListArea(RowPainter& painter)
                                   layout.width - 3 * sw - layout.width / 32 - 2, layout.midHeight * layout.rowCount));
 }
 
-int ListMarkBefore(int mark, int hour)
-{
-    if (mark == 0 && hour > 12) mark = kAfterNoonMark;
-    if (mark == 2 && hour > 24) mark = kAfterMidnightMark;
-    if ((mark == 1 && hour > 12) || (mark == 3 && hour > 24)) ++mark;
-    return mark;
-}
-
 }  // namespace
 
 void DrawLadderRows(RowPainter& painter)
@@ -184,7 +172,7 @@ void DrawListRows(RowPainter& painter)
         if (entry.timed) {
             mark = ListMarkBefore(mark, HourOf(entry.time));
             DrawTimeLabel(painter, (row + 1) * layout.midHeight + 2, entry.time, mark);
-            if (mark % 2 == 0) ++mark;
+            mark = ListMarkAfter(mark);
         }
         DrawItemRow(painter, layout.listLeft, layout.smallHeight + 2 + row * layout.midHeight, entry,
                     ItemText(entry, true));

@@ -6,6 +6,7 @@
 #include "views/schedule/schedule_rows.h"
 #include "views/schedule/schedule_texts.h"
 #include "views/schedule/small_calendars.h"
+#include "views/remembered_step.h"
 
 #include <algorithm>
 
@@ -141,13 +142,8 @@ void SelectRow(Program& program, Surface& surface)
     if (state.PreviousRow >= 0 && state.PreviousRow < layout.rowCount) InvertRow(surface, layout, state.PreviousRow);
     InvertRow(surface, layout, state.SelectedRow);
     state.PreviousRow = state.SelectedRow;
-    const VisibleRow& row = state.RowTable[static_cast<std::size_t>(state.SelectedRow)];
-    if (row.serial != 0 && row.timed == 0)
-        state.RememberedStep = kUntimedStep;
-    else if (layout.listMode && row.serial == 0)
-        state.RememberedStep = kEmptyListRowStep;
-    else
-        state.RememberedStep = StepIndex(row.time, layout.halfHours);
+    state.RememberedStep = RememberedStepOf(state.RowTable[static_cast<std::size_t>(state.SelectedRow)],
+                                            layout.listMode, layout.halfHours);
 }
 
 void MarkCalendarCursor(Program& program, Surface& surface)

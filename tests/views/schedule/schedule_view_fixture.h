@@ -105,15 +105,24 @@ protected:
         ItemRecord item;
     };
     std::vector<DeleteCall> deleteCalls;
-    ScheduleView day{program, shell,
-                     [this](bool all, bool flag) {
-                         storeCalls.push_back({all, flag, program.item});
-                         return true;
-                     },
-                     [this](Occurrences occurrences) {
-                         deleteCalls.push_back({occurrences, program.item});
-                         return true;
-                     }};
+
+    // Item writes that only record what they were asked.
+    StoreNewItem RecordStores()
+    {
+        return [this](bool all, bool flag) {
+            storeCalls.push_back({all, flag, program.item});
+            return true;
+        };
+    }
+    DeleteCurrentItem RecordDeletes()
+    {
+        return [this](Occurrences occurrences) {
+            deleteCalls.push_back({occurrences, program.item});
+            return true;
+        };
+    }
+
+    ScheduleView day{program, shell, RecordStores(), RecordDeletes()};
 };
 
 }  // namespace dz
