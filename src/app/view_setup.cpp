@@ -8,6 +8,7 @@
 #include "repeat/item_occurrences.h"
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
+#include "views/week/week_view.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetView(kInputScreen, std::make_unique<InputScreen>(program, window, window.centralWidget(),
                                                                std::move(services)));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
+    window.SetView(kWeekView, std::make_unique<WeekView>(program, window, storeNewItem, deleteItem));
 }
 
 }  // namespace dz

@@ -34,6 +34,15 @@ protected:
         week.Paint();
     }
 
+    // Draws the week with its ladders opening at the hour, early enough
+    // that none of them is pulled back, the row of that hour selected.
+    void OpenAt(int hour)
+    {
+        program.listView.FirstStep = 2 * hour;
+        program.listView.RememberedStep = 2 * hour;
+        Draw();
+    }
+
     void Key(int key, KeyModifiers modifiers = {})
     {
         Buffer().ClearTextLog();

@@ -9,17 +9,7 @@ namespace {
 using testing::ElementsAre;
 using Rows = std::map<int, std::string>;
 
-class WeekViewPaintTest : public WeekViewFixture {
-protected:
-    // Draws the week with its ladders opening at the hour, early enough
-    // that none of them is pulled back.
-    void OpenAt(int hour)
-    {
-        program.listView.FirstStep = 2 * hour;
-        program.listView.RememberedStep = 2 * hour;
-        Draw();
-    }
-};
+class WeekViewPaintTest : public WeekViewFixture {};
 
 constexpr PackedDate kMonday = MakePackedDate(2001, 11, 26);
 constexpr PackedDate kSaturday = MakePackedDate(2001, 12, 1);
