@@ -109,6 +109,33 @@ TEST_F(RenderCommandTest, DrawsTheScheduleViewOfADayWithItsItems)
     EXPECT_EQ(Run({"render", "day", "--date", "2001/11/20", busy}), kToolUsage);
 }
 
+TEST_F(RenderCommandTest, DrawsTheWeekViewWithTheItemInItsDaysColumn)
+{
+    ItemRecord dentist = Item(kNovember20, "Dentist", 1, 10 * 64, 2);
+    dentist.ShowInWeek = 1;
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy = Schedule("busy.adb", {dentist});
+    std::vector<QImage> pictures;
+    for (const std::string& schedule : {empty, busy}) {
+        const std::string picture = PathOf("week.png");
+        // Selecting Thursday leaves Tuesday's column left of the times.
+        ASSERT_EQ(Run({"render", "week", "--date", "2001/11/22", schedule, picture}), kToolSuccess) << err.str();
+        pictures.emplace_back(QString::fromStdString(picture));
+    }
+    ASSERT_EQ(pictures[1].size(), QSize(240, 273));
+    EXPECT_EQ(pictures[1].pixel(30, 100), qRgb(0, 0, 0));  // the line between Sunday and Monday
+    QRect changed;
+    for (int y = 0; y < pictures[1].height(); ++y) {
+        for (int x = 0; x < pictures[1].width(); ++x) {
+            if (pictures[1].pixel(x, y) != pictures[0].pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.left(), 2 * 30 + 1);
+    EXPECT_LE(changed.right(), 3 * 30 - 1);
+    EXPECT_EQ(Run({"render", "week", "--date", "2001/11/22", busy}), kToolUsage);
+}
+
 TEST_F(RenderCommandTest, TakesTheSizeGiven)
 {
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
@@ -186,7 +213,7 @@ TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
     const std::string picture = PathOf("out.png");
     const std::vector<std::vector<std::string>> commandLines = {
         {"render", "month", schedule, picture},
-        {"render", "week", "--date", "2001/11/14", schedule, picture},
+        {"render", "year", "--date", "2001/11/14", schedule, picture},
         {"render", "month", "--date", "11/14", schedule, picture},
         {"render", "month", "--date", "2001/11/14", schedule},
         {"render", "month", "--date", "2001/11/14", schedule, picture, "extra"},

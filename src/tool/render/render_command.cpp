@@ -12,6 +12,7 @@
 #include "tool/tool_command.h"
 #include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
+#include "views/week/render_week.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -48,13 +49,31 @@ struct HeadlessProgram {
     Program program{{clock, ui, settingsBackend, codePage, files, dialogs, clipboard}};
 };
 
+std::optional<RenderedView> ViewNamed(const std::string& name)
+{
+    if (name == "month") return RenderedView::Month;
+    if (name == "day") return RenderedView::Day;
+    if (name == "week") return RenderedView::Week;
+    return std::nullopt;
+}
+
+QImage Render(Program& program, const RenderRequest& request)
+{
+    switch (request.view) {
+    case RenderedView::Day: return RenderScheduleView(program, request.date, request.width, request.height);
+    case RenderedView::Week: return RenderWeekView(program, request.date, request.width, request.height);
+    case RenderedView::Month: break;
+    }
+    return RenderMonthView(program, request.date, request.width, request.height);
+}
+
 }  // namespace
 
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err)
 {
-    if (arguments.empty() || (arguments[0] != "month" && arguments[0] != "day")) return std::nullopt;
-    RenderRequest request{arguments[0] == "day" ? RenderedView::Day : RenderedView::Month, 0, {}, {},
-                          kFreshClientWidth, kFreshViewHeight};
+    const std::optional<RenderedView> view = arguments.empty() ? std::nullopt : ViewNamed(arguments[0]);
+    if (!view) return std::nullopt;
+    RenderRequest request{*view, 0, {}, {}, kFreshClientWidth, kFreshViewHeight};
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -104,9 +123,7 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
         err << headless.ui.FailureReason("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    const QImage picture = request.view == RenderedView::Day
-                               ? RenderScheduleView(program, request.date, request.width, request.height)
-                               : RenderMonthView(program, request.date, request.width, request.height);
+    const QImage picture = Render(program, request);
     QImageWriter writer(QString::fromStdString(request.picture), "png");
     if (!writer.write(picture)) {
         err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString()
@@ -120,7 +137,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& er
 {
     const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
     if (!request) {
-        err << "usage: duzarodivaz-render month|day --date Y/M/D FILE OUT.png [--width W --height H]\n";
+        err << "usage: duzarodivaz-render month|day|week --date Y/M/D FILE OUT.png [--width W --height H]\n";
         return kToolUsage;
     }
     return RenderCommand(*request, err);

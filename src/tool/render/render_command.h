@@ -10,11 +10,12 @@
 namespace dz {
 
 // The views the companion draws.
-enum class RenderedView { Month, Day };
+enum class RenderedView { Month, Day, Week };
 
-// `month|day --date Y/M/D FILE OUT.png [--width W] [--height H]` (the words
-// after `duzarodivaz-tool render`): the month view or the schedule view of
-// the schedule FILE on that date, written as a PNG picture.
+// `month|day|week --date Y/M/D FILE OUT.png [--width W] [--height H]` (the
+// words after `duzarodivaz-tool render`): the month view, the schedule view
+// or the week view of the schedule FILE on that date, written as a PNG
+// picture.
 struct RenderRequest {
     RenderedView view = RenderedView::Month;
     PackedDate date = 0;
