@@ -23,6 +23,18 @@ using namespace store_test;
 
 constexpr PackedDate kNovember20 = MakePackedDate(2001, 11, 20);  // a Tuesday, column 2
 
+// The smallest box holding every pixel in which two pictures differ.
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
 class RenderCommandTest : public testing::Test {
 protected:
     std::string PathOf(const std::string& name) const { return temp.Path() + name; }
@@ -72,12 +84,7 @@ TEST_F(RenderCommandTest, DrawsAFreshViewAreaWithGridWeekendTintsAndTheItems)
     EXPECT_EQ(drawn.pixel(7 * 34, bottom), qRgb(0, 0, 0));    // the right one
     EXPECT_EQ(drawn.pixel(2, bottom), qRgb(0xFF, 0x55, 0x50));           // Sunday
     EXPECT_EQ(drawn.pixel(6 * 34 + 2, bottom), qRgb(0x50, 0x55, 0xFF));  // Saturday
-    QRect changed;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (drawn.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect changed = ChangedArea(plain, drawn);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_GE(changed.left(), 2 * 34 + 1);
     EXPECT_LE(changed.right(), 3 * 34 - 1);
@@ -98,12 +105,7 @@ TEST_F(RenderCommandTest, DrawsTheScheduleViewOfADayWithItsItems)
     ASSERT_EQ(pictures[1].size(), QSize(240, 273));
     EXPECT_EQ(pictures[1].pixel(0, 100), qRgb(0, 0, 0));  // the frame round the list
     // The item changes the list; below it only the day's underline.
-    QRect changed;
-    for (int y = 0; y < pictures[1].height(); ++y) {
-        for (int x = 0; x < pictures[1].width(); ++x) {
-            if (pictures[1].pixel(x, y) != pictures[0].pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_LT(changed.top(), 180);
     EXPECT_EQ(Run({"render", "day", "--date", "2001/11/20", busy}), kToolUsage);
@@ -124,12 +126,7 @@ TEST_F(RenderCommandTest, DrawsTheWeekViewWithTheItemInItsDaysColumn)
     }
     ASSERT_EQ(pictures[1].size(), QSize(240, 273));
     EXPECT_EQ(pictures[1].pixel(30, 100), qRgb(0, 0, 0));  // the line between Sunday and Monday
-    QRect changed;
-    for (int y = 0; y < pictures[1].height(); ++y) {
-        for (int x = 0; x < pictures[1].width(); ++x) {
-            if (pictures[1].pixel(x, y) != pictures[0].pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_GE(changed.left(), 2 * 30 + 1);
     EXPECT_LE(changed.right(), 3 * 30 - 1);

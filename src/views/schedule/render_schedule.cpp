@@ -8,12 +8,7 @@ namespace dz {
 
 QImage RenderScheduleView(Program& program, PackedDate date, int width, int height)
 {
-    program.shell.ViewMode = kScheduleView;
-    Surface& surface = PrepareRenderSurface(program, width, height);
-    program.grid.SetGridPackedDate(date, ShownRows::Six);
-    // As after the month view: the ladder opens at the start of the day.
-    program.listView.FirstStep = 2 * program.settings.DefStartTime;
-    program.listView.RememberedStep = program.listView.FirstStep;
+    Surface& surface = PrepareDayListRender(program, kScheduleView, date, width, height);
     DrawScheduleView(program, surface, ScheduleDraw{});
     return surface.Image().copy();
 }
