@@ -37,7 +37,7 @@ void DrawItemCell(WeekPainter& painter, int column, int row, const DayEntry& ent
 
 void ResetRows(WeekPainter& painter, int day)
 {
-    painter.state.WeekRowTable[static_cast<std::size_t>(day)].fill({0, 0, MakePackedTime(painter.startHour, 0)});
+    painter.state.WeekRowTable[static_cast<std::size_t>(day)].fill({0, 0, MakePackedTime(painter.layout.startHour, 0)});
 }
 
 void DrawUntimedCells(WeekPainter& painter, int day, int column)
@@ -59,12 +59,11 @@ void DrawTimedCells(WeekPainter& painter, int day, int column)
 {
     WeekViewState& state = painter.state;
     const std::size_t d = static_cast<std::size_t>(day);
-    WalkTimedRows(painter.layout, painter.List(day), state.timedScroll[d],
-                         [&](int row, const DayEntry& entry) {
-                             if (entry.IsItem()) DrawItemCell(painter, column, row, entry, EntryText(entry));
-                             state.Row(day, row) = {entry.serial, 1, entry.time};
-                             state.lastDrawnHour[d] = entry.time / 64;
-                         });
+    WalkTimedRows(painter.layout, painter.List(day), state.timedScroll[d], [&](int row, const DayEntry& entry) {
+        if (entry.IsItem()) DrawItemCell(painter, column, row, entry, EntryText(entry));
+        state.Row(day, row) = {entry.serial, 1, entry.time};
+        state.lastDrawnHour[d] = entry.time / 64;
+    });
 }
 
 // The ladder is first pulled back, a step at a time, while it would end

@@ -16,7 +16,6 @@ struct WeekPainter {
     const WeekLayout& layout;
     const std::array<DayList, kDayListSlots>& lists;
     WeekViewState& state;
-    int startHour = 8;  // DefStartTime as set, the time of rows that show nothing
 
     const DayList& List(int day) const { return lists[static_cast<std::size_t>(day)]; }
 };

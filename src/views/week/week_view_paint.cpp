@@ -142,7 +142,7 @@ void DrawWeekView(Program& program, WeekViewState& state, Surface& surface, Week
     kit.PrepareDrawKit(surface);
     kit.SelectFont(surface, KitFont::Small);
     if (level == WeekDraw::Rebuild) BuildWeek(program, state, layout);
-    WeekPainter painter{surface, kit, layout, program.dayLists.lists, state, program.settings.DefStartTime};
+    WeekPainter painter{surface, kit, layout, program.dayLists.lists, state};
     if (level != WeekDraw::TimeColumn) {
         surface.FillBox(QRect(0, 0, layout.clientWidth, layout.viewHeight));
         state.invertedDay = kNoWeekCell;
