@@ -104,6 +104,41 @@ TEST_F(WeekViewInputTest, DownScrollsTheUntimedItemsThenTheLadderUntilTheLastHou
     EXPECT_EQ(State().WeekSelectedRow, Layout().LastRow());
 }
 
+TEST_F(WeekViewInputTest, ListModeScrollsTheCursorDayAtItsEdges)
+{
+    SetViewHeight(6 * Layout().rowHeight + 2);
+    ASSERT_EQ(Layout().LastRow(), 4);
+    program.settings.DisplayMode = 1;
+    std::vector<ItemRecord> items;
+    for (std::uint32_t serial = 1; serial <= 7; ++serial)
+        items.push_back(DayViewItem(kWednesday, std::string(1, static_cast<char>('a' + serial - 1)), serial));
+    StoreItems(items);
+    Draw();
+    Key(vk::Home);
+    for (int i = 0; i < 8; ++i) Key(vk::Down);
+    EXPECT_EQ(State().WeekSelectedRow, 4);
+    EXPECT_EQ(State().listScroll[3], 3);  // one empty row below the last item
+    for (int i = 0; i < 4; ++i) Key(vk::Up);
+    EXPECT_EQ(State().WeekSelectedRow, 0);
+    Key(vk::Up);
+    EXPECT_EQ(State().listScroll[3], 2);
+    EXPECT_EQ(DayTexts(3), (Rows{{0, "c"}, {1, "d"}, {2, "e"}, {3, "f"}, {4, "g"}}));
+}
+
+TEST_F(WeekViewInputTest, WithFixedTimesADayStepRedrawsOnlyTheTimeColumn)
+{
+    for (const int weekFloat : {0, 1}) {
+        program.settings.WeekFloat = weekFloat;
+        program.grid.SetGridPackedDate(kWednesday, ShownRows::Five);
+        OpenAt(2);
+        Key(vk::Right);
+        EXPECT_EQ(Headers().empty(), weekFloat == 0) << weekFloat;
+        EXPECT_FALSE(CellInverted(4, 1)) << weekFloat;
+        EXPECT_TRUE(CellInverted(5, 1)) << weekFloat;
+        EXPECT_EQ(State().WeekSelectedRow, 1);
+    }
+}
+
 TEST_F(WeekViewInputTest, PageDownWithSyncShowsTheSameHoursInEveryColumn)
 {
     constexpr PackedDate kMonday = Date(2001, 11, 26);
