@@ -3,8 +3,7 @@
 // reads only each shown day's records, so a large schedule should cost
 // little more than a small one.
 
-#include "sample_schedule.h"
-#include "view_bench_program.h"
+#include "view_bench.h"
 #include "views/month/month_view_paint.h"
 #include "views/month/render_month.h"
 
@@ -18,17 +17,18 @@ constexpr PackedDate kShownDay = MakePackedDate(1951, 1, 15);
 
 void PaintMonthViewOfSchedule(benchmark::State& state)
 {
+    const OffscreenApplication application;
     ScheduleOnDisk schedule;
     schedule.Open(SampleSchedule(static_cast<int>(state.range(0))));
-    ViewBenchProgram bench(schedule);
-    Program& program = bench.program;
+    ProgramOnSchedule drawing(schedule);
+    Program& program = drawing.program;
     RenderMonthView(program, kShownDay, kFreshClientWidth, kFreshViewHeight);
 
     for (auto _ : state) {
         PaintMonthView(program, *program.backBuffer);
         benchmark::DoNotOptimize(program.backBuffer->Image().constBits());
     }
-    Require(bench.Quiet(), "paint without a message");
+    Require(schedule.ui.boxes == 0, "paint without a message");
 }
 
 BENCHMARK(PaintMonthViewOfSchedule)->ArgName("records")->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);

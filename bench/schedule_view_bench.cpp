@@ -4,8 +4,7 @@
 // only the shown day's records and one seek per calendar day, so a large
 // schedule should cost little more than a small one.
 
-#include "sample_schedule.h"
-#include "view_bench_program.h"
+#include "view_bench.h"
 #include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
 #include "views/schedule/schedule_view_paint.h"
@@ -17,29 +16,15 @@ namespace {
 
 // A day inside both sample schedules, filled up to the list's 128 entries.
 constexpr PackedDate kBusyDay = MakePackedDate(1951, 1, 15);
-constexpr int kBusyItems = 128;
-
-// The busy day's items, every seven minutes from midnight, each an hour long.
-void AddBusyDay(ScheduleOnDisk& schedule)
-{
-    Require(schedule.working.PrepareWorkingCopy(true), "prepare the working copy");
-    for (int i = 0; i < kBusyItems; ++i) {
-        ItemRecord item = SampleItem(kBusyDay, 1);
-        item.StartTime = static_cast<std::uint16_t>(MinutesToTime(7 * i));
-        item.EndTime = static_cast<std::uint16_t>(MinutesToTime(7 * i + 60));
-        item.Serial = kSampleSerial + 1 + static_cast<std::uint32_t>(i);
-        schedule.InsertItem(item);
-    }
-    Require(schedule.working.CommitWorkingCopy(), "commit the busy day");
-}
 
 void DrawScheduleViewOfBusyDay(benchmark::State& state)
 {
+    const OffscreenApplication application;
     ScheduleOnDisk schedule;
     schedule.Open(SampleSchedule(static_cast<int>(state.range(0))));
-    AddBusyDay(schedule);
-    ViewBenchProgram bench(schedule);
-    Program& program = bench.program;
+    AddBusyDay(schedule, kBusyDay, kSampleSerial + 1);
+    ProgramOnSchedule drawing(schedule);
+    Program& program = drawing.program;
     RenderScheduleView(program, kBusyDay, kFreshClientWidth, kFreshViewHeight);
     Require(program.dayLists.lists[0].EntryCount() == kDayListCapacity, "a full day list");
 
@@ -47,7 +32,7 @@ void DrawScheduleViewOfBusyDay(benchmark::State& state)
         DrawScheduleView(program, *program.backBuffer, ScheduleDraw{});
         benchmark::DoNotOptimize(program.backBuffer->Image().constBits());
     }
-    Require(bench.Quiet(), "draw without a message");
+    Require(schedule.ui.boxes == 0, "draw without a message");
 }
 
 BENCHMARK(DrawScheduleViewOfBusyDay)->ArgName("records")->Arg(1000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
 #include "views/three_month/three_month_view.h"
+#include "views/week/week_view.h"
 #include "views/todo/todo_view.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetMemoPad([screen = inputScreen.get()] { return screen->Form().MemoPad(); });
     window.SetView(kInputScreen, std::move(inputScreen));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
+    window.SetView(kWeekView, std::make_unique<WeekView>(program, window, storeNewItem, deleteItem));
     window.SetView(kThreeMonthView, std::make_unique<ThreeMonthView>(program, window, storeNewItem, deleteItem));
 
     const ReplaceCurrentItem replaceItem = [&program, &window](const BeforeCopy& before) {

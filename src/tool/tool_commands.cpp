@@ -24,7 +24,7 @@ constexpr std::array kCommands = {
                 ImportCsvCommand},
     ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsCommand},
     ToolCommand{"import-ics", "FILE IN.ics", ImportIcsCommand},
-    ToolCommand{"render", "month|day|todo|three --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
+    ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
 };
 
 int Usage(std::ostream& err)

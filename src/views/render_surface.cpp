@@ -15,4 +15,15 @@ Surface& PrepareRenderSurface(Program& program, int width, int height)
     return *program.backBuffer;
 }
 
+Surface& PrepareDayListRender(Program& program, int viewMode, PackedDate date, int width, int height)
+{
+    program.shell.ViewMode = viewMode;
+    Surface& surface = PrepareRenderSurface(program, width, height);
+    program.grid.SetGridPackedDate(date, viewMode == kScheduleView || viewMode == kThreeMonthView ? ShownRows::Six
+                                                                                        : ShownRows::Five);
+    program.listView.FirstStep = 2 * program.settings.DefStartTime;
+    program.listView.RememberedStep = program.listView.FirstStep;
+    return surface;
+}
+
 }  // namespace dz

@@ -23,6 +23,18 @@ using namespace store_test;
 
 constexpr PackedDate kNovember20 = MakePackedDate(2001, 11, 20);  // a Tuesday, column 2
 
+// The smallest box holding every pixel in which two pictures differ.
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
 class RenderCommandTest : public testing::Test {
 protected:
     std::string PathOf(const std::string& name) const { return temp.Path() + name; }
@@ -72,12 +84,7 @@ TEST_F(RenderCommandTest, DrawsAFreshViewAreaWithGridWeekendTintsAndTheItems)
     EXPECT_EQ(drawn.pixel(7 * 34, bottom), qRgb(0, 0, 0));    // the right one
     EXPECT_EQ(drawn.pixel(2, bottom), qRgb(0xFF, 0x55, 0x50));           // Sunday
     EXPECT_EQ(drawn.pixel(6 * 34 + 2, bottom), qRgb(0x50, 0x55, 0xFF));  // Saturday
-    QRect changed;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (drawn.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect changed = ChangedArea(plain, drawn);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_GE(changed.left(), 2 * 34 + 1);
     EXPECT_LE(changed.right(), 3 * 34 - 1);
@@ -98,27 +105,32 @@ TEST_F(RenderCommandTest, DrawsTheScheduleViewOfADayWithItsItems)
     ASSERT_EQ(pictures[1].size(), QSize(240, 273));
     EXPECT_EQ(pictures[1].pixel(0, 100), qRgb(0, 0, 0));  // the frame round the list
     // The item changes the list; below it only the day's underline.
-    QRect changed;
-    for (int y = 0; y < pictures[1].height(); ++y) {
-        for (int x = 0; x < pictures[1].width(); ++x) {
-            if (pictures[1].pixel(x, y) != pictures[0].pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_LT(changed.top(), 180);
     EXPECT_EQ(Run({"render", "day", "--date", "2001/11/20", busy}), kToolUsage);
 }
 
-// The box round every pixel that differs between two pictures of one size.
-QRect ChangedArea(const QImage& before, const QImage& after)
+TEST_F(RenderCommandTest, DrawsTheWeekViewWithTheItemInItsDaysColumn)
 {
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
+    ItemRecord dentist = Item(kNovember20, "Dentist", 1, 10 * 64, 2);
+    dentist.ShowInWeek = 1;
+    const std::string empty = Schedule("empty.adb", {});
+    const std::string busy = Schedule("busy.adb", {dentist});
+    std::vector<QImage> pictures;
+    for (const std::string& schedule : {empty, busy}) {
+        const std::string picture = PathOf("week.png");
+        // Selecting Thursday leaves Tuesday's column left of the times.
+        ASSERT_EQ(Run({"render", "week", "--date", "2001/11/22", schedule, picture}), kToolSuccess) << err.str();
+        pictures.emplace_back(QString::fromStdString(picture));
     }
-    return changed;
+    ASSERT_EQ(pictures[1].size(), QSize(240, 273));
+    EXPECT_EQ(pictures[1].pixel(30, 100), qRgb(0, 0, 0));  // the line between Sunday and Monday
+    const QRect changed = ChangedArea(pictures[0], pictures[1]);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.left(), 2 * 30 + 1);
+    EXPECT_LE(changed.right(), 3 * 30 - 1);
+    EXPECT_EQ(Run({"render", "week", "--date", "2001/11/22", busy}), kToolUsage);
 }
 
 TEST_F(RenderCommandTest, DrawsTheToDoViewCountingFromTheDateGiven)
@@ -248,7 +260,7 @@ TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
     const std::string picture = PathOf("out.png");
     const std::vector<std::vector<std::string>> commandLines = {
         {"render", "month", schedule, picture},
-        {"render", "week", "--date", "2001/11/14", schedule, picture},
+        {"render", "year", "--date", "2001/11/14", schedule, picture},
         {"render", "month", "--date", "11/14", schedule, picture},
         {"render", "month", "--date", "2001/11/14", schedule},
         {"render", "month", "--date", "2001/11/14", schedule, picture, "extra"},

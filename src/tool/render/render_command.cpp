@@ -14,6 +14,7 @@
 #include "views/schedule/render_schedule.h"
 #include "views/three_month/render_three_month.h"
 #include "views/todo/render_todo.h"
+#include "views/week/render_week.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,9 +29,10 @@ namespace dz {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, RenderedView>, 4> kViewNames = {{
+constexpr std::array<std::pair<const char*, RenderedView>, 5> kViewNames = {{
     {"month", RenderedView::Month},
     {"day", RenderedView::Day},
+    {"week", RenderedView::Week},
     {"todo", RenderedView::ToDo},
     {"three", RenderedView::ThreeMonth},
 }};
@@ -63,6 +65,7 @@ QImage RenderView(Program& program, const RenderRequest& request)
 {
     switch (request.view) {
     case RenderedView::Day: return RenderScheduleView(program, request.date, request.width, request.height);
+    case RenderedView::Week: return RenderWeekView(program, request.date, request.width, request.height);
     case RenderedView::ToDo: return RenderToDoView(program, request.date, request.width, request.height);
     case RenderedView::ThreeMonth:
         return RenderThreeMonthView(program, request.date, request.width, request.height);
@@ -156,7 +159,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& er
 {
     const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
     if (!request) {
-        err << "usage: duzarodivaz-render month|day|todo|three --date Y/M/D FILE OUT.png [--width W --height H]\n";
+        err << "usage: duzarodivaz-render month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]\n";
         return kToolUsage;
     }
     return RenderCommand(*request, err);

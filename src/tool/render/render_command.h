@@ -10,12 +10,13 @@
 namespace dz {
 
 // The views the companion draws.
-enum class RenderedView { Month, Day, ToDo, ThreeMonth };
+enum class RenderedView { Month, Day, Week, ToDo, ThreeMonth };
 
-// `month|day|todo|three --date Y/M/D FILE OUT.png [--width W] [--height H]`
-// (the words after `duzarodivaz-tool render`): the month, schedule, ToDo or
-// three-month view of the schedule FILE on that date, written as a PNG
-// picture. The ToDo view counts its days from that date as today.
+// `month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W]
+// [--height H]` (the words after `duzarodivaz-tool render`): the month,
+// schedule, week, ToDo or three-month view of the schedule FILE on that
+// date, written as a PNG picture. The ToDo view counts its days from that
+// date as today.
 struct RenderRequest {
     RenderedView view = RenderedView::Month;
     PackedDate date = 0;

@@ -1,6 +1,7 @@
 #include "views/schedule/day_rows.h"
 
 #include "program/program.h"
+#include "views/remembered_step.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_rows.h"
 
@@ -19,12 +20,6 @@ void RebuildDayList(Program& program, const ScheduleLayout& layout, PackedDate d
     request.steps = {layout.halfHours, layout.finalHour};
     BuildDayList({program.store, program.item, program.seams.codePage}, request, program.dayLists.lists[0],
                  program.dayLists.load);
-}
-
-void OpenAtStartOfDay(Program& program)
-{
-    program.listView.FirstStep = 2 * program.settings.DefStartTime;
-    program.listView.RememberedStep = program.listView.FirstStep;
 }
 
 void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout& layout)
@@ -75,13 +70,8 @@ void DrawDayRows(Program& program, Surface& surface, const ScheduleLayout& layou
 
 void RememberSelectedStep(ListViewState& state, const ScheduleLayout& layout)
 {
-    const VisibleRow& row = state.RowTable[static_cast<std::size_t>(state.SelectedRow)];
-    if (row.serial != 0 && row.timed == 0)
-        state.RememberedStep = kUntimedStep;
-    else if (layout.listMode && row.serial == 0)
-        state.RememberedStep = kEmptyListRowStep;
-    else
-        state.RememberedStep = StepIndex(row.time, layout.halfHours);
+    state.RememberedStep = RememberedStepOf(state.RowTable[static_cast<std::size_t>(state.SelectedRow)],
+                                            layout.listMode, layout.halfHours);
 }
 
 }  // namespace dz

@@ -17,9 +17,6 @@ struct ScheduleLayout;
 // Reads the day's items, with their locations, into day list slot 0.
 void RebuildDayList(Program& program, const ScheduleLayout& layout, PackedDate date, DayViewFilter filter);
 
-// A headless picture's list opens at the start of the working day.
-void OpenAtStartOfDay(Program& program);
-
 // The ladder opens at FirstStep: the first timed entry at or after it.
 void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout& layout);
 

@@ -2,6 +2,7 @@
 
 #include "views/draw_kit.h"
 #include "views/schedule/schedule_texts.h"
+#include "views/time_marks.h"
 
 #include <algorithm>
 
@@ -9,11 +10,6 @@ namespace dz {
 
 namespace {
 
-// The a/p/m marks beside the time labels: "a" at the first morning row, "p"
-// at the first one after noon, "m" at the first one after midnight.
-constexpr char16_t kMarks[] = u"a p m ";
-constexpr int kAfterNoonMark = 2;
-constexpr int kAfterMidnightMark = 4;
 // Right of an icon the text moves this far.
 constexpr int kIconIndent = 14;
 
@@ -60,9 +56,9 @@ void DrawTimeLabel(RowPainter& painter, int top, PackedTime time, int mark)
     const int bottom = top + layout.midHeight;
     painter.surface.DrawTextIn(CornerBox(geometry.labelLeft, top, geometry.labelRight, bottom),
                                RowTimeLabel(time, layout.twelveHour), HorizontalAlign::Right);
-    if (layout.twelveHour && kMarks[mark] != u' ')
+    if (layout.twelveHour && kTimeMarks[mark] != u' ')
         painter.surface.DrawTextIn(CornerBox(geometry.labelRight + 1, top, geometry.markRight, bottom),
-                                   QString(QChar(kMarks[mark])));
+                                   QString(QChar(kTimeMarks[mark])));
 }
 
 void DrawBars(RowPainter& painter, int row, std::uint16_t bars)
@@ -148,14 +144,6 @@ void ClearListArea(RowPainter& painter)
     painter.surface.FillBox(painter.geometry.pullBackClear);
 }
 
-int ListMarkBefore(int mark, int hour)
-{
-    if (mark == 0 && hour > 12) mark = kAfterNoonMark;
-    if (mark == 2 && hour > 24) mark = kAfterMidnightMark;
-    if ((mark == 1 && hour > 12) || (mark == 3 && hour > 24)) ++mark;
-    return mark;
-}
-
 }  // namespace
 
 RowGeometry ScheduleRowGeometry(const ScheduleLayout& layout)
@@ -202,7 +190,7 @@ void DrawListRows(RowPainter& painter)
         if (entry.timed) {
             mark = ListMarkBefore(mark, HourOf(entry.time));
             DrawTimeLabel(painter, painter.geometry.timedTop + row * layout.midHeight, entry.time, mark);
-            if (mark % 2 == 0) ++mark;
+            mark = ListMarkAfter(mark);
         }
         DrawItemRow(painter, painter.geometry.textLeft, painter.geometry.listItemTop + row * layout.midHeight, entry,
                     ItemText(entry, true));

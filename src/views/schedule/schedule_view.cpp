@@ -38,6 +38,6 @@ void ScheduleView::OnTap(int x, int y) { ScheduleTap(context_, x, y); }
 
 void ScheduleView::OnDoubleTap(int x, int y) { ScheduleDoubleTap(context_, x, y); }
 
-void ScheduleView::DeleteSelected() { DeleteSelectedItem(context_, true, false); }
+void ScheduleView::DeleteSelected() { DeleteSelectedRow(context_); }
 
 }  // namespace dz

@@ -1,27 +1,11 @@
 #pragma once
 
-#include "repeat/item_change.h"
-#include "views/store_new_item.h"
-#include "program/view.h"
-
-#include <functional>
+#include "views/item_view_context.h"
 
 namespace dz {
 
-class Program;
-
-// Deletes the records of the current item, all of its days or the one of
-// its KeyDate, as DeleteItemOccurrences does. True when the delete ran or
-// started.
-using DeleteCurrentItem = std::function<bool(Occurrences occurrences)>;
-
 // What the schedule view's input handlers act on.
-struct ScheduleViewContext {
-    Program& program;
-    ViewShell& shell;
-    StoreNewItem storeItem;
-    DeleteCurrentItem deleteItem;
-};
+using ScheduleViewContext = ItemViewContext;
 
 // Up and Down move the selection and scroll the list, Page Up and Down
 // scroll the ladder, Home and End jump, Left and Right step a day,
@@ -41,10 +25,7 @@ void ScheduleTap(ScheduleViewContext& context, int x, int y);
 // A double tap on a row opens it in the input screen.
 void ScheduleDoubleTap(ScheduleViewContext& context, int x, int y);
 
-// Deletes the selected item after the questions the settings ask for:
-// whether to delete at all (when `confirm`), and for an item of several
-// days whether all of them go. Puts its text on the clipboard first when
-// `toClipboard`. False when nothing was deleted.
-bool DeleteSelectedItem(ScheduleViewContext& context, bool confirm, bool toClipboard);
+// The delete command (削除) on the selected row's item.
+void DeleteSelectedRow(ScheduleViewContext& context);
 
 }  // namespace dz

@@ -7,6 +7,7 @@
 #include "views/schedule/schedule_rows.h"
 #include "views/schedule/schedule_texts.h"
 #include "views/schedule/small_calendars.h"
+#include "views/remembered_step.h"
 
 #include <algorithm>
 

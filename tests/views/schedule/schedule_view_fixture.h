@@ -100,15 +100,16 @@ protected:
         ItemRecord item;
     };
     std::vector<DeleteCall> deleteCalls;
-    // Writes and deletes that only record what they were asked.
-    StoreNewItem RecordingStore()
+
+    // Item writes that only record what they were asked.
+    StoreNewItem RecordStores()
     {
         return [this](bool all, bool flag) {
             storeCalls.push_back({all, flag, program.item});
             return true;
         };
     }
-    DeleteCurrentItem RecordingDelete()
+    DeleteCurrentItem RecordDeletes()
     {
         return [this](Occurrences occurrences) {
             deleteCalls.push_back({occurrences, program.item});
@@ -116,7 +117,7 @@ protected:
         };
     }
 
-    ScheduleView day{program, shell, RecordingStore(), RecordingDelete()};
+    ScheduleView day{program, shell, RecordStores(), RecordDeletes()};
 };
 
 }  // namespace dz

@@ -47,7 +47,7 @@ protected:
         return {box.center().x(), box.center().y() + kCommandBar};
     }
 
-    ThreeMonthView view3{program, shell, RecordingStore(), RecordingDelete()};
+    ThreeMonthView view3{program, shell, RecordStores(), RecordDeletes()};
 };
 
 }  // namespace dz

@@ -106,7 +106,7 @@ protected:
     }
 
     bool shift = false;
-    ToDoView todo{program, shell, RecordingStore(),
+    ToDoView todo{program, shell, RecordStores(),
                   [this](const BeforeCopy& before) {
                       return StoreItemWithOccurrences(Changes(), program.item, before, Occurrences::ThisRecord,
                                                       SaveStyle::Interactive);

@@ -1,0 +1,56 @@
+#include "program/command_ids.h"
+#include "program/program.h"
+#include "views/selected_item.h"
+#include "views/typed_new_item.h"
+#include "views/week/week_view_handlers.h"
+
+namespace dz {
+
+namespace {
+
+// The cut asks its questions in English.
+constexpr DeleteQuestions kCutQuestions{u"Delete Highlighted Item?", u"Delete", u"Delete All Item?",
+                                        u"Repeat Delete"};
+
+SelectedItem SelectedCellItem(WeekViewContext& context)
+{
+    return {context.program, context.shell, context.storeItem, context.deleteItem, SelectedCell(context)};
+}
+
+}  // namespace
+
+VisibleRow& SelectedCell(WeekViewContext& context)
+{
+    return context.state.Row(context.program.grid.cursor.column, context.state.WeekSelectedRow);
+}
+
+void DeleteSelectedCell(WeekViewContext& context)
+{
+    DeleteSelectedItem(SelectedCellItem(context), kDeleteQuestions, true, false);
+}
+
+void WeekChar(WeekViewContext& context, char16_t character)
+{
+    Program& program = context.program;
+    switch (character) {
+    case ch::CtrlC:
+        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedCellItem(context));
+        return;
+    case ch::CtrlV: PasteOnCursorDay(SelectedCellItem(context), true); return;
+    case ch::CtrlX: DeleteSelectedItem(SelectedCellItem(context), kCutQuestions, true, true); return;
+    case ch::CtrlZ:
+        // Swapping the files under a running save would lose it.
+        if (program.runner.RefusedWhileBusy()) return;
+        program.store.SwapWithPrevious();
+        context.shell.RedrawView();
+        return;
+    case ch::Return:
+        if (!program.runner.SaveInProgress) context.shell.SendCommand(cmd::Input);
+        return;
+    case ch::Escape: context.shell.SendCommand(cmd::MonthView); return;
+    default: break;
+    }
+    if (character >= u' ') StartTypedItem(program, context.shell, character);
+}
+
+}  // namespace dz
