@@ -3,14 +3,9 @@
 # alarm, and a later start with AppRunAtTime makes the running program show
 # the notice, which OK closes. Keeps a screenshot of the notice.
 # Usage: alarm.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_session.sh" "$@"
 command -v xclip >/dev/null 2>&1 || { echo "skipped: xclip is not installed"; exit 77; }
 [ "$(date +%H:%M)" = "23:59" ] && { echo "skipped: the item's alarm minute is now"; exit 77; }
-mkdir -p "$shots"
 # Wake-ups stay inside the program under test: no user systemd is reached.
 unset DBUS_SESSION_BUS_ADDRESS
 

@@ -5,15 +5,10 @@
 # menu, and the end by SIGTERM even when the settings cannot be saved.
 # Keeps a screenshot of every step.
 # Usage: desktop_window.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
 screen=1280x800
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/desktop_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/desktop_$1.png"; }
+shot_prefix=desktop
 window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
 # Rows of the picture's area (x y w h) that are black from its left edge
 # across 95 % of its width: the month grid's full-width lines.

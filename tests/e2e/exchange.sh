@@ -6,14 +6,9 @@
 # they stand), and the tool lists them there. Keeps a screenshot of the
 # range dialog and of the end.
 # Usage: exchange.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/exchange_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/exchange_$1.png"; }
+shot_prefix=exchange
 # Types a path into the file dialog that has just opened.
 choose_file() {
   sleep 1

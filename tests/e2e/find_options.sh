@@ -5,14 +5,9 @@
 # on the options sheet and seen in the views. Keeps a screenshot of every
 # step.
 # Usage: find_options.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/find_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/find_$1.png"; }
+shot_prefix=find
 # Waits up to five seconds for a stored item of that title on that date.
 wait_for_item() {
   for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q "^$1"$'\t.*\t'"$2\$" && return 0; sleep 0.1; done

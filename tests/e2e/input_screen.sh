@@ -3,14 +3,9 @@
 # time whose end follows it, Enter; the item is stored and the month view is
 # back. Then Ctrl+I and Esc store nothing. Keeps a screenshot of every step.
 # Usage: input_screen.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/input_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/input_$1.png"; }
+shot_prefix=input
 records() { "$tool" list "$work/plan.adb" | wc -l; }
 
 start_program

@@ -6,12 +6,7 @@
 # opened again, its title changed for all days, and 戻す takes it back.
 # Keeps a screenshot of every step.
 # Usage: input_walk.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 # The item repeats monthly on today's day of the month for a year: one
 # occurrence in each of the thirteen months that has the day. On 29
 # February the year-later end date does not exist, as the dialog says.
@@ -23,7 +18,7 @@ for m in $(seq 0 12); do
   date -d "$month-$day" >/dev/null 2>&1 && expected=$((expected + 1))
 done
 
-shoot() { sleep 0.7; import -window root "$shots/walk_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/walk_$1.png"; }
+shot_prefix=walk
 titled() { "$tool" list "$work/plan.adb" | grep -c $'\t'"$1"'$'; }
 # Waits up to five seconds for COUNT records titled TITLE.
 wait_for_titled() {

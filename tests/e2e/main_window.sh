@@ -2,11 +2,8 @@
 # Starts the real program in a virtual X server, checks that it is the one
 # window called "Pelrin++" and that a second start hands over and ends, and
 # keeps a screenshot of the window.
-# Usage: main_window.sh PROGRAM SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-shots=$2
-source "$(dirname "$0")/x_session.sh"
+# Usage: main_window.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
+source "$(dirname "$0")/x_session.sh" "$@"
 
 start_program
 app=${app_pids[0]}
@@ -26,7 +23,6 @@ count=$(xwininfo -root -tree | grep -c '"Pelrin++"')
 [ "$count" = 1 ] || { echo "FAIL: $count windows titled Pelrin++"; exit 1; }
 kill -0 "$app" || { echo "FAIL: the first instance ended"; exit 1; }
 
-mkdir -p "$shots"
 sleep 0.5
 import -window root "$shots/main_window.png" || { echo "FAIL: no screenshot"; exit 1; }
 echo "screenshot: $shots/main_window.png"

@@ -4,15 +4,10 @@
 # move with the keys and the stylus, close, start again and find the same
 # schedule open. Keeps a screenshot of every step.
 # Usage: month_view.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_session.sh" "$@"
 command -v xclip >/dev/null 2>&1 || { echo "skipped: xclip is not installed"; exit 77; }
-mkdir -p "$shots"
 
-shoot() { sleep 0.7; import -window root "$shots/month_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/month_$1.png"; }
+shot_prefix=month
 # Pixels of the light-green colour category in the last screenshot.
 green_pixels() {
   convert "$shots/month_$1.png" -fill black +opaque '#8CFF91' -fill white -opaque '#8CFF91' \

@@ -3,15 +3,10 @@
 # day, the keys moving through days, an item copied to the next day and the
 # copy taken back, then the item deleted. Keeps a screenshot of every step.
 # Usage: schedule_view.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_session.sh" "$@"
 command -v xclip >/dev/null 2>&1 || { echo "skipped: xclip is not installed"; exit 77; }
-mkdir -p "$shots"
 
-shoot() { sleep 0.7; import -window root "$shots/day_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/day_$1.png"; }
+shot_prefix=day
 meetings() { "$tool" list "$work/plan.adb" | grep -c $'\tMeeting$'; }
 # Waits up to five seconds for the number of stored meetings.
 wait_for_meetings() {

@@ -3,14 +3,9 @@
 # due today marked done with Delete, Esc back to the month view, then the
 # three-month view walking its calendars. Keeps a screenshot of every step.
 # Usage: todo_three_month.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/todo_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/todo_$1.png"; }
+shot_prefix=todo
 today=$(date +%Y/%-m/%-d)
 
 "$tool" new "$work/plan.adb" >/dev/null || fail "no schedule"

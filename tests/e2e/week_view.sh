@@ -4,14 +4,9 @@
 # from a cell with Enter and by typing, and the way back. Keeps a
 # screenshot of every step.
 # Usage: week_view.sh PROGRAM TOOL SCREENSHOT_DIR     (exit 77 = skipped)
-set -u
-program=$1
-tool=$2
-shots=$3
-source "$(dirname "$0")/x_session.sh"
-mkdir -p "$shots"
+source "$(dirname "$0")/x_session.sh" "$@"
 
-shoot() { sleep 0.7; import -window root "$shots/week_$1.png" || fail "no screenshot $1"; echo "screenshot: $shots/week_$1.png"; }
+shot_prefix=week
 today=$(date +%Y/%-m/%-d)
 # Waits up to five seconds for a line of the schedule's list.
 wait_for_item() {

@@ -1,6 +1,13 @@
 # Shared by the end-to-end scripts: a virtual X server with a small window
 # manager, private settings and runtime folders, and helpers to find and
-# photograph the program's window. Source it; it sets $work and cleans up.
+# photograph the program's window. Source it with the script's arguments
+# (PROGRAM TOOL SCREENSHOT_DIR); it sets $program, $tool, $shots and $work,
+# and cleans up.
+set -u
+program=$1
+tool=$2
+shots=$3
+mkdir -p "$shots"
 for needed in Xvfb twm xwininfo xdotool import; do
   if ! command -v "$needed" >/dev/null 2>&1; then
     echo "skipped: $needed is not installed"
@@ -100,4 +107,12 @@ new_schedule() {
   [ -f "$1" ] || fail "新規 did not create the schedule"
   xdotool windowfocus "$id"
   sleep 0.3
+}
+
+# A screenshot of the whole screen as $shots/${shot_prefix}_NAME.png, once
+# the program had time to draw.
+shoot() {
+  sleep 0.7
+  import -window root "$shots/${shot_prefix}_$1.png" || fail "no screenshot $1"
+  echo "screenshot: $shots/${shot_prefix}_$1.png"
 }
