@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +39,16 @@
 namespace dz {
 
 namespace {
+
+// A menu line with its accelerator beside it, as desktop menus show them.
+// Shown only: the accelerators themselves are the window's shortcuts.
+QString MenuText(const MenuEntry& entry)
+{
+    const std::string_view keys = ShortcutOf(entry.command);
+    if (keys.empty()) return ToQString(entry.text);
+    const QKeySequence sequence(QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
+    return ToQString(entry.text) + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
+}
 
 constexpr int kTimerPeriodMs = 100;
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
@@ -150,7 +161,7 @@ void MainWindow::CreateMenuBar()
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(ToQString(entry.text));
+            QAction* action = menu->addAction(MenuText(entry));
             action->setData(entry.command);
             action->setEnabled(!entry.grayed);
             connect(action, &QAction::triggered, this,
@@ -159,7 +170,7 @@ void MainWindow::CreateMenuBar()
     }
     commandBarMenu_->addSeparator();
     const MenuEntry exitEntry = CommandBarExitEntry();
-    QAction* exitAction = commandBarMenu_->addAction(ToQString(exitEntry.text));
+    QAction* exitAction = commandBarMenu_->addAction(MenuText(exitEntry));
     exitAction->setData(exitEntry.command);
     connect(exitAction, &QAction::triggered, this,
             [this, id = exitEntry.command] { OnCommand(id); });

@@ -113,6 +113,18 @@ std::u16string_view CommandBarMenuTitle() { return u"＊"; }
 
 std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
 
+std::string_view ShortcutOf(int command)
+{
+    // The clipboard keys and 戻す reach the views as characters, not as
+    // accelerators; their menu lines name them all the same.
+    constexpr Accelerator kCharacterKeys[] = {
+        {"Ctrl+X", cmd::Cut}, {"Ctrl+C", cmd::Copy}, {"Ctrl+V", cmd::Paste}, {"Ctrl+Z", cmd::Undo}};
+    for (const std::span<const Accelerator> table : {std::span<const Accelerator>(kAccelerators), std::span<const Accelerator>(kCharacterKeys)})
+        for (const Accelerator& accelerator : table)
+            if (accelerator.command == command) return accelerator.keys;
+    return {};
+}
+
 std::span<const ToolbarSlot> ToolbarLayout() { return kToolbar; }
 
 }  // namespace dz

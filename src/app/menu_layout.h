@@ -30,6 +30,9 @@ struct Accelerator {
     int command;
 };
 std::span<const Accelerator> AcceleratorTable();
+// The first accelerator of a command, shown beside it in the menu; empty
+// for a command without one.
+std::string_view ShortcutOf(int command);
 
 // A toolbar slot: a gap when command is 0, else a button showing image
 // `image` of the toolbar strip.

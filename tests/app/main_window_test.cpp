@@ -34,7 +34,7 @@ std::vector<MenuLine> LinesOf(const QMenu* menu)
         if (action->isSeparator())
             lines.push_back({QString(), 0, true});
         else
-            lines.push_back({action->text(), action->data().toInt(), action->isEnabled()});
+            lines.push_back({action->text().section(QLatin1Char('\t'), 0, 0), action->data().toInt(), action->isEnabled()});
     }
     return lines;
 }
@@ -89,6 +89,25 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
             EXPECT_EQ(lines[i].enabled, expected[m][i].enabled) << m << "/" << i;
         }
     }
+}
+
+// Each menu line names its key, as desktop menus do.
+TEST_F(MainWindowTest, MenuLinesShowTheirAccelerators)
+{
+    MainWindow window(program);
+    const QList<QAction*> top = window.CommandBarMenu()->actions();
+    const struct {
+        int menu;
+        int line;
+        QString text;
+    } cases[] = {
+        {1, 5, QString::fromUtf8("戻す\tCtrl+Z")},
+        {2, 0, QString::fromUtf8("入力\tCtrl+I")},
+        {3, 2, QString::fromUtf8("検索\tCtrl+F")},
+        {1, 7, QString::fromUtf8("ｶｯﾄ\tCtrl+X")},
+        {4, 0, QString::fromUtf8("索引")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(top[c.menu]->menu()->actions()[c.line]->text(), c.text);
 }
 
 TEST_F(MainWindowTest, CommandBarIsOneRowOfMenuButtonAndNineImageButtons)
