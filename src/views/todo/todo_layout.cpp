@@ -14,7 +14,11 @@ ToDoLayout ToDoLayoutOf(const ScreenMetrics& screen, const DrawKit& kit)
     layout.width = screen.ClientWidth - 2;
     layout.smallHeight = std::max(kit.SmallHeight(), 1);
     layout.bigHeight = std::max(kit.BigHeight(), 1);
-    layout.bigCharWidth = std::max(kit.BigCharWidth(), 1);
+    // The columns count in the big font's character width, as on the pocket
+    // screen. A desktop font is wider than the device's, and there the title
+    // column would start past the row's end: the columns narrow instead, so
+    // that the titles keep at least a third of the row.
+    layout.bigCharWidth = std::max(std::min(kit.BigCharWidth(), layout.width * 2 / 3 / kTitleColumn), 1);
     layout.rows = std::clamp((screen.ViewHeight - layout.smallHeight - 6) / layout.bigHeight, 1, kMaxListRows);
     return layout;
 }

@@ -1,3 +1,4 @@
+#include "views/todo/todo_layout.h"
 #include "views/todo/todo_texts.h"
 #include "views/todo/todo_view_fixture.h"
 #include "views/todo/todo_view_paint.h"
@@ -19,6 +20,19 @@ TEST_F(ToDoViewPaintTest, RowsShowDueDateTimeDaysLeftAndText)
     Paint();
     EXPECT_THAT(Rows(), ElementsAre("11月 26 2001|-2|late", "11月 28 2001| 1:30p|0|today", "12月 13 2001| 1:00m|15|soon"));
     EXPECT_EQ(InvertedRow(), 0);
+}
+
+// Whatever the font, the titles keep a third of the row to show in.
+TEST_F(ToDoViewPaintTest, TheTitleColumnStaysInsideTheRow)
+{
+    StoreItems({Task("Quarterly report", 1, 3)});
+    Paint();
+    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
+    EXPECT_LE(layout.TitleLeft(), layout.width - layout.width / 3 + 1);
+    bool titleShown = false;
+    for (const DrawnText& drawn : program.backBuffer->TextLog())
+        if (drawn.text == "Quarterly report") titleShown = drawn.box.left() + 20 < layout.width;
+    EXPECT_TRUE(titleShown);
 }
 
 TEST_F(ToDoViewPaintTest, ShiftListsEveryToDoItem)
