@@ -42,7 +42,7 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
     std::optional<PackedDate> date;
     if (arguments.size() == 3 && arguments[1] == "--date") {
-        date = DateOption(arguments[2]);
+        date = DateOption(arguments[1], arguments[2], err);
         if (!date) return kToolUsage;
     } else if (arguments.size() != 1) {
         return kToolUsage;

@@ -31,7 +31,7 @@ std::optional<int> DaysOption(const std::string& text)
     return days;
 }
 
-std::optional<AgendaOptions> ReadOptions(const ToolArguments& arguments)
+std::optional<AgendaOptions> ReadOptions(const ToolArguments& arguments, std::ostream& err)
 {
     AgendaOptions options;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -43,7 +43,7 @@ std::optional<AgendaOptions> ReadOptions(const ToolArguments& arguments)
         if (i + 1 >= arguments.size()) return std::nullopt;
         const std::string& value = arguments[++i];
         if (name == "--date") {
-            options.date = DateOption(value);
+            options.date = DateOption(name, value, err);
             if (!options.date) return std::nullopt;
         } else if (name == "--days") {
             const std::optional<int> days = DaysOption(value);
@@ -85,7 +85,7 @@ void WriteDay(PackedDate date, const DayList& list, std::ostream& out)
 int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty()) return kToolUsage;
-    const std::optional<AgendaOptions> options = ReadOptions(arguments);
+    const std::optional<AgendaOptions> options = ReadOptions(arguments, err);
     if (!options) return kToolUsage;
     HeadlessStore schedule;
     if (!schedule.store.OpenStore(Utf8ToUtf16(arguments[0]), OpenMode::Open)) {

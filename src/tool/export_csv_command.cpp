@@ -11,7 +11,7 @@ namespace dz {
 int ExportCsvCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
     if (arguments.size() < 2) return kToolUsage;
-    const std::optional<RangeFilter> filter = RangeOptions(arguments, 2);
+    const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, err);
     if (!filter) return kToolUsage;
     HeadlessStore schedule;
     const std::u16string path = Utf8ToUtf16(arguments[0]);

@@ -13,7 +13,7 @@ namespace dz {
 int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.size() < 2) return kToolUsage;
-    const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, "--alarms");
+    const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, err, "--alarms");
     if (!filter) return kToolUsage;
     HeadlessStore schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;

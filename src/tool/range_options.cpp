@@ -4,7 +4,8 @@
 
 namespace dz {
 
-std::optional<RangeFilter> RangeOptions(const ToolArguments& arguments, std::size_t first, std::string_view flag)
+std::optional<RangeFilter> RangeOptions(const ToolArguments& arguments, std::size_t first, std::ostream& err,
+                                        std::string_view flag)
 {
     // Without --from the range starts at the beginning of the calendar.
     RangeFilter filter;
@@ -14,7 +15,8 @@ std::optional<RangeFilter> RangeOptions(const ToolArguments& arguments, std::siz
             filter.exportAlarm = true;
             continue;
         }
-        const std::optional<PackedDate> date = i + 1 < arguments.size() ? DateOption(arguments[i + 1]) : std::nullopt;
+        if (i + 1 >= arguments.size() || (arguments[i] != "--from" && arguments[i] != "--to")) return std::nullopt;
+        const std::optional<PackedDate> date = DateOption(arguments[i], arguments[i + 1], err);
         if (!date) return std::nullopt;
         if (arguments[i] == "--from") {
             filter.afterDate = *date;

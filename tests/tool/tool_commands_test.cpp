@@ -185,6 +185,10 @@ TEST_F(ToolCommandsTest, ABadDateIsNamedWithItsOption)
         {{"list", "x.adb", "--from", "2001/2/30"}, "--from: \"2001/2/30\""},
         {{"list", "x.adb", "--to", "yesterday"}, "--to: \"yesterday\""},
         {{"list", "x.adb", "--from", "2001/1/1", "--to", "2078/1/1"}, "--to: \"2078/1/1\""},
+        {{"agenda", "x.adb", "--date", "2001/11/31"}, "--date: \"2001/11/31\""},
+        {{"add", "x.adb", "--date", "soon"}, "--date: \"soon\""},
+        {{"export-csv", "x.adb", "out.csv", "--from", "2001/13/1"}, "--from: \"2001/13/1\""},
+        {{"export-ics", "x.adb", "out.ics", "--alarms", "--to", "1950/12/31"}, "--to: \"1950/12/31\""},
     };
     for (const auto& [arguments, named] : cases) {
         EXPECT_EQ(Run(arguments), kToolUsage);

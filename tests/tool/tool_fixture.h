@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/temp_folder.h"
 #include "tool/tool_commands.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace dz::tool_test {
@@ -23,16 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 // with their output kept.
 class ToolFixture : public testing::Test {
 protected:
-    ToolFixture()
-        : folder_(fs::temp_directory_path() /
-                  ("dz-tool-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(folder_);
-    }
-    ~ToolFixture() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
 
     void WriteFile(const std::string& name, const Bytes& bytes) const
     {
@@ -68,7 +59,7 @@ protected:
     std::ostringstream err;
 
 private:
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 }  // namespace dz::tool_test
