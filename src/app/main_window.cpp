@@ -3,7 +3,7 @@
 #include "app/alarm_shell.h"
 
 #include "app/command_context.h"
-#include "app/key_translation.h"
+#include "program/key_translation.h"
 #include "app/menu_layout.h"
 #include "app/starting_schedule.h"
 #include "app/view_area.h"

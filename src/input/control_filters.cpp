@@ -6,6 +6,7 @@
 #include "input/input_form.h"
 #include "input/stepping_edit.h"
 #include "input/time_field_filter.h"
+#include "program/key_translation.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -203,13 +204,15 @@ ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind
 
 std::optional<char16_t> HardwareButtonCommand(const QKeyEvent& event)
 {
-    switch (event.key()) {
-    case Qt::Key_F5: return input_command::Enter;
-    case Qt::Key_F3: return input_command::Escape;
-    case Qt::Key_F4:
-    case Qt::Key_F6:
-    case Qt::Key_F7:
-    case Qt::Key_F8: return input_command::FullScreen;
+    const std::optional<int> key = TranslateKey(event).key;
+    if (!key) return std::nullopt;
+    switch (*key) {
+    case vk::ButtonA: return input_command::Enter;
+    case vk::ApplicationKey2: return input_command::Escape;
+    case vk::ApplicationKey3:
+    case vk::ButtonB:
+    case vk::ButtonC:
+    case vk::ButtonStart: return input_command::FullScreen;
     default: return std::nullopt;
     }
 }
