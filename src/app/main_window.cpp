@@ -30,6 +30,7 @@
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdlib>
 #include <random>
@@ -91,6 +92,10 @@ MainWindow::MainWindow(Program& program) : program_(program)
         RefreshCommandStates(false);
     });
     PlaceWindow();
+    // Moved to a screen of another pixel density, the view is drawn afresh
+    // at the new screen's physical pixels.
+    create();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { OnSize(width(), height()); });
     viewArea_->setFocus();
     QApplication::instance()->installEventFilter(this);
     RefreshCommandStates(true);
