@@ -1,3 +1,4 @@
+#include "calendar/day_count.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
 #include "exchange/item_text_parser.h"
@@ -15,12 +16,6 @@
 namespace dz {
 
 namespace {
-
-PackedDate TodaysDate()
-{
-    const Today today = ReadToday(SystemClock());
-    return MakePackedDate(today.year, today.month, today.day);
-}
 
 // Scripts end their lines with LF alone; the item text ends them with CR LF.
 std::u16string WithCarriageReturns(std::u16string_view text)
@@ -59,7 +54,7 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
         err << "the item text does not read: it needs a 表題 line, and its dates and times must be valid\n";
         return kToolFailure;
     }
-    if (item.ItemDate == 0) item.ItemDate = date.value_or(TodaysDate());
+    if (item.ItemDate == 0) item.ItemDate = date.value_or(TodayDate(SystemClock()));
     if (!IsFullDate(item.ItemDate)) {
         err << "the item's 期日 needs a year: Y/M/D\n";
         return kToolFailure;

@@ -1,3 +1,4 @@
+#include "calendar/day_count.h"
 #include "calendar/date_text.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
@@ -56,12 +57,6 @@ std::optional<AgendaOptions> ReadOptions(const ToolArguments& arguments, std::os
     return options;
 }
 
-PackedDate TodayDate()
-{
-    const Today today = ReadToday(SystemClock());
-    return MakePackedDate(today.year, today.month, today.day);
-}
-
 std::string TimesOf(const DayEntry& entry)
 {
     if (!entry.timed) return "None";
@@ -93,7 +88,7 @@ int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostrea
         return kToolFailure;
     }
     DayListRequest request;
-    request.date = options->date.value_or(TodayDate());
+    request.date = options->date.value_or(TodayDate(SystemClock()));
     request.withLocation = true;
     request.filter = DayViewFilter::Day;
     request.secretMode = options->secret;

@@ -1,3 +1,4 @@
+#include "calendar/day_count.h"
 #include "calendar/packed_date.h"
 #include "calendar/unicode_text.h"
 #include "exchange/csv_import.h"
@@ -40,14 +41,6 @@ std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments)
     return options;
 }
 
-// Items without a date of their own are keyed on today, the day the
-// program's cursor starts on.
-PackedDate TodaysDate()
-{
-    const Today today = ReadToday(SystemClock());
-    return MakePackedDate(today.year, today.month, today.day);
-}
-
 }  // namespace
 
 int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
@@ -60,8 +53,11 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::optional<std::string> bytes = ReadInputFile(schedule, arguments[1], err);
     if (!bytes) return kToolFailure;
+    // Rows without a date of their own are keyed on today, the day the
+    // program's cursor starts on.
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
-                                  ItemTextDefaultsOf(change.settings), TodaysDate(), ItemTextOrigin::CsvImport};
+                                  ItemTextDefaultsOf(change.settings), TodayDate(SystemClock()),
+                                  ItemTextOrigin::CsvImport};
     std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
     if (!StoreImportedItems(change.context, items)) {
         err << schedule.Failure("the items could not be stored") << '\n';

@@ -1,5 +1,6 @@
 #include "dialogs/common/control_table.h"
 
+#include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
@@ -65,9 +66,7 @@ QRect TableDialog::ToPixels(int x, int y, int width, int height) const
 void TableDialog::done(int result)
 {
     QDialog::done(result);
-    // Not every window manager gives the keyboard back to the window under
-    // a closed dialog.
-    if (parentWidget() != nullptr && parentWidget()->isVisible()) parentWidget()->window()->activateWindow();
+    ReturnKeyboardTo(parentWidget());
 }
 
 QWidget* TableDialog::Item(int id) const

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include "platform/qt/keyboard_return.h"
+
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -30,9 +32,7 @@ std::optional<std::u16string> QtFileDialogs::Choose(const FileDialogRequest& req
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                             : QString::fromStdU16String(request.initialFolder));
     const int result = dialog.exec();
-    // Not every window manager gives the keyboard back to the window under
-    // a closed dialog.
-    if (parent_ != nullptr && parent_->isVisible()) parent_->window()->activateWindow();
+    ReturnKeyboardTo(parent_);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdU16String();
 }

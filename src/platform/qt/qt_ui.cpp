@@ -1,5 +1,6 @@
 #include "platform/qt/qt_ui.h"
 
+#include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
@@ -54,9 +55,7 @@ MessageAnswer QtUi::MessageBox(std::u16string_view text, std::u16string_view cap
     QMessageBox box(IconOf(icon), ToQString(caption), ToQString(text), ButtonsOf(buttons),
                     parent_);
     const int answer = box.exec();
-    // Not every window manager gives the keyboard back to the window under
-    // a closed box; without it the next keys would go nowhere.
-    if (parent_ != nullptr && parent_->isVisible()) parent_->window()->activateWindow();
+    ReturnKeyboardTo(parent_);
     return AnswerOf(answer);
 }
 

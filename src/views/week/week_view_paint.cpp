@@ -1,5 +1,6 @@
 #include "views/week/week_view_paint.h"
 
+#include "calendar/day_count.h"
 #include "program/program.h"
 #include "views/remembered_step.h"
 #include "views/week/week_columns.h"
@@ -86,8 +87,7 @@ void DrawGrid(Surface& surface, const WeekLayout& layout)
 
 void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface, const WeekLayout& layout)
 {
-    const Today today = ReadToday(program.seams.clock);
-    const PackedDate todayDate = MakePackedDate(today.year, today.month, today.day);
+    const PackedDate todayDate = TodayDate(program.seams.clock);
     const int cw = layout.columnWidth;
     for (int day = 0; day < kWeekDays; ++day) {
         const PackedDate date = state.dates[static_cast<std::size_t>(day)];
