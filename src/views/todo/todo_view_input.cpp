@@ -132,7 +132,10 @@ void ToDoSelectionKey(const Program& program, ItemRecord& item)
 {
     const int selected = std::clamp(program.listView.SelectedRow, 0, kMaxListRows - 1);
     const VisibleRow& row = program.listView.RowTable[static_cast<std::size_t>(selected)];
-    item.KeyDate = program.toDoView.ToDoRowDate[static_cast<std::size_t>(selected)];
+    // A row without an item (an empty list) has no due date: a new item
+    // typed there falls on the cursor day.
+    const PackedDate due = program.toDoView.ToDoRowDate[static_cast<std::size_t>(selected)];
+    item.KeyDate = row.serial != 0 && due != 0 ? due : program.grid.CursorDate();
     item.StartTime = static_cast<std::uint16_t>(row.time);
     item.HasTime = row.timed;
     item.Serial = row.serial;

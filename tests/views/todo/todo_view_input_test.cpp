@@ -72,6 +72,16 @@ TEST_F(ToDoViewInputTest, TapsSelectRowsWithItemsAndDoubleTapsOpenThem)
     EXPECT_EQ(key.Serial, 2u);
 }
 
+// On an empty list the input screen gets the cursor day, never date 0.
+TEST_F(ToDoViewInputTest, AnEmptyListSelectsTheCursorDay)
+{
+    Paint();
+    ItemRecord key;
+    todo.SelectionKey(key);
+    EXPECT_EQ(key.KeyDate, program.grid.CursorDate());
+    EXPECT_EQ(key.Serial, 0u);
+}
+
 TEST_F(ToDoViewInputTest, EscapeReturnsToTheViewItCameFrom)
 {
     const struct {
