@@ -65,24 +65,25 @@ window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
 }
 
-# Opens the star menu of the window $id, then walks it with the keys given.
-menu() {
-  read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
-  sleep 0.5
-  xdotool key "$@"
-}
-
 start_program() {
   "$program" "$@" >>"$work/app.log" 2>&1 &
   app_pids+=($!)
 }
 
-# Waits up to ten seconds for a second visible window of the first program
-# started (a dialog over the main window).
+# Waits up to ten seconds for a dialog of the first program started and
+# gives it the keyboard; $dialog is its window. A menu that is still closing
+# is a visible window too, so only a window typed as a dialog counts.
 wait_for_dialog() {
+  local window
   for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --pid "${app_pids[0]}" 2>/dev/null | wc -l)" -ge 2 ] && { sleep 0.3; return 0; }
+    for window in $(xdotool search --onlyvisible --pid "${app_pids[0]}" 2>/dev/null); do
+      if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+        dialog=$window
+        sleep 0.3
+        timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null
+        return 0
+      fi
+    done
     sleep 0.1
   done
   fail "no dialog appeared"
@@ -103,7 +104,7 @@ new_schedule() {
   wait_for_dialog
   xdotool type --delay 20 "$1"
   xdotool key Return
-  for _ in $(seq 50); do [ -f "$1" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -f "$1" ] && break; sleep 0.1; done
   [ -f "$1" ] || fail "新規 did not create the schedule"
   xdotool windowfocus "$id"
   sleep 0.3
