@@ -50,8 +50,8 @@ std::string CalendarFile()
 {
     FullSchedule full;
     IcalCalendarStore calendar(kStamp);
-    Require(ExportToCalendar(full.schedule.main, full.schedule.item, Everything(), full.schedule.codePage,
-                             calendar) == kItems,
+    Require(ExportToCalendar(full.schedule.main, full.schedule.item, Everything(), full.schedule.codePage, calendar) ==
+                kItems,
             "export the calendar file");
     return calendar.Text();
 }
@@ -115,8 +115,8 @@ void ImportIcs(benchmark::State& state)
         state.ResumeTiming();
         const std::optional<CalendarReading> reading = ReadCalendarEvents(file);
         Require(reading.has_value(), "read the calendar");
-        CalendarImport import = ItemsOfCalendar(*reading, empty.schedule.codePage, empty.settings,
-                                                [](const ItemRecord&) { return false; });
+        CalendarImport import =
+            ItemsOfCalendar(*reading, empty.schedule.codePage, empty.settings, [](const ItemRecord&) { return false; });
         Require(import.items.size() == kItems && StoreImportedItems(empty.context, import.items), "import");
     }
     state.SetItemsProcessed(state.iterations() * kItems);

@@ -37,8 +37,8 @@ inline ItemRecord SampleItem(PackedDate day, int slot)
 {
     constexpr std::array<PackedTime, kRecordsPerDay> kStartTimes{0, MakePackedTime(9, 0), MakePackedTime(14, 30)};
     ItemRecord item;
-    std::snprintf(item.Title, sizeof item.Title, "Appointment %d/%d/%d #%d", YearOf(day), MonthOf(day),
-                  DayOf(day), slot);
+    std::snprintf(item.Title, sizeof item.Title, "Appointment %d/%d/%d #%d", YearOf(day), MonthOf(day), DayOf(day),
+                  slot);
     if (slot > 0) std::strcpy(item.Location, "Meeting room 2");
     item.HasTime = slot > 0 ? 1 : 0;
     item.StartTime = static_cast<std::uint16_t>(kStartTimes[slot]);

@@ -59,9 +59,9 @@ void StoreSeries(benchmark::State& state)
         schedule.Open(SampleSchedule(0));
         schedule.item = series;
         state.ResumeTiming();
-        Require(StoreItemWithOccurrences(context, schedule.item, BeforeCopy{}, Occurrences::All,
-                                         SaveStyle::Interactive),
-                "store the series");
+        Require(
+            StoreItemWithOccurrences(context, schedule.item, BeforeCopy{}, Occurrences::All, SaveStyle::Interactive),
+            "store the series");
     }
     Require(RecordsIn(schedule) == kRecordsInSeries, "find every record of the series");
     state.SetItemsProcessed(state.iterations() * kRecordsInSeries);

@@ -30,8 +30,8 @@ private:
 class ProgramOnSchedule {
 public:
     explicit ProgramOnSchedule(ScheduleOnDisk& schedule)
-        : program{{clock_, schedule.ui, settingsBackend_, schedule.codePage, schedule.files, schedule.dialogs,
-                   clipboard_}}
+        : program{
+              {clock_, schedule.ui, settingsBackend_, schedule.codePage, schedule.files, schedule.dialogs, clipboard_}}
     {
         program.settings.AppFileDir = schedule.folder;
         program.settings.AppFileName = schedule.name;

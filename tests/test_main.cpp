@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 std::string PrivateFolder(const std::string& name)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("dz-test-" + std::to_string(getuid())) / name;
+    const auto dir = std::filesystem::temp_directory_path() / ("dz-test-" + std::to_string(getuid())) / name;
     std::filesystem::create_directories(dir);
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     return dir.string();

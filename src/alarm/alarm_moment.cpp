@@ -13,10 +13,7 @@ bool IsFullDate(PackedDate date)
     return YearOf(date) != 0 && day >= 1 && day <= DaysInMonth(date);
 }
 
-PackedDate DateOf(const Today& now)
-{
-    return MakePackedDate(now.year, now.month, now.day);
-}
+PackedDate DateOf(const Today& now) { return MakePackedDate(now.year, now.month, now.day); }
 
 }  // namespace
 

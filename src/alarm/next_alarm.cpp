@@ -12,10 +12,7 @@ constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 // Every record keyed on `keyDate` or later rings at this moment or later:
 // no start time lies before the day's midnight, no lead is longer. Nothing
 // for a damaged date, which bounds nothing.
-std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate)
-{
-    return MomentAfterMidnight(keyDate, -kLongestLead);
-}
+std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate) { return MomentAfterMidnight(keyDate, -kLongestLead); }
 
 }  // namespace
 

@@ -51,7 +51,8 @@ ProgramAnswers ProgramAnswers::Load(SettingsBackend& backend)
     ProgramAnswers answers;
     std::u16string stored;
     const bool opened = backend.OpenKey();
-    const bool read = opened && backend.KindOf(kValueName) == StoredKind::String && backend.ReadString(kValueName, stored);
+    const bool read =
+        opened && backend.KindOf(kValueName) == StoredKind::String && backend.ReadString(kValueName, stored);
     if (opened) backend.CloseKey();
     if (!read) return answers;
     std::u16string_view rest = stored;
@@ -82,9 +83,6 @@ std::optional<bool> ProgramAnswers::Answer(const std::u16string& command) const
     return found->second;
 }
 
-void ProgramAnswers::Remember(const std::u16string& command, bool run)
-{
-    answers_[command] = run;
-}
+void ProgramAnswers::Remember(const std::u16string& command, bool run) { answers_[command] = run; }
 
 }  // namespace dz

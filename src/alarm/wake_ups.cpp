@@ -38,10 +38,7 @@ void ScheduleNextAlarm(AlarmScanStore& scan, const AlarmServices& services)
     RegisterWakeUp(settings, services.wakeUps, next->moment);
 }
 
-void ClearWakeUps(const Settings& settings, WakeUpService& wakeUps)
-{
-    wakeUps.Clear(settings.ExecuteName);
-}
+void ClearWakeUps(const Settings& settings, WakeUpService& wakeUps) { wakeUps.Clear(settings.ExecuteName); }
 
 bool RegisterWakeUp(const Settings& settings, WakeUpService& wakeUps, const AlarmMoment& moment)
 {

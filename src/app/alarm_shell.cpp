@@ -15,25 +15,16 @@ constexpr int kShortSnoozeMinutes = 5;
 
 }  // namespace
 
-AlarmShell::AlarmShell(Program& program, AlarmSeams seams)
-    : program_(program), seams_(seams), scan_(program.store)
-{
-}
+AlarmShell::AlarmShell(Program& program, AlarmSeams seams) : program_(program), seams_(seams), scan_(program.store) {}
 
 AlarmServices AlarmShell::Services() const
 {
     return {program_.settings, seams_.wakeUps, program_.seams.clock, program_.seams.ui, program_.seams.codePage};
 }
 
-void AlarmShell::ScheduleNext()
-{
-    dz::ScheduleNextAlarm(scan_, Services());
-}
+void AlarmShell::ScheduleNext() { dz::ScheduleNextAlarm(scan_, Services()); }
 
-void AlarmShell::ClearWakeUps()
-{
-    dz::ClearWakeUps(program_.settings, seams_.wakeUps);
-}
+void AlarmShell::ClearWakeUps() { dz::ClearWakeUps(program_.settings, seams_.wakeUps); }
 
 bool AlarmShell::StartAlarm()
 {

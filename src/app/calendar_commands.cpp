@@ -39,8 +39,7 @@ void ReportRefused(Ui& ui, const std::vector<std::u16string>& refused)
 void ExchangeCommands::ExportCalendar()
 {
     if (!program_.store.IsOpen()) return;
-    const std::optional<RangeFilter> filter =
-        dialogs_.AskRange(RangeDialogKind::Reminders, program_.grid.CursorDate());
+    const std::optional<RangeFilter> filter = dialogs_.AskRange(RangeDialogKind::Reminders, program_.grid.CursorDate());
     if (!filter) return;
     FileSystem& files = program_.seams.files;
     Ui& ui = program_.seams.ui;
@@ -63,9 +62,8 @@ void ExchangeCommands::ExportCalendar()
 
 void ExchangeCommands::ImportCalendar()
 {
-    const std::optional<std::u16string> path =
-        program_.seams.fileDialogs.ChooseFileToOpen({u"Calendar File", u"*.ics", program_.settings.AppFileDir,
-                                                     u"ics", true});
+    const std::optional<std::u16string> path = program_.seams.fileDialogs.ChooseFileToOpen(
+        {u"Calendar File", u"*.ics", program_.settings.AppFileDir, u"ics", true});
     if (!path) return;
     Ui& ui = program_.seams.ui;
     const std::optional<std::string> text = ReadFileStart(program_.seams.files, ui, *path, kWholeFile);
@@ -75,10 +73,9 @@ void ExchangeCommands::ImportCalendar()
         StoreError(ui, *path, StoreMessage::InvalidData, StoreCaption::FileRead);
         return;
     }
-    CalendarImport import = ItemsOfCalendar(*reading, program_.seams.codePage, program_.settings,
-                                            [this](const ItemRecord& item) {
-                                                return ScheduleHolds(program_.store, program_.item, item);
-                                            });
+    CalendarImport import =
+        ItemsOfCalendar(*reading, program_.seams.codePage, program_.settings,
+                        [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); });
     StoreImported(import.items);
     ReportRefused(ui, import.refused);
 }

@@ -13,8 +13,7 @@ namespace {
 std::uint32_t SelectedSerial(const Program& program, const View* current)
 {
     const int viewMode = program.shell.ViewMode;
-    if (current == nullptr || !program.store.IsOpen() || viewMode == kMonthView || viewMode == kInputScreen)
-        return 0;
+    if (current == nullptr || !program.store.IsOpen() || viewMode == kMonthView || viewMode == kInputScreen) return 0;
     // A record of its own: the current item may hold what the user is typing.
     const auto key = std::make_unique<ItemRecord>();
     current->SelectionKey(*key);

@@ -32,8 +32,7 @@ void ExchangeCommands::ImportCsv()
     if (!bytes) return;
     const Settings& settings = program_.settings;
     const ItemTextReading reading{program_.seams.codePage, TimeStyleOf(settings.TimeFormat),
-                                  ItemTextDefaultsOf(settings), program_.grid.CursorDate(),
-                                  ItemTextOrigin::CsvImport};
+                                  ItemTextDefaultsOf(settings), program_.grid.CursorDate(), ItemTextOrigin::CsvImport};
     std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
     StoreImported(items);
 }
@@ -47,9 +46,8 @@ void ExchangeCommands::ExportCsv()
     if (!filter) return;
     Ui& ui = program_.seams.ui;
     ui.SetWaitCursor(true);
-    const std::optional<std::string> bytes = CsvExportBytes(program_.store, program_.item, *filter,
-                                                            program_.seams.codePage,
-                                                            TimeStyleOf(program_.settings.TimeFormat));
+    const std::optional<std::string> bytes = CsvExportBytes(
+        program_.store, program_.item, *filter, program_.seams.codePage, TimeStyleOf(program_.settings.TimeFormat));
     if (bytes) WriteNewFile(program_.seams.files, ui, *path, *bytes, SchedulePath());
     ui.SetWaitCursor(false);
 }

@@ -10,8 +10,7 @@ namespace dz {
 ExchangeCommands::ExchangeCommands(Program& program, ViewShell& shell, ExchangeDialogs& dialogs,
                                    std::u16string calendarPath)
     : program_(program), shell_(shell), dialogs_(dialogs), calendarPath_(std::move(calendarPath))
-{
-}
+{}
 
 void ExchangeCommands::StoreImported(std::vector<ItemRecord>& items)
 {
@@ -27,9 +26,6 @@ void ExchangeCommands::AfterStoreChange()
     shell_.ScheduleNextAlarm();
 }
 
-std::u16string ExchangeCommands::SchedulePath() const
-{
-    return program_.store.Paths().schedule;
-}
+std::u16string ExchangeCommands::SchedulePath() const { return program_.store.Paths().schedule; }
 
 }  // namespace dz

@@ -5,10 +5,7 @@
 
 namespace dz {
 
-ShownRows ShownRowsOf(int viewMode)
-{
-    return viewMode == kScheduleView ? ShownRows::Six : ShownRows::Five;
-}
+ShownRows ShownRowsOf(int viewMode) { return viewMode == kScheduleView ? ShownRows::Six : ShownRows::Five; }
 
 FindPlace FindPlaceOf(const Program& program, const RecordKey& selection)
 {

@@ -7,11 +7,11 @@ namespace dz {
 
 ItemChangeContext ItemChangesOf(Program& program, ViewShell& shell)
 {
-    return ItemChangeContext{program.store,    program.working, program.runner, program.scan, program.settings,
-                             program.seams.ui, [&shell] {
-                                 shell.RedrawView();
-                                 shell.ScheduleNextAlarm();
-                             }};
+    return ItemChangeContext{
+        program.store, program.working, program.runner, program.scan, program.settings, program.seams.ui, [&shell] {
+            shell.RedrawView();
+            shell.ScheduleNextAlarm();
+        }};
 }
 
 }  // namespace dz

@@ -3,7 +3,6 @@
 #include "app/alarm_shell.h"
 
 #include "app/command_context.h"
-#include "program/key_translation.h"
 #include "app/menu_layout.h"
 #include "app/starting_schedule.h"
 #include "app/view_area.h"
@@ -12,6 +11,7 @@
 #include "calendar/packed_date.h"
 #include "platform/qt/qt_text.h"
 #include "program/command_ids.h"
+#include "program/key_translation.h"
 #include "program/pictures.h"
 #include "program/program.h"
 #include "program/view_modes.h"
@@ -116,7 +116,7 @@ void MainWindow::OpenCommandMenu()
     // Below the "＊" button, or at the view's corner while the bar is hidden.
     const auto* button = commandBar_->findChild<QToolButton*>(QStringLiteral("menuButton"));
     commandBarMenu_->popup(button != nullptr && button->isVisible() ? button->mapToGlobal(button->rect().bottomLeft())
-                                                                     : viewArea_->mapToGlobal(QPoint(0, 0)));
+                                                                    : viewArea_->mapToGlobal(QPoint(0, 0)));
 }
 
 void MainWindow::PlaceWindow()
@@ -150,12 +150,12 @@ void MainWindow::CreateMenuBar()
     // The device's bar holds the menu button and nine buttons in 240
     // pixels; the desktop style's roomier buttons would push some of them
     // into an overflow menu.
-    commandBar_->setStyleSheet(QStringLiteral(
-        "QToolBar { spacing: 0px; padding: 0px; border: none; }"
-        "QToolBar::separator { width: 5px; }"
-        "QToolButton { padding: 1px; margin: 0px; border: none; }"
-        "QToolButton:hover { background: palette(midlight); }"
-        "QToolButton:pressed, QToolButton:checked { background: palette(mid); }"));
+    commandBar_->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: none; }"
+                       "QToolBar::separator { width: 5px; }"
+                       "QToolButton { padding: 1px; margin: 0px; border: none; }"
+                       "QToolButton:hover { background: palette(midlight); }"
+                       "QToolButton:pressed, QToolButton:checked { background: palette(mid); }"));
     addToolBar(Qt::TopToolBarArea, commandBar_);
 
     commandBarMenu_ = new QMenu(this);
@@ -169,16 +169,14 @@ void MainWindow::CreateMenuBar()
             QAction* action = menu->addAction(MenuText(entry));
             action->setData(entry.command);
             action->setEnabled(!entry.grayed);
-            connect(action, &QAction::triggered, this,
-                    [this, id = entry.command] { OnCommand(id); });
+            connect(action, &QAction::triggered, this, [this, id = entry.command] { OnCommand(id); });
         }
     }
     commandBarMenu_->addSeparator();
     const MenuEntry exitEntry = CommandBarExitEntry();
     QAction* exitAction = commandBarMenu_->addAction(MenuText(exitEntry));
     exitAction->setData(exitEntry.command);
-    connect(exitAction, &QAction::triggered, this,
-            [this, id = exitEntry.command] { OnCommand(id); });
+    connect(exitAction, &QAction::triggered, this, [this, id = exitEntry.command] { OnCommand(id); });
 
     auto* menuButton = new QToolButton(commandBar_);
     menuButton->setObjectName(QStringLiteral("menuButton"));
@@ -210,11 +208,9 @@ void MainWindow::AddAccelerators()
 {
     for (const Accelerator& accelerator : AcceleratorTable()) {
         auto* shortcut = new QShortcut(
-            QKeySequence(QString::fromLatin1(accelerator.keys.data(),
-                                             static_cast<qsizetype>(accelerator.keys.size()))),
+            QKeySequence(QString::fromLatin1(accelerator.keys.data(), static_cast<qsizetype>(accelerator.keys.size()))),
             this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, id = accelerator.command] { OnCommand(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id = accelerator.command] { OnCommand(id); });
     }
 }
 
@@ -429,8 +425,8 @@ void MainWindow::ToggleTaskbar()
 {
     ShellState& shell = program_.shell;
     if (shell.TaskbarHidden == 1) {
-        std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
-            program_.seams.clock.TickCount() % std::minstd_rand::modulus));
+        std::minstd_rand random(
+            static_cast<std::minstd_rand::result_type>(program_.seams.clock.TickCount() % std::minstd_rand::modulus));
         if (random() % 16 == 0) {
             shell.JokeTitle = 1;
             setWindowTitle(QStringLiteral("呼んだかｺﾞﾙｧ(ﾟДﾟ)"));
@@ -467,7 +463,8 @@ void MainWindow::ActOnCommandLine(const QString& commandLine)
     if (commandLine == kAppRunAtTime)
         QMetaObject::invokeMethod(this, &MainWindow::OnAlarmDue, Qt::QueuedConnection);
     else if (commandLine == kUpdate)
-        QMetaObject::invokeMethod(this, [this] { OnCommand(cmd::Undo); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnCommand(cmd::Undo); }, Qt::QueuedConnection);
 }
 
 void MainWindow::OnTimerTick()

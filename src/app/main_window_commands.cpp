@@ -1,9 +1,9 @@
 // The command dispatcher of the main window: every menu item, toolbar
 // button, accelerator and self-sent command by its id.
-#include "app/main_window.h"
 #include "app/alarm_shell.h"
 #include "app/exchange_commands.h"
 #include "app/find_place.h"
+#include "app/main_window.h"
 #include "app/view_area.h"
 #include "dialogs/find/find_dialog.h"
 #include "dialogs/find/jump_dialog.h"

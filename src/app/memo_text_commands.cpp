@@ -25,7 +25,7 @@ void ExchangeCommands::SaveMemoText(const QPlainTextEdit& pad)
     // The pad breaks lines with LF alone; the file keeps the device's CR LF.
     const QString text = pad.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     dz::SaveMemoText(program_.seams.files, program_.seams.ui, program_.seams.codePage, *path, FromQString(text),
-                 SchedulePath());
+                     SchedulePath());
 }
 
 void ExchangeCommands::InsertMemoText(QPlainTextEdit& pad)

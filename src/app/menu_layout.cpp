@@ -24,16 +24,9 @@ constexpr MenuEntry kFileMenu[] = {
 };
 
 constexpr MenuEntry kEditMenu[] = {
-    {u"ToDo", cmd::ToDoInput},
-    {u"代替", cmd::Alternate},
-    {u"ﾒﾓ", cmd::Memo},
-    kSeparator,
-    {u"削除", cmd::DeleteItem},
-    {u"戻す", cmd::Undo},
-    kSeparator,
-    {u"ｶｯﾄ", cmd::Cut, true},
-    {u"ｺﾋﾟｰ", cmd::Copy, true},
-    {u"ﾍﾟｰｽﾄ", cmd::Paste, true},
+    {u"ToDo", cmd::ToDoInput},  {u"代替", cmd::Alternate},    {u"ﾒﾓ", cmd::Memo}, kSeparator,
+    {u"削除", cmd::DeleteItem}, {u"戻す", cmd::Undo},         kSeparator,         {u"ｶｯﾄ", cmd::Cut, true},
+    {u"ｺﾋﾟｰ", cmd::Copy, true}, {u"ﾍﾟｰｽﾄ", cmd::Paste, true},
 };
 
 constexpr MenuEntry kViewMenu[] = {
@@ -64,23 +57,16 @@ constexpr MenuEntry kHelpMenu[] = {
 };
 
 constexpr SubMenu kSubMenus[] = {
-    {u"ﾌｧｲﾙ", kFileMenu},
-    {u"編集", kEditMenu},
-    {u"閲覧", kViewMenu},
-    {u"移動", kMoveMenu},
-    {u"ﾍﾙﾌﾟ", kHelpMenu},
+    {u"ﾌｧｲﾙ", kFileMenu}, {u"編集", kEditMenu}, {u"閲覧", kViewMenu}, {u"移動", kMoveMenu}, {u"ﾍﾙﾌﾟ", kHelpMenu},
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+A", cmd::About},          {"Ctrl+D", cmd::ScheduleView},
-    {"Ctrl+F", cmd::Find},           {"Ctrl+H", cmd::ThreeMonthView},
-    {"Ctrl+I", cmd::Input},          {"Ctrl+J", cmd::JumpToDate},
-    {"Ctrl+M", cmd::MonthView},      {"Ctrl+N", cmd::FullScreen},
-    {"Ctrl+O", cmd::Open},           {"Ctrl+P", cmd::Secret},
-    {"Ctrl+S", cmd::SaveText},       {"Ctrl+T", cmd::ToDoView},
-    {"Ctrl+Shift+T", cmd::ToDoView}, {"Del", cmd::DeleteItem},
-    {"Ctrl+Return", cmd::ToDoInput}, {"Alt+Return", cmd::Alternate},
-    {"Shift+Return", cmd::Memo},     {"Ctrl+W", cmd::WeekView},
+    {"Ctrl+A", cmd::About},          {"Ctrl+D", cmd::ScheduleView}, {"Ctrl+F", cmd::Find},
+    {"Ctrl+H", cmd::ThreeMonthView}, {"Ctrl+I", cmd::Input},        {"Ctrl+J", cmd::JumpToDate},
+    {"Ctrl+M", cmd::MonthView},      {"Ctrl+N", cmd::FullScreen},   {"Ctrl+O", cmd::Open},
+    {"Ctrl+P", cmd::Secret},         {"Ctrl+S", cmd::SaveText},     {"Ctrl+T", cmd::ToDoView},
+    {"Ctrl+Shift+T", cmd::ToDoView}, {"Del", cmd::DeleteItem},      {"Ctrl+Return", cmd::ToDoInput},
+    {"Alt+Return", cmd::Alternate},  {"Shift+Return", cmd::Memo},   {"Ctrl+W", cmd::WeekView},
     {"Ctrl+Y", cmd::InsertText},
 };
 
@@ -119,7 +105,8 @@ std::string_view ShortcutOf(int command)
     // accelerators; their menu lines name them all the same.
     constexpr Accelerator kCharacterKeys[] = {
         {"Ctrl+X", cmd::Cut}, {"Ctrl+C", cmd::Copy}, {"Ctrl+V", cmd::Paste}, {"Ctrl+Z", cmd::Undo}};
-    for (const std::span<const Accelerator> table : {std::span<const Accelerator>(kAccelerators), std::span<const Accelerator>(kCharacterKeys)})
+    for (const std::span<const Accelerator> table :
+         {std::span<const Accelerator>(kAccelerators), std::span<const Accelerator>(kCharacterKeys)})
         for (const Accelerator& accelerator : table)
             if (accelerator.command == command) return accelerator.keys;
     return {};

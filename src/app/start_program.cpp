@@ -10,15 +10,15 @@
 #include "dialogs/exchange/exchange_dialogs.h"
 #include "platform/fallback_wake_up_service.h"
 #include "platform/iconv_code_page.h"
-#include "platform/posix_processes.h"
 #include "platform/posix_file_system.h"
+#include "platform/posix_processes.h"
 #include "platform/qt/dbus_notifications.h"
 #include "platform/qt/in_process_wake_up_service.h"
 #include "platform/qt/qsettings_backend.h"
-#include "platform/qt/qt_sound.h"
-#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/termination_signals.h"
@@ -41,10 +41,7 @@ namespace {
 
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
 
-QString JoinedArguments(const QStringList& arguments)
-{
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
+QString JoinedArguments(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
 void BringToFront(MainWindow* window)
 {
@@ -91,8 +88,8 @@ int StartProgram(int argc, char** argv)
     program.commandLine = commandLine.toStdU16String();
 
     LoadSettings(program.settings, settingsBackend, ui);
-    program.settings.ExecuteName = ProgramFileOf(program.settings.ExecuteName,
-                                                 QApplication::applicationFilePath().toStdU16String());
+    program.settings.ExecuteName =
+        ProgramFileOf(program.settings.ExecuteName, QApplication::applicationFilePath().toStdU16String());
 
     // Wake-ups go to the user's systemd, which starts the program even when
     // it is closed; where it cannot, a timer in here raises the alarm while

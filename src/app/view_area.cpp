@@ -3,8 +3,8 @@
 #include "program/program.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace dz {
 
@@ -25,8 +25,7 @@ void ViewArea::paintEvent(QPaintEvent*)
     // the view uses its top ViewHeight rows, shown one to one.
     const QRect shown(0, 0, program_.screen.ClientWidth, program_.screen.ViewHeight);
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(0, 0, shown.width() / ratio, shown.height() / ratio), program_.backBuffer->Image(),
-                      shown);
+    painter.drawImage(QRectF(0, 0, shown.width() / ratio, shown.height() / ratio), program_.backBuffer->Image(), shown);
 }
 
 void ViewArea::mousePressEvent(QMouseEvent* event)

@@ -9,8 +9,8 @@
 #include "views/month/month_view.h"
 #include "views/schedule/schedule_view.h"
 #include "views/three_month/three_month_view.h"
-#include "views/week/week_view.h"
 #include "views/todo/todo_view.h"
+#include "views/week/week_view.h"
 
 #include <QGuiApplication>
 
@@ -40,12 +40,10 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetView(kThreeMonthView, std::make_unique<ThreeMonthView>(program, window, storeNewItem, deleteItem));
 
     const ReplaceCurrentItem replaceItem = [&program, &window](const BeforeCopy& before) {
-        return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, before,
-                                        Occurrences::ThisRecord, SaveStyle::Interactive);
+        return StoreItemWithOccurrences(ItemChangesOf(program, window), program.item, before, Occurrences::ThisRecord,
+                                        SaveStyle::Interactive);
     };
-    const ShiftProbe shiftHeld = [] {
-        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    };
+    const ShiftProbe shiftHeld = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); };
     window.SetView(kToDoView, std::make_unique<ToDoView>(program, window, storeNewItem, replaceItem, shiftHeld));
 }
 

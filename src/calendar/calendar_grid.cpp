@@ -6,10 +6,7 @@ namespace dz {
 
 namespace {
 
-int LastShownRow(ShownRows shownRows)
-{
-    return shownRows == ShownRows::Six ? GridRows - 1 : GridRows - 2;
-}
+int LastShownRow(ShownRows shownRows) { return shownRows == ShownRows::Six ? GridRows - 1 : GridRows - 2; }
 
 // Where a week step up from the first row lands: the previous grid's fifth
 // row holds the week before, unless it still holds the same week, in which
@@ -77,40 +74,19 @@ void CalendarGrid::ReanchorOnCursor(int slot, ShownRows shownRows)
     SetGridDate(cell.year, cell.month, cell.day, shownRows);
 }
 
-bool CalendarGrid::CellInCalendar(int slot, int cell) const
-{
-    return InCalendar(months_[slot], cell);
-}
+bool CalendarGrid::CellInCalendar(int slot, int cell) const { return InCalendar(months_[slot], cell); }
 
-int CalendarGrid::CursorCellIndex() const
-{
-    return (cursor.row % GridRows) * GridColumns + cursor.column;
-}
+int CalendarGrid::CursorCellIndex() const { return (cursor.row % GridRows) * GridColumns + cursor.column; }
 
-const GridCell& CalendarGrid::CursorCell(int slot) const
-{
-    return grids_[slot][CursorCellIndex()];
-}
+const GridCell& CalendarGrid::CursorCell(int slot) const { return grids_[slot][CursorCellIndex()]; }
 
-int CalendarGrid::CursorCellYear(int slot) const
-{
-    return CursorCell(slot).year;
-}
+int CalendarGrid::CursorCellYear(int slot) const { return CursorCell(slot).year; }
 
-int CalendarGrid::CursorCellMonth(int slot) const
-{
-    return CursorCell(slot).month;
-}
+int CalendarGrid::CursorCellMonth(int slot) const { return CursorCell(slot).month; }
 
-int CalendarGrid::CursorCellDay(int slot) const
-{
-    return CursorCell(slot).day;
-}
+int CalendarGrid::CursorCellDay(int slot) const { return CursorCell(slot).day; }
 
-int CalendarGrid::CursorWeekday() const
-{
-    return cursor.column;
-}
+int CalendarGrid::CursorWeekday() const { return cursor.column; }
 
 PackedDate CalendarGrid::CursorDate() const
 {
@@ -144,12 +120,8 @@ void CalendarGrid::MoveGridCursor(CursorStep step, ShownRows shownRows)
             StepDown(shownRows);
         }
         break;
-    case CursorStep::Up:
-        StepUp();
-        break;
-    case CursorStep::Down:
-        StepDown(shownRows);
-        break;
+    case CursorStep::Up: StepUp(); break;
+    case CursorStep::Down: StepDown(shownRows); break;
     }
     if (!CellInCalendar(cursor.row / GridRows, CursorCellIndex())) cursor = from;
 }

@@ -11,9 +11,9 @@ class Clock;
 
 // The cached grids, addressed by slot.
 inline constexpr int GridSlotCount = 6;
-inline constexpr int AnchorSlot = 0;           // the anchor month
-inline constexpr int NextMonthSlot = 1;        // slots 1..4: the four months after it
-inline constexpr int PreviousMonthSlot = 5;    // the month before it
+inline constexpr int AnchorSlot = 0;         // the anchor month
+inline constexpr int NextMonthSlot = 1;      // slots 1..4: the four months after it
+inline constexpr int PreviousMonthSlot = 5;  // the month before it
 
 // The column value of a cursor position that means "nothing painted".
 inline constexpr int CursorNotPainted = 7;

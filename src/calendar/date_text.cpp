@@ -11,15 +11,9 @@ namespace {
 
 constexpr int MaxDatePieces = 3;
 
-bool IsMonth(int month)
-{
-    return month >= 1 && month <= 12;
-}
+bool IsMonth(int month) { return month >= 1 && month <= 12; }
 
-bool IsDay(int day)
-{
-    return day >= 1 && day <= 31;
-}
+bool IsDay(int day) { return day >= 1 && day <= 31; }
 
 std::optional<PackedDate> FullDate(int year, int month, int day)
 {
@@ -66,14 +60,10 @@ std::optional<PackedDate> ParseDate(std::u16string_view text)
     }
 
     switch (count) {
-    case 3:
-        return FullDate(values[0], values[1], values[2]);
-    case 2:
-        return YearLessDate(values[0], values[1]);
-    case 1:
-        return DayOnly(values[0]);
-    default:
-        return std::nullopt;
+    case 3: return FullDate(values[0], values[1], values[2]);
+    case 2: return YearLessDate(values[0], values[1]);
+    case 1: return DayOnly(values[0]);
+    default: return std::nullopt;
     }
 }
 

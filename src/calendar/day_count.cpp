@@ -21,9 +21,6 @@ PackedDate TodayDate(const Clock& clock)
     return MakePackedDate(today.year, today.month, today.day);
 }
 
-int DaysBetween(PackedDate from, PackedDate to)
-{
-    return DayNumber(to) - DayNumber(from);
-}
+int DaysBetween(PackedDate from, PackedDate to) { return DayNumber(to) - DayNumber(from); }
 
 }  // namespace dz

@@ -8,10 +8,7 @@ namespace dz {
 
 namespace {
 
-int LengthOf(GridMonth month)
-{
-    return DaysInMonth(MakePackedDate(month.year, month.month, 1));
-}
+int LengthOf(GridMonth month) { return DaysInMonth(MakePackedDate(month.year, month.month, 1)); }
 
 // January's predecessor is always counted as a 31-day December, even at the
 // start of the calendar where the cells are labelled January 1951.
@@ -46,10 +43,7 @@ GridMonth NextGridMonth(GridMonth month)
     return month.month == 12 ? GridMonth{month.year + 1, 1} : GridMonth{month.year, month.month + 1};
 }
 
-int FirstWeekday(GridMonth month)
-{
-    return DayOfWeek(MakePackedDate(month.year, month.month, 1));
-}
+int FirstWeekday(GridMonth month) { return DayOfWeek(MakePackedDate(month.year, month.month, 1)); }
 
 MonthGrid LayOutMonthGrid(GridMonth month)
 {

@@ -6,17 +6,11 @@ namespace dz {
 
 namespace {
 
-bool IsValidMonth(int month)
-{
-    return month >= 1 && month <= 12;
-}
+bool IsValidMonth(int month) { return month >= 1 && month <= 12; }
 
 // Dates come from files too; a damaged month field must not index past the
 // tables, so it reads as a month of no days.
-int CommonMonthLength(int month)
-{
-    return IsValidMonth(month) ? MonthLengths[month] : 0;
-}
+int CommonMonthLength(int month) { return IsValidMonth(month) ? MonthLengths[month] : 0; }
 
 int WeekdayOffset(int year, int month)
 {
@@ -26,10 +20,7 @@ int WeekdayOffset(int year, int month)
 
 // The year field is checked rather than the calendar year: a year-less date
 // (field 0) is never in a leap year.
-bool InLeapYear(PackedDate date)
-{
-    return date >= 512 && YearOf(date) % 4 == 0;
-}
+bool InLeapYear(PackedDate date) { return date >= 512 && YearOf(date) % 4 == 0; }
 
 PackedDate Repack(int year, int month, int day)
 {
@@ -38,25 +29,13 @@ PackedDate Repack(int year, int month, int day)
 
 }  // namespace
 
-int TimeToMinutes(PackedTime time)
-{
-    return (time >> 6) * 60 + (time & 63);
-}
+int TimeToMinutes(PackedTime time) { return (time >> 6) * 60 + (time & 63); }
 
-PackedTime MinutesToTime(int minutes)
-{
-    return (minutes / 60) * 64 + minutes % 60;
-}
+PackedTime MinutesToTime(int minutes) { return (minutes / 60) * 64 + minutes % 60; }
 
-PackedTime AddTimes(PackedTime a, PackedTime b)
-{
-    return MinutesToTime(TimeToMinutes(a) + TimeToMinutes(b));
-}
+PackedTime AddTimes(PackedTime a, PackedTime b) { return MinutesToTime(TimeToMinutes(a) + TimeToMinutes(b)); }
 
-PackedTime SubtractTimes(PackedTime a, PackedTime b)
-{
-    return MinutesToTime(TimeToMinutes(a) - TimeToMinutes(b));
-}
+PackedTime SubtractTimes(PackedTime a, PackedTime b) { return MinutesToTime(TimeToMinutes(a) - TimeToMinutes(b)); }
 
 int DayOfWeek(PackedDate date)
 {
@@ -65,10 +44,7 @@ int DayOfWeek(PackedDate date)
     return (DayOf(date) + WeekdayOffset(year, month) + year + (year + 3) / 4 + 4) % 7;
 }
 
-int WeekOfMonth(PackedDate date)
-{
-    return (DayOf(date) - 1) / 7;
-}
+int WeekOfMonth(PackedDate date) { return (DayOf(date) - 1) / 7; }
 
 int DaysInMonth(PackedDate date)
 {
@@ -129,10 +105,7 @@ void PreviousDay(PackedDate& date)
     date = Repack(year, month, day);
 }
 
-std::uint32_t MaskBit(int n)
-{
-    return n >= 1 && n <= 32 ? std::uint32_t{1} << (n - 1) : 0;
-}
+std::uint32_t MaskBit(int n) { return n >= 1 && n <= 32 ? std::uint32_t{1} << (n - 1) : 0; }
 
 Today ReadToday(const Clock& clock)
 {

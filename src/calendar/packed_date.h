@@ -34,26 +34,14 @@ constexpr PackedDate MakePackedDate(int year, int month, int day)
     return static_cast<PackedDate>((year - 1950) * 512 + month * 32 + day);
 }
 
-constexpr PackedTime MakePackedTime(int hour, int minute)
-{
-    return hour * 64 + minute;
-}
+constexpr PackedTime MakePackedTime(int hour, int minute) { return hour * 64 + minute; }
 
 // The calendar year of a full date; 0 for the year-less and day-only forms.
-constexpr int YearOf(PackedDate date)
-{
-    return date >= 512 ? (date >> 9) + 1950 : 0;
-}
+constexpr int YearOf(PackedDate date) { return date >= 512 ? (date >> 9) + 1950 : 0; }
 
-constexpr int MonthOf(PackedDate date)
-{
-    return (date >> 5) & 15;
-}
+constexpr int MonthOf(PackedDate date) { return (date >> 5) & 15; }
 
-constexpr int DayOf(PackedDate date)
-{
-    return date & 31;
-}
+constexpr int DayOf(PackedDate date) { return date & 31; }
 
 int TimeToMinutes(PackedTime time);
 

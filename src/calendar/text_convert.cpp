@@ -14,15 +14,9 @@ std::basic_string_view<Char> UpToNul(std::basic_string_view<Char> text)
     return text.substr(0, text.find(Char{}));
 }
 
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-bool IsLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // The encoding of the longest leading part of `text` that fits in `room`
 // bytes. The code page is stateless, so a longer prefix never encodes shorter
@@ -45,10 +39,7 @@ std::string LongestFittingPrefix(const CodePage& codePage, std::u16string_view t
 
 }  // namespace
 
-std::u16string ToWide(const CodePage& codePage, std::string_view bytes)
-{
-    return codePage.ToWide(UpToNul(bytes));
-}
+std::u16string ToWide(const CodePage& codePage, std::string_view bytes) { return codePage.ToWide(UpToNul(bytes)); }
 
 int ToMultiByte(const CodePage& codePage, std::u16string_view text, char* buffer, int bufferSize)
 {

@@ -6,10 +6,7 @@ namespace {
 
 constexpr int NumberCeiling = 1'000'000;
 
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
@@ -37,9 +34,6 @@ int LeadingNumber(std::u16string_view text)
     return value;
 }
 
-std::u16string WidenAscii(std::string_view text)
-{
-    return std::u16string(text.begin(), text.end());
-}
+std::u16string WidenAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
 }  // namespace dz

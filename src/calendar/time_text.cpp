@@ -55,10 +55,7 @@ int MinuteOf(std::u16string_view piece)
 
 }  // namespace
 
-std::u16string FormatTime24(PackedTime time)
-{
-    return ClockText(time >> 6, time & 63, "");
-}
+std::u16string FormatTime24(PackedTime time) { return ClockText(time >> 6, time & 63, ""); }
 
 std::u16string FormatTime(PackedTime time, TimeStyle style)
 {

@@ -86,8 +86,8 @@ std::u16string Utf8ToUtf16(std::string_view text)
             code = code << 6 | (next & 0x3F);
         }
         const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && code >= smallest[length] && code <= 0x10FFFF && !IsHighSurrogate(code) &&
-                !IsLowSurrogate(code);
+        valid =
+            valid && code >= smallest[length] && code <= 0x10FFFF && !IsHighSurrogate(code) && !IsLowSurrogate(code);
         AppendUtf16(utf16, valid ? code : kReplacement);
         i += valid ? static_cast<std::size_t>(length) : 1;
     }

@@ -30,10 +30,7 @@ enum BarMark : std::uint16_t {
     kBarEnd = 4,      // the bar of an item that began above ends at this row
 };
 
-constexpr int BarAt(std::uint16_t bars, int column)
-{
-    return (bars >> (3 * column)) & 7;
-}
+constexpr int BarAt(std::uint16_t bars, int column) { return (bars >> (3 * column)) & 7; }
 
 // One row of a day's list: an item, or an empty step of the time ladder
 // (serial 0).

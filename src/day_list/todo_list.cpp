@@ -15,15 +15,13 @@ constexpr int kLongestRange = 128 * 366;
 
 PackedDate DaysAfter(PackedDate date, int days)
 {
-    for (int i = 0; i < days; ++i)
-        NextDay(date);
+    for (int i = 0; i < days; ++i) NextDay(date);
     return date;
 }
 
 PackedDate DaysBefore(PackedDate date, int days)
 {
-    for (int i = 0; i < days; ++i)
-        PreviousDay(date);
+    for (int i = 0; i < days; ++i) PreviousDay(date);
     return date;
 }
 

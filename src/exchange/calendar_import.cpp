@@ -41,10 +41,7 @@ std::u16string WithCrLf(std::u16string_view text)
     return converted;
 }
 
-PackedTime TimeOf(int minutes)
-{
-    return static_cast<PackedTime>(MakePackedTime(minutes / 60, minutes % 60));
-}
+PackedTime TimeOf(int minutes) { return static_cast<PackedTime>(MakePackedTime(minutes / 60, minutes % 60)); }
 
 // The days and end time of an occurrence from `start` to `end`.
 void SetLength(ItemRecord& item, const CalendarEvent& event, CalendarMoment start, int length)
@@ -76,8 +73,7 @@ int LengthOf(const CalendarEvent& event)
     return DaysBetween(event.start.date, event.end.date) * kMinutesPerDay + event.end.minutes - event.start.minutes;
 }
 
-ItemRecord ItemOf(const CalendarEvent& event, CalendarMoment start, const CodePage& codePage,
-                  const Settings& settings)
+ItemRecord ItemOf(const CalendarEvent& event, CalendarMoment start, const CodePage& codePage, const Settings& settings)
 {
     ItemRecord item;
     ToMultiByte(codePage, event.summary, item.Title, sizeof item.Title);
@@ -120,7 +116,8 @@ using ItemKey = std::tuple<PackedDate, std::uint8_t, std::uint16_t, std::string>
 
 ItemKey KeyOfItem(const ItemRecord& item)
 {
-    return {item.ItemDate, item.HasTime, item.StartTime, std::string(item.Title, strnlen(item.Title, sizeof item.Title))};
+    return {item.ItemDate, item.HasTime, item.StartTime,
+            std::string(item.Title, strnlen(item.Title, sizeof item.Title))};
 }
 
 }  // namespace
@@ -152,7 +149,8 @@ CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& c
         } else if (event.occurrences.size() > kMaxEventItems) {
             import.refused.push_back(event.summary);
         } else {
-            for (const CalendarMoment& occurrence : event.occurrences) add(ItemOf(event, occurrence, codePage, settings));
+            for (const CalendarMoment& occurrence : event.occurrences)
+                add(ItemOf(event, occurrence, codePage, settings));
         }
     }
     return import;

@@ -16,17 +16,12 @@ bool IsValue(FieldType type)
     case FieldType::Number32:
     case FieldType::ShortText:
     case FieldType::LongText:
-    case FieldType::ShortBlob:
-        return true;
-    default:
-        return false;
+    case FieldType::ShortBlob: return true;
+    default: return false;
     }
 }
 
-bool IsFlag(FieldType type)
-{
-    return type == FieldType::FlagA || type == FieldType::FlagB;
-}
+bool IsFlag(FieldType type) { return type == FieldType::FlagA || type == FieldType::FlagB; }
 
 std::u16string LabelText(const FieldDesc& desc)
 {

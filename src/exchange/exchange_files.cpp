@@ -14,10 +14,7 @@ namespace dz {
 namespace {
 
 // The name a new file is written under before it takes its own.
-std::string PartialName(const std::string& path)
-{
-    return path + ".$$$";
-}
+std::string PartialName(const std::string& path) { return path + ".$$$"; }
 
 std::string FolderOf(const std::string& path)
 {

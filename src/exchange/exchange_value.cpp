@@ -13,10 +13,7 @@ namespace dz {
 
 namespace {
 
-std::u16string Decimal(std::int64_t value)
-{
-    return WidenAscii(std::to_string(value));
-}
+std::u16string Decimal(std::int64_t value) { return WidenAscii(std::to_string(value)); }
 
 std::u16string TimeValue(const ItemRecord& item, PackedTime time, TimeStyle style)
 {
@@ -26,8 +23,7 @@ std::u16string TimeValue(const ItemRecord& item, PackedTime time, TimeStyle styl
 
 }  // namespace
 
-std::u16string ExchangeValue(const ItemRecord& item, const FieldDesc& desc, const CodePage& codePage,
-                             TimeStyle style)
+std::u16string ExchangeValue(const ItemRecord& item, const FieldDesc& desc, const CodePage& codePage, TimeStyle style)
 {
     const std::int64_t number = NumberIn(item, desc.slot);
     switch (desc.type) {

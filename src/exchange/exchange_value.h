@@ -15,7 +15,6 @@ class CodePage;
 // in UTF-16 (a memo keeps its icon and colour tags), the repeat rule in its
 // text form. An untimed item's times are written as "None" followed by the
 // stored time, so that an export and a later import keep them.
-std::u16string ExchangeValue(const ItemRecord& item, const FieldDesc& desc, const CodePage& codePage,
-                             TimeStyle style);
+std::u16string ExchangeValue(const ItemRecord& item, const FieldDesc& desc, const CodePage& codePage, TimeStyle style);
 
 }  // namespace dz

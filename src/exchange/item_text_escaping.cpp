@@ -27,9 +27,18 @@ std::u16string TakeUnescapedLine(std::u16string_view& rest, char16_t lineEnd)
             continue;
         }
         switch (rest[at]) {
-        case u'n': line += u"\r\n"; ++at; break;
-        case u'\\': line += u'\\'; ++at; break;
-        case u'"': line += u'"'; ++at; break;
+        case u'n':
+            line += u"\r\n";
+            ++at;
+            break;
+        case u'\\':
+            line += u'\\';
+            ++at;
+            break;
+        case u'"':
+            line += u'"';
+            ++at;
+            break;
         default: line += c; break;
         }
     }
@@ -37,9 +46,6 @@ std::u16string TakeUnescapedLine(std::u16string_view& rest, char16_t lineEnd)
     return line;
 }
 
-char16_t LineEndOf(std::u16string_view text)
-{
-    return text.find(u'\r') == std::u16string_view::npos ? u'\n' : u'\r';
-}
+char16_t LineEndOf(std::u16string_view text) { return text.find(u'\r') == std::u16string_view::npos ? u'\n' : u'\r'; }
 
 }  // namespace dz

@@ -58,8 +58,7 @@ void ReadRuleValue(std::u16string_view value, ItemRecord& item)
 
 // Stores the value in the target field; false when a date or time does not
 // read, which fails the whole parse.
-bool StoreValue(const FieldDesc& target, std::u16string_view value, const ItemTextReading& reading,
-                ItemRecord& item)
+bool StoreValue(const FieldDesc& target, std::u16string_view value, const ItemTextReading& reading, ItemRecord& item)
 {
     switch (target.type) {
     case FieldType::SmallNumber:

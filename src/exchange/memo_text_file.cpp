@@ -18,8 +18,8 @@ bool SaveMemoText(FileSystem& files, Ui& ui, const CodePage& codePage, const std
                   std::u16string_view text, const std::u16string& keep)
 {
     std::vector<char> bytes(kMemoTextBytes + 1);
-    const int length = ToMultiByte(codePage, text.substr(0, kMemoTextCharacters), bytes.data(),
-                                   static_cast<int>(bytes.size()));
+    const int length =
+        ToMultiByte(codePage, text.substr(0, kMemoTextCharacters), bytes.data(), static_cast<int>(bytes.size()));
     return WriteNewFile(files, ui, path, std::string_view(bytes.data(), static_cast<std::size_t>(length) + 1), keep);
 }
 

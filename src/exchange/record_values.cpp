@@ -11,7 +11,7 @@ namespace dz {
 namespace {
 
 template <class Member>
-constexpr bool IsCharArray = std::is_array_v<Member> && std::is_same_v<std::remove_extent_t<Member>, char>;
+constexpr bool IsCharArray = std::is_array_v<Member>&& std::is_same_v<std::remove_extent_t<Member>, char>;
 
 // Keeps one byte for the terminating NUL that a member of `capacity` bytes
 // needs after its text.

@@ -12,14 +12,10 @@ namespace {
 bool Shows(FindFilter filter, const ItemRecord& item)
 {
     switch (filter) {
-    case FindFilter::Month:
-        return item.ShowInMonth != 0;
-    case FindFilter::Week:
-        return item.ShowInWeek != 0;
-    case FindFilter::Day:
-        return item.ShowInDay != 0;
-    case FindFilter::None:
-        break;
+    case FindFilter::Month: return item.ShowInMonth != 0;
+    case FindFilter::Week: return item.ShowInWeek != 0;
+    case FindFilter::Day: return item.ShowInDay != 0;
+    case FindFilter::None: break;
     }
     return true;
 }
@@ -45,8 +41,7 @@ void StartAt(FindMode mode, const FindPlace& place, FindScope scope)
 
 }  // namespace
 
-std::optional<RecordKey> FindItem(FindMode mode, const FindPlace& place, const Settings& settings,
-                                  FindScope scope)
+std::optional<RecordKey> FindItem(FindMode mode, const FindPlace& place, const Settings& settings, FindScope scope)
 {
     const FindRequest request = LastFindRequest(settings);
     const FindMatcher matcher(scope.codePage, request.text, request.fields);

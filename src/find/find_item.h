@@ -42,7 +42,6 @@ struct FindScope {
 // `scope.item`, the grid cursor is on its day and its key is returned, so
 // that the list views can select its time. Without one the user is told,
 // the item holds the selection's key again and nothing is returned.
-std::optional<RecordKey> FindItem(FindMode mode, const FindPlace& place, const Settings& settings,
-                                  FindScope scope);
+std::optional<RecordKey> FindItem(FindMode mode, const FindPlace& place, const Settings& settings, FindScope scope);
 
 }  // namespace dz

@@ -21,10 +21,7 @@ std::string_view TextOf(const char (&field)[N])
     return {field, strnlen(field, N)};
 }
 
-std::string_view MemoOf(const LongText& memo)
-{
-    return {memo.bytes, std::min<std::size_t>(memo.length, kMemoSize)};
-}
+std::string_view MemoOf(const LongText& memo) { return {memo.bytes, std::min<std::size_t>(memo.length, kMemoSize)}; }
 
 }  // namespace
 
@@ -45,8 +42,8 @@ FindMatcher::FindMatcher(const CodePage& codePage, std::u16string_view text, Fin
 bool FindMatcher::Matches(const ItemRecord& item) const
 {
     if (needle_.empty()) return false;
-    return (fields_.title && Contains(TextOf(item.Title))) ||
-           (fields_.location && Contains(TextOf(item.Location))) || (fields_.memo && Contains(MemoOf(item.Memo)));
+    return (fields_.title && Contains(TextOf(item.Title))) || (fields_.location && Contains(TextOf(item.Location))) ||
+           (fields_.memo && Contains(MemoOf(item.Memo)));
 }
 
 bool FindMatcher::Contains(std::string_view haystack) const

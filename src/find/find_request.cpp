@@ -11,8 +11,8 @@ FindRequest LastFindRequest(const Settings& settings)
             {settings.FindTitle != 0, settings.FindLocation != 0, settings.FindNote != 0}};
 }
 
-std::optional<FindMode> AcceptFindRequest(const FindRequest& request, bool next, bool controlHeld,
-                                          Settings& settings, Ui& ui)
+std::optional<FindMode> AcceptFindRequest(const FindRequest& request, bool next, bool controlHeld, Settings& settings,
+                                          Ui& ui)
 {
     const FindFields& fields = request.fields;
     if (request.text.empty() || !(fields.title || fields.location || fields.memo)) {

@@ -29,7 +29,7 @@ FindRequest LastFindRequest(const Settings& settings);
 // text or without a ticked field the user is told and nothing is returned:
 // the dialog stays open. Otherwise the request becomes the last search and
 // the mode is returned; 検索 with Ctrl held down finds the next.
-std::optional<FindMode> AcceptFindRequest(const FindRequest& request, bool next, bool controlHeld,
-                                          Settings& settings, Ui& ui);
+std::optional<FindMode> AcceptFindRequest(const FindRequest& request, bool next, bool controlHeld, Settings& settings,
+                                          Ui& ui);
 
 }  // namespace dz

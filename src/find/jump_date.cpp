@@ -11,10 +11,7 @@ namespace {
 
 constexpr int kWeekDays = 7;
 
-bool IsFullDate(PackedDate date)
-{
-    return YearOf(date) != 0;
-}
+bool IsFullDate(PackedDate date) { return YearOf(date) != 0; }
 
 // The same day in another month, or that month's last day when it is shorter.
 PackedDate InMonth(GridMonth month, int day)
@@ -42,18 +39,12 @@ PackedDate StepJumpDate(PackedDate date, JumpStep step)
 {
     const GridMonth month{YearOf(date), MonthOf(date)};
     switch (step) {
-    case JumpStep::YearBack:
-        return StepYear(date, -1);
-    case JumpStep::YearForward:
-        return StepYear(date, +1);
-    case JumpStep::MonthBack:
-        return InMonth(PreviousGridMonth(month), DayOf(date));
-    case JumpStep::MonthForward:
-        return InMonth(NextGridMonth(month), DayOf(date));
-    case JumpStep::WeekBack:
-        return StepWeek(date, PreviousDay);
-    case JumpStep::WeekForward:
-        return StepWeek(date, NextDay);
+    case JumpStep::YearBack: return StepYear(date, -1);
+    case JumpStep::YearForward: return StepYear(date, +1);
+    case JumpStep::MonthBack: return InMonth(PreviousGridMonth(month), DayOf(date));
+    case JumpStep::MonthForward: return InMonth(NextGridMonth(month), DayOf(date));
+    case JumpStep::WeekBack: return StepWeek(date, PreviousDay);
+    case JumpStep::WeekForward: return StepWeek(date, NextDay);
     }
     return date;
 }

@@ -8,35 +8,17 @@ constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kFirstPrintable = 32;
 
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool IsControl(char16_t c)
-{
-    return c < kFirstPrintable;
-}
+bool IsControl(char16_t c) { return c < kFirstPrintable; }
 
-FieldCharacter Typed(char16_t c)
-{
-    return {FieldCharacter::Action::Type, std::u16string(1, c), 0};
-}
+FieldCharacter Typed(char16_t c) { return {FieldCharacter::Action::Type, std::u16string(1, c), 0}; }
 
-FieldCharacter Stepped(int step)
-{
-    return {FieldCharacter::Action::Step, {}, step};
-}
+FieldCharacter Stepped(int step) { return {FieldCharacter::Action::Step, {}, step}; }
 
-FieldCharacter Dropped()
-{
-    return {FieldCharacter::Action::Drop, {}, 0};
-}
+FieldCharacter Dropped() { return {FieldCharacter::Action::Drop, {}, 0}; }
 
-FieldCharacter PassedOn()
-{
-    return {FieldCharacter::Action::PassOn, {}, 0};
-}
+FieldCharacter PassedOn() { return {FieldCharacter::Action::PassOn, {}, 0}; }
 
 // Digits (full-width ones too) and control characters, plus `extra` when
 // it is not zero; everything else is dropped.
@@ -83,10 +65,7 @@ FieldCharacter DialogDateFieldCharacter(char16_t character)
     return Accepted(character, u'/');
 }
 
-FieldCharacter DayFieldCharacter(char16_t character)
-{
-    return NumberFieldCharacter(character);
-}
+FieldCharacter DayFieldCharacter(char16_t character) { return NumberFieldCharacter(character); }
 
 TimeCharacter TimeFieldCharacter(char16_t character, bool fresh, bool showsNone)
 {

@@ -35,15 +35,9 @@ bool IsEdit(ControlKind kind)
     }
 }
 
-bool IsCheck(ControlKind kind)
-{
-    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
+bool IsCheck(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton; }
 
-bool IsCaptionOnly(ControlKind kind)
-{
-    return kind == ControlKind::Label || kind == ControlKind::GroupBox;
-}
+bool IsCaptionOnly(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
 
 constexpr std::uint32_t kLastFormType = 18;
 
@@ -52,10 +46,7 @@ FormControl Fixed(ControlKind kind, int id, FormRect rect, std::u16string_view c
     return {kind, id, FieldSlot::None, caption, rect, 0, true, true, true};
 }
 
-char16_t Lower(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 bool HasMnemonic(std::u16string_view caption, char16_t letter)
 {
@@ -106,8 +97,8 @@ std::vector<FormControl> BuildFormLayout(Schema schema)
     return controls;
 }
 
-std::optional<std::size_t> NextInFocusRing(const std::vector<FormControl>& controls,
-                                           std::optional<std::size_t> current, bool backward)
+std::optional<std::size_t> NextInFocusRing(const std::vector<FormControl>& controls, std::optional<std::size_t> current,
+                                           bool backward)
 {
     const std::size_t count = controls.size();
     if (!current) {

@@ -78,8 +78,8 @@ struct FormControl {
     FieldSlot slot = FieldSlot::None;  // the record value it shows
     std::u16string_view caption;
     FormRect rect;
-    int textLimit = 0;  // edits: the most characters typed; 0 for none
-    bool mnemonic = false;  // searched for "&" + letter
+    int textLimit = 0;       // edits: the most characters typed; 0 for none
+    bool mnemonic = false;   // searched for "&" + letter
     bool focusable = false;  // in the FocusRing
     bool focusSelf = false;  // a mnemonic focuses the control itself
 };
@@ -95,8 +95,8 @@ inline constexpr FormRect kTitleLineRect{0, 0, 220, 9};
 // The next (or, backward, the previous) focusable control after `current`,
 // wrapping round. With no current control the first focusable one; none
 // when `current` cannot take focus or nothing can.
-std::optional<std::size_t> NextInFocusRing(const std::vector<FormControl>& controls,
-                                           std::optional<std::size_t> current, bool backward);
+std::optional<std::size_t> NextInFocusRing(const std::vector<FormControl>& controls, std::optional<std::size_t> current,
+                                           bool backward);
 
 // The control an Alt+letter reaches: the first mnemonic control whose
 // caption holds "&" and the letter (any case); itself when it takes focus

@@ -2,8 +2,8 @@
 
 #include "calendar/date_text.h"
 #include "calendar/text_convert.h"
-#include "platform/code_page.h"
 #include "input/time_steps.h"
+#include "platform/code_page.h"
 #include "repeat/repeat_rule_names.h"
 #include "store/memo_tags.h"
 
@@ -14,15 +14,9 @@
 namespace dz {
 namespace {
 
-std::u16string Widened(const std::string& ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
+std::u16string Widened(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
-std::u16string Decimal(long long value)
-{
-    return Widened(std::to_string(value));
-}
+std::u16string Decimal(long long value) { return Widened(std::to_string(value)); }
 
 // The leading decimal number of a text, as C's atoi reads it: blanks, an
 // optional sign, digits. Clamped far below overflow.
@@ -117,10 +111,7 @@ void StoreMemo(ItemRecord& item, std::u16string_view text, int colour, const Cod
     item.ItemIcon = -1;
 }
 
-int ColourRowOf(int colour)
-{
-    return colour >= 0 && colour < static_cast<int>(std::size(kColourRows)) ? colour : 0;
-}
+int ColourRowOf(int colour) { return colour >= 0 && colour < static_cast<int>(std::size(kColourRows)) ? colour : 0; }
 
 }  // namespace
 

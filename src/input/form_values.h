@@ -40,7 +40,7 @@ FormState FormStateOf(const std::vector<FormControl>& layout, ItemRecord& item, 
 
 // The rows of the colour list, by colour category.
 inline constexpr std::u16string_view kColourRows[] = {u"無し", u"灰色", u"薄青", u"薄赤",
-                                                       u"黄色", u"薄緑", u"橙色", u"茶色"};
+                                                      u"黄色", u"薄緑", u"橙色", u"茶色"};
 
 // The repeat button's caption for a rule.
 std::u16string RepeatButtonCaption(const ShortBlob& rule);

@@ -46,23 +46,16 @@ QPlainTextEdit* NewMemoEdit(QWidget* parent)
     return memo;
 }
 
-bool IsFixed(ControlKind kind)
-{
-    return kind >= ControlKind::NoTimeButton;
-}
+bool IsFixed(ControlKind kind) { return kind >= ControlKind::NoTimeButton; }
 
 }  // namespace
 
 InputForm::InputForm(QWidget* parent, InputCommandSink& sink, const Settings& settings, const ItemRecord& record,
                      const IconBitmaps& icons)
     : QObject(parent), parent_(parent), sink_(sink), settings_(settings), record_(record), icons_(icons)
-{
-}
+{}
 
-InputForm::~InputForm()
-{
-    Destroy();
-}
+InputForm::~InputForm() { Destroy(); }
 
 void InputForm::Destroy()
 {
@@ -302,10 +295,7 @@ FormState InputForm::Read() const
     return state;
 }
 
-int InputForm::Icon() const
-{
-    return iconDisplay_ != nullptr ? iconDisplay_->Icon() : -1;
-}
+int InputForm::Icon() const { return iconDisplay_ != nullptr ? iconDisplay_->Icon() : -1; }
 
 void InputForm::SetIcon(int number)
 {
@@ -325,10 +315,7 @@ QWidget* InputForm::ControlById(int id) const
     return nullptr;
 }
 
-void InputForm::ControlFocused(std::size_t index)
-{
-    current_ = index;
-}
+void InputForm::ControlFocused(std::size_t index) { current_ = index; }
 
 void InputForm::Focus(std::size_t index)
 {
@@ -369,10 +356,7 @@ void InputForm::FocusMnemonic(char16_t letter)
     if (const std::optional<std::size_t> target = MnemonicTarget(layout_, letter)) Focus(*target);
 }
 
-QLineEdit* InputForm::TimeEdit(std::size_t index) const
-{
-    return static_cast<QLineEdit*>(controls_[index]);
-}
+QLineEdit* InputForm::TimeEdit(std::size_t index) const { return static_cast<QLineEdit*>(controls_[index]); }
 
 QLineEdit* InputForm::OtherTimeEdit(std::size_t index) const
 {
@@ -455,7 +439,8 @@ void InputForm::TimeNotify(char16_t code, std::size_t sender)
         // A typed time is left: the button shows what the fields now hold.
         if (IsStart(sender) && TimeEdit(endField_)->text().isEmpty()) {
             const std::optional<PackedTime> start = ParseTime(FromQString(TimeEdit(startField_)->text()), style);
-            const std::optional<PackedTime> end = start ? CompletedEndTime(*start, settings_.DefDuration) : std::nullopt;
+            const std::optional<PackedTime> end =
+                start ? CompletedEndTime(*start, settings_.DefDuration) : std::nullopt;
             if (end) TimeEdit(endField_)->setText(ToQString(FormatTime(*end, style)));
         }
         if (timed_) RefreshTimeButton();

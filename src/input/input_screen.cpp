@@ -40,20 +40,11 @@ void InputScreen::OnShow()
     if (!form_.Shown()) Prepare();
 }
 
-void InputScreen::OnHide()
-{
-    form_.Hide();
-}
+void InputScreen::OnHide() { form_.Hide(); }
 
-void InputScreen::OnResize()
-{
-    form_.Place(program_.screen.ClientWidth, program_.screen.ViewHeight, 0);
-}
+void InputScreen::OnResize() { form_.Place(program_.screen.ClientWidth, program_.screen.ViewHeight, 0); }
 
-bool InputScreen::TakeFocus()
-{
-    return form_.Refocus();
-}
+bool InputScreen::TakeFocus() { return form_.Refocus(); }
 
 void InputScreen::SelectionKey(ItemRecord&) const
 {
@@ -98,10 +89,7 @@ void InputScreen::Prepare()
     form_.Show(modes.memo, state, item.ItemIcon, titleLine);
 }
 
-void InputScreen::OnCharacter(char16_t character)
-{
-    OnInputCommand(character, false);
-}
+void InputScreen::OnCharacter(char16_t character) { OnInputCommand(character, false); }
 
 void InputScreen::OnInputCommand(char16_t command, bool backward)
 {

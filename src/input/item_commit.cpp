@@ -7,8 +7,8 @@
 
 namespace dz {
 
-CommitResult CommitItem(const ItemChangeContext& context, const std::vector<FormControl>& layout,
-                        const FormState& form, const CodePage& codePage, const ItemEditing& editing, ItemRecord& item)
+CommitResult CommitItem(const ItemChangeContext& context, const std::vector<FormControl>& layout, const FormState& form,
+                        const CodePage& codePage, const ItemEditing& editing, ItemRecord& item)
 {
     const Settings& settings = context.settings;
     ItemRecord edited = item;

@@ -32,7 +32,7 @@ struct CommitResult {
 // repeating item and writes it. Only a stored item changes the current
 // record; after any other outcome it is as it was, so that the user can
 // correct the form and try again.
-CommitResult CommitItem(const ItemChangeContext& context, const std::vector<FormControl>& layout,
-                        const FormState& form, const CodePage& codePage, const ItemEditing& editing, ItemRecord& item);
+CommitResult CommitItem(const ItemChangeContext& context, const std::vector<FormControl>& layout, const FormState& form,
+                        const CodePage& codePage, const ItemEditing& editing, ItemRecord& item);
 
 }  // namespace dz

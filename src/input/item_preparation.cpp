@@ -20,9 +20,9 @@ struct NewItemDefaults {
 
 NewItemDefaults DefaultsFor(const Settings& s, bool secretDefaults, bool toDo)
 {
-    NewItemDefaults d = secretDefaults ? NewItemDefaults{s.PrivateLeadTime, s.PrivateWeekView, s.PrivateDayView,
+    NewItemDefaults d = secretDefaults ? NewItemDefaults{s.PrivateLeadTime,  s.PrivateWeekView, s.PrivateDayView,
                                                          s.PrivateMonthView, s.PrivateGrayView, s.PrivateEnable}
-                                       : NewItemDefaults{s.DefLeadTime, s.DefWeekView, s.DefDayView,
+                                       : NewItemDefaults{s.DefLeadTime,  s.DefWeekView, s.DefDayView,
                                                          s.DefMonthView, s.DefGrayView, s.DefEnable};
     if (toDo) {
         d.week = s.ToDoWeekView;
@@ -33,10 +33,7 @@ NewItemDefaults DefaultsFor(const Settings& s, bool secretDefaults, bool toDo)
     return d;
 }
 
-std::int32_t Flag(std::int32_t value)
-{
-    return value != 0 ? 1 : 0;
-}
+std::int32_t Flag(std::int32_t value) { return value != 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -77,10 +74,7 @@ void AdjustLoadedItem(ItemRecord& item, EntryModes modes)
     if (modes.alternate) item.Secret = item.Secret != 0 ? 0 : 1;
 }
 
-bool RepeatsOverDays(const ItemRecord& item)
-{
-    return item.ConsecutiveDays != 1 || item.RepeatRule.length != 0;
-}
+bool RepeatsOverDays(const ItemRecord& item) { return item.ConsecutiveDays != 1 || item.RepeatRule.length != 0; }
 
 RepeatRule RepeatWorkingValuesOf(const ItemRecord& item, const CalendarGrid& grid)
 {

@@ -38,7 +38,7 @@ RepeatRule RepeatWorkingValuesOf(const ItemRecord& item, const CalendarGrid& gri
 
 // What the input screen knows of the item it edits besides its record.
 struct ItemEditing {
-    BeforeCopy before;  // before.editing: an existing item is edited
+    BeforeCopy before;              // before.editing: an existing item is edited
     PackedDate occurrenceDate = 0;  // the day it was opened on
     bool repeats = false;
     RepeatRule working;  // the repeat dialog's values; kind None packs as no rule

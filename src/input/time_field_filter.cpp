@@ -15,15 +15,9 @@
 namespace dz {
 namespace {
 
-QLineEdit& EditOf(InputForm& form, std::size_t field)
-{
-    return static_cast<QLineEdit&>(*form.Control(field));
-}
+QLineEdit& EditOf(InputForm& form, std::size_t field) { return static_cast<QLineEdit&>(*form.Control(field)); }
 
-bool ShowsNone(const QLineEdit& edit)
-{
-    return edit.text() == ToQString(kNoTimeText);
-}
+bool ShowsNone(const QLineEdit& edit) { return edit.text() == ToQString(kNoTimeText); }
 
 }  // namespace
 
@@ -42,10 +36,7 @@ void StepTimeField(InputForm& form, std::size_t field, int direction)
     form.RefreshTimeButton();
 }
 
-void TimeFieldFilter::FocusedIn(QObject*)
-{
-    form_.SetFresh(true);
-}
+void TimeFieldFilter::FocusedIn(QObject*) { form_.SetFresh(true); }
 
 bool TimeFieldFilter::Key(QObject* watched, QKeyEvent& event)
 {
@@ -99,10 +90,7 @@ bool TimeFieldFilter::Character(QObject* watched, QKeyEvent& event)
     return true;
 }
 
-void TimeFieldFilter::Step(int direction)
-{
-    StepTimeField(form_, index_, direction);
-}
+void TimeFieldFilter::Step(int direction) { StepTimeField(form_, index_, direction); }
 
 void TimeFieldFilter::Leave()
 {

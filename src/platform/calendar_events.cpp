@@ -32,13 +32,11 @@ std::optional<CalendarMoment> LocalMoment(icaltimetype time)
         time.minute = local.tm_min;
     }
     if (time.year < FirstYear || time.year > LastYear) return std::nullopt;
-    return CalendarMoment{MakePackedDate(time.year, time.month, time.day), time.is_date ? 0 : time.hour * 60 + time.minute};
+    return CalendarMoment{MakePackedDate(time.year, time.month, time.day),
+                          time.is_date ? 0 : time.hour * 60 + time.minute};
 }
 
-std::u16string TextOf(const char* text)
-{
-    return text ? Utf8ToUtf16(text) : std::u16string();
-}
+std::u16string TextOf(const char* text) { return text ? Utf8ToUtf16(text) : std::u16string(); }
 
 // The lead of the first reminder that goes off a time before the start.
 std::optional<int> ReminderOf(icalcomponent* event)

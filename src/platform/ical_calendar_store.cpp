@@ -57,8 +57,8 @@ icalproperty* RecurrenceOf(const Appointment& appointment)
     icalrecurrencetype rule = icalrecurrencetype_from_string(appointment.recurrence.c_str());
     // The end has the start's form: a DATE for an all-day appointment, the
     // day's last minute as a floating time otherwise.
-    rule.until = appointment.startMinutes ? MomentOf(appointment.recurrenceEnd, 24 * 60 - 1)
-                                          : DateOf(appointment.recurrenceEnd);
+    rule.until =
+        appointment.startMinutes ? MomentOf(appointment.recurrenceEnd, 24 * 60 - 1) : DateOf(appointment.recurrenceEnd);
     return icalproperty_new_rrule(rule);
 }
 
@@ -66,10 +66,7 @@ icalproperty* RecurrenceOf(const Appointment& appointment)
 
 IcalCalendarStore::IcalCalendarStore(std::string stampUtc) : calendar_(NewCalendar()), stamp_(std::move(stampUtc)) {}
 
-IcalCalendarStore::~IcalCalendarStore()
-{
-    icalcomponent_free(calendar_);
-}
+IcalCalendarStore::~IcalCalendarStore() { icalcomponent_free(calendar_); }
 
 bool IcalCalendarStore::Read(std::string_view text)
 {
@@ -108,8 +105,8 @@ void IcalCalendarStore::AddAppointment(const Appointment& appointment)
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     const icaltimetype start = DateOf(appointment.startDate);
     char uid[96];
-    std::snprintf(uid, sizeof uid, "%s-%d-%04d%02d%02d@duzarodivaz", stamp_.c_str(), ++added_, start.year,
-                  start.month, start.day);
+    std::snprintf(uid, sizeof uid, "%s-%d-%04d%02d%02d@duzarodivaz", stamp_.c_str(), ++added_, start.year, start.month,
+                  start.day);
     icalcomponent_add_property(event, icalproperty_new_uid(uid));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(icaltime_from_string(stamp_.c_str())));
     const std::string subject = Utf16ToUtf8(appointment.subject);
@@ -131,7 +128,8 @@ void IcalCalendarStore::AddAppointment(const Appointment& appointment)
         icalcomponent_add_property(event, icalproperty_new_dtend(after));
     }
     if (!appointment.recurrence.empty()) icalcomponent_add_property(event, RecurrenceOf(appointment));
-    if (appointment.reminderMinutes) icalcomponent_add_component(event, Reminder(*appointment.reminderMinutes, subject));
+    if (appointment.reminderMinutes)
+        icalcomponent_add_component(event, Reminder(*appointment.reminderMinutes, subject));
     icalcomponent_add_component(calendar_, event);
     known_.emplace(appointment.startDate, subject);
 }

@@ -1,11 +1,11 @@
 #include "platform/iconv_code_page.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <system_error>
 
 namespace dz {
@@ -57,7 +57,8 @@ public:
             }
             if (error == E2BIG) continue;
             if (flushing) return output;
-            const std::size_t skip = std::clamp<std::size_t>(onRefused(std::string_view(in, inLeft), output), 1, inLeft);
+            const std::size_t skip =
+                std::clamp<std::size_t>(onRefused(std::string_view(in, inLeft), output), 1, inLeft);
             in += skip;
             inLeft -= skip;
         }

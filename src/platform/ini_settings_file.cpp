@@ -17,9 +17,12 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 int DigitValue(char16_t c, int base)
 {
     int value = base;
-    if (c >= u'0' && c <= u'9') value = c - u'0';
-    else if (c >= u'a' && c <= u'f') value = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') value = c - u'A' + 10;
+    if (c >= u'0' && c <= u'9')
+        value = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+        value = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        value = c - u'A' + 10;
     return value < base ? value : -1;
 }
 
@@ -60,7 +63,8 @@ std::optional<std::u16string> Unescaped(std::u16string_view raw)
                 if (base == 16) ++i;
                 std::uint32_t value = 0;
                 for (; i < raw.size() && DigitValue(raw[i], base) >= 0; ++i)
-                    value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(DigitValue(raw[i], base));
+                    value =
+                        value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(DigitValue(raw[i], base));
                 --i;
                 text += static_cast<char16_t>(value);
             }

@@ -1,12 +1,12 @@
 #include "platform/posix_file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace dz {
 
@@ -112,10 +112,7 @@ bool PosixFileSystem::Link(const std::string& from, const std::string& to)
     return link(from.c_str(), to.c_str()) == 0;
 }
 
-bool PosixFileSystem::Remove(const std::string& path)
-{
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
-}
+bool PosixFileSystem::Remove(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 bool PosixFileSystem::Exists(const std::string& path)
 {

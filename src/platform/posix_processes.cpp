@@ -1,11 +1,11 @@
 #include "platform/posix_processes.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 

@@ -2,11 +2,11 @@
 
 #include "calendar/unicode_text.h"
 
+#include <unistd.h>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace dz {
 
@@ -26,8 +26,8 @@ std::uint64_t PathHash(const std::string& path)
 std::string CalendarText(const LocalTime& moment)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:00", moment.year, moment.month, moment.day,
-                  moment.hour, moment.minute);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:00", moment.year, moment.month, moment.day, moment.hour,
+                  moment.minute);
     return text;
 }
 
@@ -43,8 +43,7 @@ std::string StampText(const LocalTime& moment)
 
 SystemdWakeUpService::SystemdWakeUpService(Processes& processes, std::vector<std::string> environment)
     : processes_(processes), environment_(std::move(environment))
-{
-}
+{}
 
 std::string SystemdWakeUpService::UnitPrefix(const std::u16string& program)
 {
@@ -77,9 +76,9 @@ void SystemdWakeUpService::Clear(const std::u16string& program)
 
 std::vector<std::string> DesktopEnvironment()
 {
-    static constexpr std::array kNames{"DISPLAY",         "WAYLAND_DISPLAY", "XAUTHORITY",
-                                       "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS",
-                                       "QT_QPA_PLATFORM", "LANG"};
+    static constexpr std::array kNames{
+        "DISPLAY",          "WAYLAND_DISPLAY",          "XAUTHORITY",      "XDG_RUNTIME_DIR",
+        "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM", "LANG"};
     std::vector<std::string> environment;
     for (const char* name : kNames)
         if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);

@@ -31,8 +31,7 @@ inline MessageAnswer CautiousAnswer(MessageButtons buttons)
 class Ui {
 public:
     virtual ~Ui() = default;
-    virtual MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption,
-                                     MessageButtons buttons,
+    virtual MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
                                      MessageIcon icon = MessageIcon::None) = 0;
     virtual void Beep(BeepKind kind) = 0;
     virtual void SetWaitCursor(bool on) = 0;

@@ -11,25 +11,13 @@ constexpr std::uint32_t kEditMenu = 1;
 constexpr std::uint32_t kViewMenu = 2;
 constexpr std::uint32_t kMoveMenu = 3;
 
-bool Open(const CommandContext& c)
-{
-    return c.storeOpen;
-}
+bool Open(const CommandContext& c) { return c.storeOpen; }
 
-bool InView(const CommandContext& c, int view)
-{
-    return c.viewMode == view;
-}
+bool InView(const CommandContext& c, int view) { return c.viewMode == view; }
 
-bool OnInputScreen(const CommandContext& c)
-{
-    return InView(c, kInputScreen);
-}
+bool OnInputScreen(const CommandContext& c) { return InView(c, kInputScreen); }
 
-bool InCalendarView(const CommandContext& c)
-{
-    return c.viewMode < kInputScreen;
-}
+bool InCalendarView(const CommandContext& c) { return c.viewMode < kInputScreen; }
 
 // The month view selects days and the input screen an item being edited:
 // neither has a selected row.
@@ -43,50 +31,26 @@ bool CanDeleteSelected(const CommandContext& c)
     return Open(c) && HasSelectedItem(c) && c.selectedSerial != c.busySerial;
 }
 
-bool NotOnInputScreen(const CommandContext& c)
-{
-    return !OnInputScreen(c);
-}
+bool NotOnInputScreen(const CommandContext& c) { return !OnInputScreen(c); }
 
-bool OpenOffInputScreen(const CommandContext& c)
-{
-    return Open(c) && !OnInputScreen(c);
-}
+bool OpenOffInputScreen(const CommandContext& c) { return Open(c) && !OnInputScreen(c); }
 
-bool MemoOnInputScreen(const CommandContext& c)
-{
-    return Open(c) && OnInputScreen(c) && c.memoMode;
-}
+bool MemoOnInputScreen(const CommandContext& c) { return Open(c) && OnInputScreen(c) && c.memoMode; }
 
-bool OpenInCalendarView(const CommandContext& c)
-{
-    return Open(c) && InCalendarView(c);
-}
+bool OpenInCalendarView(const CommandContext& c) { return Open(c) && InCalendarView(c); }
 
 bool CanAlternate(const CommandContext& c)
 {
     return Open(c) && (InView(c, kToDoView) ? HasSelectedItem(c) : !OnInputScreen(c));
 }
 
-bool CanMemo(const CommandContext& c)
-{
-    return Open(c) && (!InView(c, kToDoView) || HasSelectedItem(c));
-}
+bool CanMemo(const CommandContext& c) { return Open(c) && (!InView(c, kToDoView) || HasSelectedItem(c)); }
 
-bool CanCut(const CommandContext& c)
-{
-    return !InView(c, kToDoView) && CanDeleteSelected(c);
-}
+bool CanCut(const CommandContext& c) { return !InView(c, kToDoView) && CanDeleteSelected(c); }
 
-bool CanCopy(const CommandContext& c)
-{
-    return Open(c) && !InView(c, kMonthView) && !InView(c, kToDoView);
-}
+bool CanCopy(const CommandContext& c) { return Open(c) && !InView(c, kMonthView) && !InView(c, kToDoView); }
 
-bool CanPaste(const CommandContext& c)
-{
-    return Open(c) && c.copyBufferSet && !InView(c, kToDoView);
-}
+bool CanPaste(const CommandContext& c) { return Open(c) && c.copyBufferSet && !InView(c, kToDoView); }
 
 template <int View>
 bool OpenOutsideView(const CommandContext& c)
@@ -126,9 +90,6 @@ constexpr std::array<CommandStateRow, kCommandStateRows> kTable{{
 
 }  // namespace
 
-const std::array<CommandStateRow, kCommandStateRows>& CommandStateTable()
-{
-    return kTable;
-}
+const std::array<CommandStateRow, kCommandStateRows>& CommandStateTable() { return kTable; }
 
 }  // namespace dz

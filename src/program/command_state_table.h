@@ -22,8 +22,8 @@ struct CommandContext {
 };
 
 // Flags of a row.
-inline constexpr std::uint32_t kSubMenuMask = 3;         // 0 ﾌｧｲﾙ, 1 編集, 2 閲覧, 3 移動
-inline constexpr std::uint32_t kToolbarButton = 8;       // also a button of the command bar
+inline constexpr std::uint32_t kSubMenuMask = 3;          // 0 ﾌｧｲﾙ, 1 編集, 2 閲覧, 3 移動
+inline constexpr std::uint32_t kToolbarButton = 8;        // also a button of the command bar
 inline constexpr std::uint32_t kSelectionDependent = 16;  // refreshed when the selection changes
 
 struct CommandStateRow {
@@ -41,6 +41,6 @@ const std::array<CommandStateRow, kCommandStateRows>& CommandStateTable();
 // The view command of each view, by view number; its button shows which
 // view is current.
 inline constexpr std::array<int, 6> kViewCommands{cmd::ThreeMonthView, cmd::MonthView, cmd::WeekView,
-                                                   cmd::ScheduleView,   cmd::Input,     cmd::ToDoView};
+                                                  cmd::ScheduleView,   cmd::Input,     cmd::ToDoView};
 
 }  // namespace dz

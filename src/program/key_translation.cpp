@@ -10,17 +10,28 @@ namespace dz {
 namespace {
 
 constexpr std::array<std::pair<int, int>, 22> kKeyCodes{{
-    {Qt::Key_Backspace, vk::Back},        {Qt::Key_Tab, vk::Tab},
-    {Qt::Key_Return, vk::Return},         {Qt::Key_Enter, vk::Return},
-    {Qt::Key_Escape, vk::Escape},         {Qt::Key_Space, vk::Space},
-    {Qt::Key_PageUp, vk::PageUp},         {Qt::Key_PageDown, vk::PageDown},
-    {Qt::Key_End, vk::End},               {Qt::Key_Home, vk::Home},
-    {Qt::Key_Left, vk::Left},             {Qt::Key_Up, vk::Up},
-    {Qt::Key_Right, vk::Right},           {Qt::Key_Down, vk::Down},
-    {Qt::Key_Delete, vk::Delete},         {Qt::Key_F2, vk::ApplicationKey1},
-    {Qt::Key_F3, vk::ApplicationKey2},    {Qt::Key_F4, vk::ApplicationKey3},
-    {Qt::Key_F5, vk::ButtonA},            {Qt::Key_F6, vk::ButtonB},
-    {Qt::Key_F7, vk::ButtonC},            {Qt::Key_F8, vk::ButtonStart},
+    {Qt::Key_Backspace, vk::Back},
+    {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::PageUp},
+    {Qt::Key_PageDown, vk::PageDown},
+    {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
+    {Qt::Key_Delete, vk::Delete},
+    {Qt::Key_F2, vk::ApplicationKey1},
+    {Qt::Key_F3, vk::ApplicationKey2},
+    {Qt::Key_F4, vk::ApplicationKey3},
+    {Qt::Key_F5, vk::ButtonA},
+    {Qt::Key_F6, vk::ButtonB},
+    {Qt::Key_F7, vk::ButtonC},
+    {Qt::Key_F8, vk::ButtonStart},
 }};
 
 std::optional<int> KeyCodeOf(int qtKey)
@@ -48,8 +59,7 @@ std::optional<char16_t> CharacterOf(const QKeyEvent& event, bool control)
     default: break;
     }
     const QString text = event.text();
-    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-        return std::nullopt;
+    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127) return std::nullopt;
     return text.at(0).unicode();
 }
 

@@ -36,9 +36,6 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QPixmap FallbackPicture()
-{
-    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/fallback.bmp")));
-}
+QPixmap FallbackPicture() { return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/fallback.bmp"))); }
 
 }  // namespace dz

@@ -60,8 +60,8 @@ public:
     // the working copy's runs read through.
     ItemRecord item;
     ScanRecord scan;
-    ScheduleStore store{StoreServices{seams.files, seams.ui, seams.fileDialogs},
-                        BoundRecord(item, seams.codePage), settings.AppFileDir, settings.AppFileName};
+    ScheduleStore store{StoreServices{seams.files, seams.ui, seams.fileDialogs}, BoundRecord(item, seams.codePage),
+                        settings.AppFileDir, settings.AppFileName};
     WorkingCopy working{store, scan};
     // Runs every change of the schedule and alone knows whether one is
     // still going in the background.

@@ -22,8 +22,13 @@ struct BeforeCopy {
 // The before copy of an item just read from the store to be edited.
 inline BeforeCopy BeforeCopyOf(const ItemRecord& loaded)
 {
-    return {loaded.ItemDate, loaded.StartTime, loaded.ConsecutiveDays, loaded.HasTime,
-            loaded.Serial,   loaded.RepeatRule, true};
+    return {loaded.ItemDate,
+            loaded.StartTime,
+            loaded.ConsecutiveDays,
+            loaded.HasTime,
+            loaded.Serial,
+            loaded.RepeatRule,
+            true};
 }
 
 }  // namespace dz

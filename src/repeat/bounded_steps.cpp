@@ -26,10 +26,7 @@ std::optional<PackedDate> DaysAfter(PackedDate date, int count)
     return date;
 }
 
-int MonthIndex(PackedDate date)
-{
-    return (YearOf(date) - FirstYear) * 12 + MonthOf(date) - 1;
-}
+int MonthIndex(PackedDate date) { return (YearOf(date) - FirstYear) * 12 + MonthOf(date) - 1; }
 
 std::optional<PackedDate> DayOfIndexedMonth(int monthIndex, int day)
 {

@@ -8,10 +8,7 @@
 
 namespace dz {
 
-bool BeginItemChange(const ItemChangeContext& context)
-{
-    return !context.runner.SaveInProgress;
-}
+bool BeginItemChange(const ItemChangeContext& context) { return !context.runner.SaveInProgress; }
 
 bool PrepareAndRunChange(const ItemChangeContext& context, SaveStyle style, std::uint32_t busySerial,
                          ChangeRunner::Run run)

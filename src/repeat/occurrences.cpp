@@ -10,15 +10,9 @@ namespace {
 
 using DayTest = bool (*)(const RepeatRule& rule, PackedDate day);
 
-bool InSet(unsigned set, int member)
-{
-    return (set & MaskBit(member)) != 0;
-}
+bool InSet(unsigned set, int member) { return (set & MaskBit(member)) != 0; }
 
-bool OnListedWeekday(const RepeatRule& rule, PackedDate day)
-{
-    return InSet(rule.weekdays, DayOfWeek(day) + 1);
-}
+bool OnListedWeekday(const RepeatRule& rule, PackedDate day) { return InSet(rule.weekdays, DayOfWeek(day) + 1); }
 
 bool AtListedPlaceInMonth(const RepeatRule& rule, PackedDate day)
 {
@@ -46,15 +40,9 @@ PackedDate FirstListedDay(const RepeatRule& rule, PackedDate from, DayTest test)
     return FindDay(rule, from, LastDate, test).value_or(LastDate);
 }
 
-std::optional<PackedDate> FirstDayOfMonth(int monthIndex)
-{
-    return DayOfIndexedMonth(monthIndex, 1);
-}
+std::optional<PackedDate> FirstDayOfMonth(int monthIndex) { return DayOfIndexedMonth(monthIndex, 1); }
 
-std::optional<PackedDate> FirstDayOfYear(int year)
-{
-    return DayOfIndexedMonth((year - FirstYear) * 12, 1);
-}
+std::optional<PackedDate> FirstDayOfYear(int year) { return DayOfIndexedMonth((year - FirstYear) * 12, 1); }
 
 // The unit a by-position rule counts its interval in, and the days it lists.
 struct Period {
@@ -131,18 +119,15 @@ std::optional<PackedDate> FollowingDate(const RepeatRule& rule, PackedDate day, 
 {
     const int interval = rule.interval;
     switch (rule.kind) {
-    case RepeatKind::Daily:
-        return DaysAfter(day, interval);
-    case RepeatKind::Weekly:
-        return NextWeekly(rule, day, last);
+    case RepeatKind::Daily: return DaysAfter(day, interval);
+    case RepeatKind::Weekly: return NextWeekly(rule, day, last);
     case RepeatKind::Monthly:
         if (rule.byPosition) return NextByPosition(rule, day, last, Months);
         return DayOfIndexedMonth(MonthIndex(day) + interval, DayOf(rule.monthDay));
     case RepeatKind::Yearly:
         if (rule.byPosition) return NextByPosition(rule, day, last, Years);
         return NextYearlyByDate(rule, day);
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -152,16 +137,14 @@ PackedDate FirstOccurrence(const RepeatRule& rule, PackedDate start)
 {
     if (!IsFullDate(start)) return start;
     switch (rule.kind) {
-    case RepeatKind::Weekly:
-        return FirstListedDay(rule, start, OnListedWeekday);
+    case RepeatKind::Weekly: return FirstListedDay(rule, start, OnListedWeekday);
     case RepeatKind::Monthly:
         if (rule.byPosition) return FirstByPosition(rule, start, Months);
         return DayOfIndexedMonth(MonthIndex(start), DayOf(rule.monthDay)).value();
     case RepeatKind::Yearly:
         if (rule.byPosition) return FirstByPosition(rule, start, Years);
         return YearlyDateIn(YearOf(start), rule.monthDay).value_or(start);
-    default:
-        return start;
+    default: return start;
     }
 }
 

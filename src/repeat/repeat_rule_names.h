@@ -20,8 +20,8 @@ inline constexpr std::array<std::u16string_view, 7> WeekdayNames{u"日", u"月",
 // The first to the fifth week of a month.
 inline constexpr std::array<std::u16string_view, 5> WeekNames{u"第1", u"第2", u"第3", u"第4", u"第5"};
 
-inline constexpr std::array<std::u16string_view, 12> MonthNames{u"1月", u"2月", u"3月", u"4月", u"5月", u"6月",
-                                                                 u"7月", u"8月", u"9月", u"10月", u"11月", u"12月"};
+inline constexpr std::array<std::u16string_view, 12> MonthNames{u"1月", u"2月", u"3月", u"4月",  u"5月",  u"6月",
+                                                                u"7月", u"8月", u"9月", u"10月", u"11月", u"12月"};
 
 // A kind byte outside the table (a damaged rule) repeats nothing, so it is
 // named as no repeat.

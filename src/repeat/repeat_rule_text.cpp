@@ -11,10 +11,7 @@ namespace dz {
 
 namespace {
 
-std::u16string Number(int value)
-{
-    return WidenAscii(std::to_string(value));
-}
+std::u16string Number(int value) { return WidenAscii(std::to_string(value)); }
 
 // " name" for each member of the set, in the table's order.
 void AppendListed(std::u16string& text, unsigned set, std::span<const std::u16string_view> names)

@@ -23,8 +23,7 @@ bool StoreItemWithOccurrences(const ItemChangeContext& context, ItemRecord& item
                               before.ConsecutiveDays, all};
         replaced = SeriesRecords{days, before.HasTime, before.StartTime, before.Serial};
     }
-    const SeriesDays days{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays,
-                          all};
+    const SeriesDays days{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays, all};
     const SeriesRecords inserted{days, item.HasTime, item.StartTime, item.Serial};
 
     WorkingCopy& working = context.working;

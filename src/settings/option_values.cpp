@@ -10,10 +10,7 @@ constexpr PackedTime kNoon = 12 * 64;
 constexpr PackedTime kLongestDuration = 4 * 64;
 constexpr PackedTime kDefaultDuration = 64;
 
-PackedTime FromNoon(PackedTime time)
-{
-    return time > kNoon ? static_cast<PackedTime>(time - kNoon) : time;
-}
+PackedTime FromNoon(PackedTime time) { return time > kNoon ? static_cast<PackedTime>(time - kNoon) : time; }
 
 int HourOf(PackedTime time) { return time / 64; }
 

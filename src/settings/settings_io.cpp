@@ -52,8 +52,7 @@ bool WriteEntry(const SettingEntry& entry, const Settings& settings, SettingsBac
     return backend.WriteString(entry.name, settings.*std::get<TextMember>(entry.member));
 }
 
-Failure LoadNumber(const SettingEntry& entry, NumberMember member, Settings& settings,
-                   SettingsBackend& backend)
+Failure LoadNumber(const SettingEntry& entry, NumberMember member, Settings& settings, SettingsBackend& backend)
 {
     const StoredKind kind = backend.KindOf(entry.name);
     if (kind == StoredKind::Missing) {
@@ -61,15 +60,13 @@ Failure LoadNumber(const SettingEntry& entry, NumberMember member, Settings& set
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
-    if (kind != StoredKind::Binary || !backend.ReadBinary(entry.name, bytes) ||
-        bytes.size() > kMaxStoredBytes)
+    if (kind != StoredKind::Binary || !backend.ReadBinary(entry.name, bytes) || bytes.size() > kMaxStoredBytes)
         return kReadError;
     settings.*member = FromLowBytes(bytes);
     return std::nullopt;
 }
 
-Failure LoadText(const SettingEntry& entry, TextMember member, Settings& settings,
-                 SettingsBackend& backend)
+Failure LoadText(const SettingEntry& entry, TextMember member, Settings& settings, SettingsBackend& backend)
 {
     const StoredKind kind = backend.KindOf(entry.name);
     if (kind == StoredKind::Missing) {

@@ -6,8 +6,7 @@ namespace dz {
 
 namespace {
 
-constexpr SettingEntry Binary(std::string_view name, int byteCount, NumberMember member,
-                              std::int32_t defaultNumber)
+constexpr SettingEntry Binary(std::string_view name, int byteCount, NumberMember member, std::int32_t defaultNumber)
 {
     return SettingEntry{name, byteCount, member, 0, defaultNumber, u""};
 }

@@ -11,8 +11,7 @@ std::optional<StoredField> EncodedFieldReader::Read(const FieldDesc& entry)
     StoredField field;
     field.offset = position_;
     switch (layout.form) {
-    case StoredForm::Nothing:
-        return field;
+    case StoredForm::Nothing: return field;
     case StoredForm::FlagBit:
         if (opensByte) {
             if (position_ == body_.size()) return std::nullopt;

@@ -23,23 +23,16 @@ constexpr FieldLayout LayoutOf(FieldType type)
 {
     switch (type) {
     case FieldType::FlagA:
-    case FieldType::FlagB:
-        return {StoredForm::FlagBit, 1};
-    case FieldType::SmallNumber:
-        return {StoredForm::Number, 1};
+    case FieldType::FlagB: return {StoredForm::FlagBit, 1};
+    case FieldType::SmallNumber: return {StoredForm::Number, 1};
     case FieldType::Number16:
     case FieldType::Date:
-    case FieldType::Time:
-        return {StoredForm::Number, 2};
-    case FieldType::Number32:
-        return {StoredForm::Number, 4};
+    case FieldType::Time: return {StoredForm::Number, 2};
+    case FieldType::Number32: return {StoredForm::Number, 4};
     case FieldType::ShortText:
-    case FieldType::ShortBlob:
-        return {StoredForm::Counted, 1};
-    case FieldType::LongText:
-        return {StoredForm::Counted, 2};
-    default:
-        return {};
+    case FieldType::ShortBlob: return {StoredForm::Counted, 1};
+    case FieldType::LongText: return {StoredForm::Counted, 2};
+    default: return {};
     }
 }
 

@@ -34,16 +34,12 @@ constexpr std::size_t KeyWidth(FieldType type)
     switch (type) {
     case FieldType::SmallNumber:
     case FieldType::FlagA:
-    case FieldType::FlagB:
-        return 1;
+    case FieldType::FlagB: return 1;
     case FieldType::Number16:
     case FieldType::Date:
-    case FieldType::Time:
-        return 2;
-    case FieldType::Number32:
-        return 4;
-    default:
-        return 0;
+    case FieldType::Time: return 2;
+    case FieldType::Number32: return 4;
+    default: return 0;
     }
 }
 

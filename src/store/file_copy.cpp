@@ -38,8 +38,7 @@ bool CopyFile(FileSystem& files, const std::string& from, const std::string& to)
     const std::int64_t size = source->Size();
     if (size < 0) return false;
     const std::unique_ptr<File> copy = CreateFresh(files, to, original);
-    return copy && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), *copy) == CopyFault::None &&
-           copy->Sync();
+    return copy && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), *copy) == CopyFault::None && copy->Sync();
 }
 
 }  // namespace dz

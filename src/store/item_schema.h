@@ -82,8 +82,7 @@ constexpr std::size_t EntryOf(FieldSlot slot)
 
 // The fields of the record key, most significant first. Records are stored
 // in ascending order of it.
-inline constexpr std::array<std::size_t, 4> kKeyEntries{
-    EntryOf(FieldSlot::KeyDate), EntryOf(FieldSlot::HasTime), EntryOf(FieldSlot::StartTime),
-    EntryOf(FieldSlot::Serial)};
+inline constexpr std::array<std::size_t, 4> kKeyEntries{EntryOf(FieldSlot::KeyDate), EntryOf(FieldSlot::HasTime),
+                                                        EntryOf(FieldSlot::StartTime), EntryOf(FieldSlot::Serial)};
 
 }  // namespace dz

@@ -31,10 +31,7 @@ int TakeTrailingTag(std::u16string_view& text, std::u16string_view prefix, int m
 
 }  // namespace
 
-MemoTags ReadMemoTags(std::u16string_view memo)
-{
-    return TakeMemoTags(memo);
-}
+MemoTags ReadMemoTags(std::u16string_view memo) { return TakeMemoTags(memo); }
 
 MemoTags TakeMemoTags(std::u16string_view& memo)
 {

@@ -11,10 +11,7 @@ bool MemoryFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t count)
     return true;
 }
 
-bool MemoryFile::Append(const void* data, std::size_t count)
-{
-    return WriteAt(bytes_.size(), data, count);
-}
+bool MemoryFile::Append(const void* data, std::size_t count) { return WriteAt(bytes_.size(), data, count); }
 
 bool MemoryFile::WriteAt(std::uint64_t offset, const void* data, std::size_t count)
 {

@@ -112,12 +112,9 @@ bool DecodeFields(Schema schema, std::span<const std::uint8_t> body, Record& rec
         const std::optional<StoredField> stored = reader.Read(entry);
         if (!stored) return false;
         switch (LayoutOf(entry.type).form) {
-        case StoredForm::Nothing:
-            break;
+        case StoredForm::Nothing: break;
         case StoredForm::FlagBit:
-        case StoredForm::Number:
-            SetNumber(record, entry.slot, stored->number);
-            break;
+        case StoredForm::Number: SetNumber(record, entry.slot, stored->number); break;
         case StoredForm::Counted:
             SetBytes(record, entry.slot, stored->bytes.first(std::min<std::size_t>(stored->bytes.size(), entry.size)));
             break;
@@ -142,8 +139,7 @@ std::vector<std::uint8_t> EncodeRecord(const ItemRecord& record)
         const bool opensByte = flagRun.OpensByte(entry.type);
         const FieldLayout layout = LayoutOf(entry.type);
         switch (layout.form) {
-        case StoredForm::Nothing:
-            break;
+        case StoredForm::Nothing: break;
         case StoredForm::FlagBit:
             if (opensByte) {
                 flagByte = body.size();
@@ -151,9 +147,7 @@ std::vector<std::uint8_t> EncodeRecord(const ItemRecord& record)
             }
             if (NumberIn(record, entry.slot) != 0) body[flagByte] |= static_cast<std::uint8_t>(entry.size);
             break;
-        case StoredForm::Number:
-            AppendLittleEndian(body, NumberIn(record, entry.slot), layout.width);
-            break;
+        case StoredForm::Number: AppendLittleEndian(body, NumberIn(record, entry.slot), layout.width); break;
         case StoredForm::Counted: {
             const std::span<const std::uint8_t> bytes = BytesIn(record, entry.slot);
             const std::size_t length = std::min<std::size_t>(bytes.size(), entry.size);
@@ -166,15 +160,13 @@ std::vector<std::uint8_t> EncodeRecord(const ItemRecord& record)
     return body;
 }
 
-bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ItemRecord& record,
-                  const CodePage& codePage)
+bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ItemRecord& record, const CodePage& codePage)
 {
     if (!DecodeFields(schema, body, record)) return false;
     // The tags are read from the text as the form shows it, which ends at a
     // zero byte even where the stored length goes further.
     if (Binds(schema, FieldSlot::Memo)) {
-        const MemoTags tags =
-            ReadMemoTags(ToWide(codePage, std::string_view(record.Memo.bytes, record.Memo.length)));
+        const MemoTags tags = ReadMemoTags(ToWide(codePage, std::string_view(record.Memo.bytes, record.Memo.length)));
         record.ItemColor = tags.color;
         record.ItemIcon = tags.icon;
     }

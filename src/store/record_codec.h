@@ -23,8 +23,7 @@ std::vector<std::uint8_t> EncodeRecord(const ItemRecord& record);
 // its first `size` bytes. When the schema binds the memo, ItemColor and
 // ItemIcon are set from its tags. False when the body ends inside a field;
 // the record may then hold part of what was read.
-bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ItemRecord& record,
-                  const CodePage& codePage);
+bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ItemRecord& record, const CodePage& codePage);
 bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ScanRecord& record);
 
 // Where the bytes of the item schema's entry number `entry` begin inside a

@@ -13,7 +13,7 @@ namespace dz {
 // member for, and FieldSlot::None, visit nothing.
 
 template <class Record, class Visitor>
-    requires std::same_as<std::remove_const_t<Record>, ItemRecord>
+requires std::same_as<std::remove_const_t<Record>, ItemRecord>
 constexpr void VisitField(Record& record, FieldSlot slot, Visitor&& visit)
 {
     switch (slot) {
@@ -41,7 +41,7 @@ constexpr void VisitField(Record& record, FieldSlot slot, Visitor&& visit)
 }
 
 template <class Record, class Visitor>
-    requires std::same_as<std::remove_const_t<Record>, ScanRecord>
+requires std::same_as<std::remove_const_t<Record>, ScanRecord>
 constexpr void VisitField(Record& record, FieldSlot slot, Visitor&& visit)
 {
     switch (slot) {

@@ -32,8 +32,8 @@ bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize)
            }) == index.end();
 }
 
-RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position,
-                             std::uint32_t growth, bool dateIsNew)
+RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
+                             bool dateIsNew)
 {
     RecordIndex result = index;
     if (dateIsNew) result.insert(result.begin() + (FirstEntryNotBelow(index, date) - index.begin()), {date, position});
@@ -43,8 +43,8 @@ RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::
     return result;
 }
 
-std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position,
-                                            std::uint32_t removed, std::uint32_t terminator)
+std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position, std::uint32_t removed,
+                                            std::uint32_t terminator)
 {
     const std::uint32_t end = position + removed;
     RecordIndex result;

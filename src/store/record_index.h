@@ -21,15 +21,15 @@ bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize);
 // The index once a record of `date` has been inserted at `position`,
 // moving everything from there up by `growth` bytes. A new date gets its
 // entry at the position; the entry of an existing date stays where it is.
-RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position,
-                             std::uint32_t growth, bool dateIsNew);
+RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
+                             bool dateIsNew);
 
 // The index once the `removed` bytes of the record at `position` are gone:
 // a date left without records loses its entry and later entries move down.
 // nullopt when an entry points into the removed record, which only a
 // damaged index does. `terminator` is where the record area's terminator is.
-std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position,
-                                            std::uint32_t removed, std::uint32_t terminator);
+std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position, std::uint32_t removed,
+                                            std::uint32_t terminator);
 
 // The index as the file stores it: the count, then the entries.
 std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index);

@@ -23,15 +23,14 @@ struct RecordKey {
 };
 
 template <class Record>
-    requires std::same_as<Record, ItemRecord> || std::same_as<Record, ScanRecord>
-RecordKey KeyOf(const Record& record)
+requires std::same_as<Record, ItemRecord> || std::same_as<Record, ScanRecord> RecordKey KeyOf(const Record& record)
 {
     return {record.KeyDate, record.HasTime, record.StartTime, record.Serial};
 }
 
 // Sets the key fields a store seeks by.
 template <class Record>
-    requires std::same_as<Record, ItemRecord> || std::same_as<Record, ScanRecord>
+requires std::same_as<Record, ItemRecord> || std::same_as<Record, ScanRecord>
 void SetKey(Record& record, const RecordKey& key)
 {
     record.KeyDate = key.keyDate;

@@ -50,8 +50,7 @@ std::optional<ScheduleHead> ReadHead(File& file, std::uint64_t fileSize)
 bool AreaIsTerminated(File& file, const ScheduleHead& head)
 {
     std::array<std::uint8_t, kTerminatorSize> terminator{};
-    return ReadFully(file, head.indexOffset - kTerminatorSize, terminator) &&
-           GetLittleEndian(terminator) == 0;
+    return ReadFully(file, head.indexOffset - kTerminatorSize, terminator) && GetLittleEndian(terminator) == 0;
 }
 
 std::optional<RecordIndex> ReadIndex(File& file, const ScheduleHead& head, std::uint64_t fileSize)

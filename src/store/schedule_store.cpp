@@ -41,17 +41,18 @@ std::optional<int> MatchedKeyFields(const RecordKey& sought, const RecordKey& st
 
 }  // namespace
 
-ScheduleStore::ScheduleStore(StoreServices services, BoundRecord record, std::u16string& folder,
-                             std::u16string& name)
-    : files_(&services.files), ui_(&services.ui), dialogs_(&services.dialogs), record_(record), folder_(folder),
+ScheduleStore::ScheduleStore(StoreServices services, BoundRecord record, std::u16string& folder, std::u16string& name)
+    : files_(&services.files),
+      ui_(&services.ui),
+      dialogs_(&services.dialogs),
+      record_(record),
+      folder_(folder),
       name_(name)
-{
-}
+{}
 
 ScheduleStore::ScheduleStore(ScheduleStore& sibling, BoundRecord record)
     : ScheduleStore({*sibling.files_, *sibling.ui_, *sibling.dialogs_}, record, sibling.folder_, sibling.name_)
-{
-}
+{}
 
 ScheduleStore::~ScheduleStore() = default;
 
@@ -78,14 +79,9 @@ bool ScheduleStore::ReadNext()
 {
     if (!IsOpen() || atEnd_) return false;
     switch (ReadRecordAt(position_)) {
-    case RecordRead::End:
-        atEnd_ = true;
-        return false;
-    case RecordRead::Damaged:
-        ReadFailed();
-        return false;
-    case RecordRead::Record:
-        break;
+    case RecordRead::End: atEnd_ = true; return false;
+    case RecordRead::Damaged: ReadFailed(); return false;
+    case RecordRead::Record: break;
     }
     if (!record_.Decode(body_)) {
         ReadFailed();
@@ -95,10 +91,7 @@ bool ScheduleStore::ReadNext()
     return true;
 }
 
-bool ScheduleStore::ReadExact()
-{
-    return SeekKey() == kAllKeyFieldsMatch && ReadNext();
-}
+bool ScheduleStore::ReadExact() { return SeekKey() == kAllKeyFieldsMatch && ReadNext(); }
 
 bool ScheduleStore::CheckPosition()
 {
@@ -145,13 +138,9 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
     if (entry->key != sought.keyDate) return SeekOutcome{0, entry->offset, false};
     for (std::uint32_t position = entry->offset;;) {
         switch (ReadRecordAt(position)) {
-        case RecordRead::End:
-            return SeekOutcome{1, position, true};
-        case RecordRead::Damaged:
-            ReadFailed();
-            return std::nullopt;
-        case RecordRead::Record:
-            break;
+        case RecordRead::End: return SeekOutcome{1, position, true};
+        case RecordRead::Damaged: ReadFailed(); return std::nullopt;
+        case RecordRead::Record: break;
         }
         const std::optional<RecordKey> stored = ReadRecordKey(body_);
         if (!stored) {

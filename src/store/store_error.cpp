@@ -10,8 +10,14 @@ namespace dz {
 namespace {
 
 constexpr std::array<std::u16string_view, 8> kMessageTexts{
-    u" Can't Create", u" Not Found",   u" is not Duzarodivaz File", u" contains Invalid Data",
-    u" Can't Rename", u" Can't Allocate", u" Can't Read",           u" Can't Write",
+    u" Can't Create",
+    u" Not Found",
+    u" is not Duzarodivaz File",
+    u" contains Invalid Data",
+    u" Can't Rename",
+    u" Can't Allocate",
+    u" Can't Read",
+    u" Can't Write",
 };
 
 constexpr std::array<std::u16string_view, 5> kCaptions{
@@ -27,9 +33,6 @@ void StoreError(Ui& ui, std::u16string_view subject, StoreMessage message, Store
     ui.MessageBox(text, kCaptions[static_cast<std::size_t>(caption)], MessageButtons::Ok);
 }
 
-void ReportNoMemory(Ui& ui)
-{
-    StoreError(ui, u"Heap", StoreMessage::CantAllocate, StoreCaption::AllocMemory);
-}
+void ReportNoMemory(Ui& ui) { StoreError(ui, u"Heap", StoreMessage::CantAllocate, StoreCaption::AllocMemory); }
 
 }  // namespace dz

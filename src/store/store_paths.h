@@ -10,10 +10,7 @@ namespace dz {
 inline constexpr char16_t kPathSeparator = u'/';
 
 // A path as the file system takes it.
-inline std::string OnDisk(std::u16string_view path)
-{
-    return Utf16ToUtf8(path);
-}
+inline std::string OnDisk(std::u16string_view path) { return Utf16ToUtf8(path); }
 
 // A schedule and the files kept beside it, all named after the schedule's
 // name cut before its first ".": plan.2002.adb has plan.prv, plan.tmp and

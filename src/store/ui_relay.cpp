@@ -10,14 +10,11 @@ namespace {
 MessageAnswer MostCautious(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
     case MessageButtons::OkCancel:
     case MessageButtons::YesNoCancel:
-    case MessageButtons::RetryCancel:
-        break;
+    case MessageButtons::RetryCancel: break;
     }
     return MessageAnswer::Cancel;
 }
@@ -27,11 +24,9 @@ MessageAnswer MostCautious(MessageButtons buttons)
 MessageAnswer UiRelay::MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
                                   MessageIcon icon)
 {
-    return Ask(
-        [text = std::u16string(text), caption = std::u16string(caption), buttons, icon](Ui& ui) {
-            return ui.MessageBox(text, caption, buttons, icon);
-        },
-        MostCautious(buttons));
+    return Ask([text = std::u16string(text), caption = std::u16string(caption), buttons,
+                icon](Ui& ui) { return ui.MessageBox(text, caption, buttons, icon); },
+               MostCautious(buttons));
 }
 
 void UiRelay::Beep(BeepKind kind)

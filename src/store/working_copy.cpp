@@ -22,9 +22,7 @@ constexpr std::uint64_t kMaxDataSize = 0x7FFFFFFF;
 
 }  // namespace
 
-WorkingCopy::WorkingCopy(ScheduleStore& main, ScanRecord& scan) : ScheduleStore(main, BoundRecord(scan)), main_(main)
-{
-}
+WorkingCopy::WorkingCopy(ScheduleStore& main, ScanRecord& scan) : ScheduleStore(main, BoundRecord(scan)), main_(main) {}
 
 bool WorkingCopy::PrepareWorkingCopy(bool memoryMode)
 {
@@ -170,13 +168,11 @@ bool WorkingCopy::WriteScratchFile(const AreaChange& change)
         return false;
     }
     switch (AppendChangedArea(*scratch, OpenFile(), Head().dataOffset, Head().DataSize(), change)) {
-    case CopyFault::None:
-        return true;
+    case CopyFault::None: return true;
     case CopyFault::Read:
         StoreError(Messages(), u"Temp File", StoreMessage::CantRead, StoreCaption::TempFile);
         return false;
-    case CopyFault::Write:
-        break;
+    case CopyFault::Write: break;
     }
     StoreError(Messages(), u"Temp File", StoreMessage::CantWrite, StoreCaption::TempFile);
     return false;

@@ -28,10 +28,7 @@ bool WorkingCopy::CommitWorkingCopy()
 
 // A schedule opened, made or closed while the change ran is not the one the
 // change replaces, and stays as the user left it.
-bool WorkingCopy::MainShowsTarget() const
-{
-    return main_.Paths().schedule == target_.schedule;
-}
+bool WorkingCopy::MainShowsTarget() const { return main_.Paths().schedule == target_.schedule; }
 
 // The new schedule: the schedule's own header and schema block as prepared,
 // with the new index offset and the next generation, then the record area

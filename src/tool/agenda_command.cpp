@@ -1,5 +1,5 @@
-#include "calendar/day_count.h"
 #include "calendar/date_text.h"
+#include "calendar/day_count.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
 #include "day_list/day_list.h"

@@ -13,13 +13,16 @@ int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream
     std::optional<RecordKey> previous;
     std::size_t count = 0;
     bool ordered = true;
-    const int status = schedule.ReadFile(arguments[0], 0, [&](const ItemRecord& item) {
-        const RecordKey key = KeyOf(item);
-        ordered = !previous || !(key < *previous);
-        previous = key;
-        ++count;
-        return ordered;
-    }, err);
+    const int status = schedule.ReadFile(
+        arguments[0], 0,
+        [&](const ItemRecord& item) {
+            const RecordKey key = KeyOf(item);
+            ordered = !previous || !(key < *previous);
+            previous = key;
+            ++count;
+            return ordered;
+        },
+        err);
     if (status != kToolSuccess) return status;
     if (!ordered) {
         err << "record " << count << " is out of key order\n";

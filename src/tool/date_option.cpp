@@ -15,8 +15,7 @@ std::optional<int> SmallNumber(std::string_view text, int limit)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.size() > 2 || error != std::errc{} || end != text.data() + text.size() ||
-        value > limit)
+    if (text.empty() || text.size() > 2 || error != std::errc{} || end != text.data() + text.size() || value > limit)
         return std::nullopt;
     return value;
 }
@@ -34,8 +33,7 @@ bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::ini
                      std::ostream& err)
 {
     for (std::size_t i = first; i < arguments.size(); i += 2) {
-        const auto slot =
-            std::ranges::find_if(slots, [&](const DateOptionSlot& s) { return s.name == arguments[i]; });
+        const auto slot = std::ranges::find_if(slots, [&](const DateOptionSlot& s) { return s.name == arguments[i]; });
         if (slot == slots.end() || i + 1 == arguments.size()) return false;
         const std::optional<PackedDate> date = DateOption(arguments[i], arguments[i + 1], err);
         if (!date) return false;

@@ -18,10 +18,13 @@ int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
     if (!ReadDateOptions(arguments, 2, {{"--from", from}}, err)) return kToolUsage;
     HeadlessStore schedule;
     const FindMatcher matcher(schedule.codePage, Utf8ToUtf16(arguments[1]), {true, true, true});
-    return schedule.ReadFile(arguments[0], from, [&](const ItemRecord& item) {
-        if (matcher.Matches(item)) WriteListLine(item, schedule.codePage, out);
-        return true;
-    }, err);
+    return schedule.ReadFile(
+        arguments[0], from,
+        [&](const ItemRecord& item) {
+            if (matcher.Matches(item)) WriteListLine(item, schedule.codePage, out);
+            return true;
+        },
+        err);
 }
 
 }  // namespace dz

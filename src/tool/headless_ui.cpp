@@ -4,8 +4,7 @@
 
 namespace dz {
 
-MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_view,
-                                     MessageButtons buttons, MessageIcon)
+MessageAnswer HeadlessUi::MessageBox(std::u16string_view text, std::u16string_view, MessageButtons buttons, MessageIcon)
 {
     if (firstMessage_.empty()) firstMessage_ = text;
     return CautiousAnswer(buttons);

@@ -11,8 +11,8 @@ namespace dz {
 // (Cancel where offered, so that nothing waits for a person).
 class HeadlessUi final : public Ui {
 public:
-    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption,
-                             MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
+                             MessageIcon icon) override;
     void Beep(BeepKind) override {}
     void SetWaitCursor(bool) override {}
 

@@ -8,7 +8,6 @@
 #include "tool/schedule_commands.h"
 #include "tool/tool_settings.h"
 
-
 namespace dz {
 
 int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)

@@ -12,11 +12,14 @@ int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
     PackedDate to = 0xFFFF;
     if (!ReadDateOptions(arguments, 1, {{"--from", from}, {"--to", to}}, err)) return kToolUsage;
     HeadlessStore schedule;
-    return schedule.ReadFile(arguments[0], from, [&](const ItemRecord& item) {
-        if (item.KeyDate > to) return false;
-        WriteListLine(item, schedule.codePage, out);
-        return true;
-    }, err);
+    return schedule.ReadFile(
+        arguments[0], from,
+        [&](const ItemRecord& item) {
+            if (item.KeyDate > to) return false;
+            WriteListLine(item, schedule.codePage, out);
+            return true;
+        },
+        err);
 }
 
 }  // namespace dz

@@ -20,18 +20,19 @@ constexpr std::array kCommands = {
     ToolCommand{"undo", "FILE", UndoCommand},
     ToolCommand{"copy", "FILE DEST", CopyCommand},
     ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
-    ToolCommand{"import-csv", "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
+    ToolCommand{"import-csv",
+                "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
                 ImportCsvCommand},
     ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsCommand},
     ToolCommand{"import-ics", "FILE IN.ics", ImportIcsCommand},
-    ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]", RenderForwardCommand},
+    ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]",
+                RenderForwardCommand},
 };
 
 int Usage(std::ostream& err)
 {
     err << "usage:";
-    for (const ToolCommand& command : kCommands)
-        err << "\n  duzarodivaz-tool " << command.name << ' ' << command.usage;
+    for (const ToolCommand& command : kCommands) err << "\n  duzarodivaz-tool " << command.name << ' ' << command.usage;
     err << '\n';
     return kToolUsage;
 }

@@ -46,10 +46,7 @@ void SelectIfMade(Surface& surface, const std::optional<Object>& object)
 // The colour static controls are painted with, read when it is used: the
 // application's palette may still change after the kit is made (the style
 // and the desktop theme set it).
-ColorRef StaticControlColor()
-{
-    return ToColorRef(QApplication::palette().color(QPalette::Window).rgb());
-}
+ColorRef StaticControlColor() { return ToColorRef(QApplication::palette().color(QPalette::Window).rgb()); }
 
 }  // namespace
 

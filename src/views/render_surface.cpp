@@ -19,8 +19,8 @@ Surface& PrepareDayListRender(Program& program, int viewMode, PackedDate date, i
 {
     program.shell.ViewMode = viewMode;
     Surface& surface = PrepareRenderSurface(program, width, height);
-    program.grid.SetGridPackedDate(date, viewMode == kScheduleView || viewMode == kThreeMonthView ? ShownRows::Six
-                                                                                        : ShownRows::Five);
+    program.grid.SetGridPackedDate(
+        date, viewMode == kScheduleView || viewMode == kThreeMonthView ? ShownRows::Six : ShownRows::Five);
     program.listView.FirstStep = 2 * program.settings.DefStartTime;
     program.listView.RememberedStep = program.listView.FirstStep;
     return surface;

@@ -22,10 +22,7 @@ bool ReadSelectedItem(const SelectedItem& selected)
     return selected.program.store.ReadExact();
 }
 
-bool RepeatsOrSpansDays(const ItemRecord& item)
-{
-    return item.RepeatRule.length != 0 || item.ConsecutiveDays != 1;
-}
+bool RepeatsOrSpansDays(const ItemRecord& item) { return item.RepeatRule.length != 0 || item.ConsecutiveDays != 1; }
 
 }  // namespace
 
@@ -47,8 +44,7 @@ void PasteOnCursorDay(const SelectedItem& selected, bool atRowTime)
     selected.shell.RedrawView();
 }
 
-bool DeleteSelectedItem(const SelectedItem& selected, const DeleteQuestions& questions, bool confirm,
-                        bool toClipboard)
+bool DeleteSelectedItem(const SelectedItem& selected, const DeleteQuestions& questions, bool confirm, bool toClipboard)
 {
     Program& program = selected.program;
     Ui& ui = program.seams.ui;

@@ -46,7 +46,6 @@ void PasteOnCursorDay(const SelectedItem& selected, bool atRowTime);
 // whether to delete at all (when `confirm`), and for an item of several
 // days whether all of them go. Puts its text on the clipboard first when
 // `toClipboard`. False when nothing was deleted.
-bool DeleteSelectedItem(const SelectedItem& selected, const DeleteQuestions& questions, bool confirm,
-                        bool toClipboard);
+bool DeleteSelectedItem(const SelectedItem& selected, const DeleteQuestions& questions, bool confirm, bool toClipboard);
 
 }  // namespace dz

@@ -26,8 +26,7 @@ void Surface::DrawTextAt(int x, int y, const QString& text)
     Log(text, extent);
 }
 
-void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal,
-                         VerticalAlign vertical)
+void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal, VerticalAlign vertical)
 {
     if (text.isEmpty()) return;
     const QFontMetrics metrics(font_, &image_);

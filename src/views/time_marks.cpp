@@ -10,9 +10,6 @@ int ListMarkBefore(int mark, int hour)
     return mark;
 }
 
-int ListMarkAfter(int mark)
-{
-    return mark % 2 == 0 ? mark + 1 : mark;
-}
+int ListMarkAfter(int mark) { return mark % 2 == 0 ? mark + 1 : mark; }
 
 }  // namespace dz

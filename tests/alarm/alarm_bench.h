@@ -25,7 +25,8 @@ inline constexpr PackedDate kTomorrow = MakePackedDate(2001, 11, 29);
 inline ItemRecord Alarmed(PackedDate date, int hour, int minute, int lead, std::string_view title,
                           std::string_view location = {}, std::uint32_t serial = 1)
 {
-    ItemRecord item = store_test::Item(date, title, 1, static_cast<std::uint16_t>(MakePackedTime(hour, minute)), serial);
+    ItemRecord item =
+        store_test::Item(date, title, 1, static_cast<std::uint16_t>(MakePackedTime(hour, minute)), serial);
     record_test::SetText(item.Location, location);
     item.AlarmEnabled = 1;
     item.LeadTime = static_cast<std::uint8_t>(lead);
@@ -40,7 +41,8 @@ inline std::string MomentText(PackedDate date, PackedTime time)
 
 inline std::string MomentText(const LocalTime& moment)
 {
-    return MomentText(MakePackedDate(moment.year, moment.month, moment.day), MakePackedTime(moment.hour, moment.minute));
+    return MomentText(MakePackedDate(moment.year, moment.month, moment.day),
+                      MakePackedTime(moment.hour, moment.minute));
 }
 
 // A schedule in a temporary folder, its scan store, the settings and a

@@ -1,5 +1,5 @@
-#include "alarm/alarm_bench.h"
 #include "alarm/next_alarm.h"
+#include "alarm/alarm_bench.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@ TEST(FindNextAlarm, TakesTheEarliestMomentStillToCome)
 {
     ItemRecord silent = Alarmed(kToday, 9, 30, 0, "silent");
     silent.AlarmEnabled = 0;
+    // clang-format off
     const std::vector<ScanCase> cases{
         {"lead before the start", {Alarmed(kToday, 10, 0, 15, "meet")}, kToday, 9, 40, "2001/11/28 9:45 meet"},
         {"lead across midnight, still to come", {Alarmed(kTomorrow, 0, 10, 40, "late")}, kToday, 9, 0,
@@ -64,6 +65,7 @@ TEST(FindNextAlarm, TakesTheEarliestMomentStillToCome)
         {"days ahead", {Alarmed(MakePackedDate(2002, 3, 1), 0, 5, 10, "march")}, kToday, 9, 0,
          "2002/2/28 23:55 march"},
     };
+    // clang-format on
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Found(c.items, c.today, c.hour, c.minute), c.expected);

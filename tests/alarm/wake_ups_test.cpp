@@ -10,8 +10,8 @@ using namespace alarm_test;
 TEST(ScheduleNextAlarm, ClearsThenRegistersTheNextAlarmWithItsText)
 {
     AlarmBench bench;
-    bench.OpenSchedule(store_test::ScheduleOf(
-        {Alarmed(kToday, 10, 0, 15, "meet", "room 2"), Alarmed(kToday, 11, 0, 0, "lunch")}));
+    bench.OpenSchedule(
+        store_test::ScheduleOf({Alarmed(kToday, 10, 0, 15, "meet", "room 2"), Alarmed(kToday, 11, 0, 0, "lunch")}));
     bench.SetClock(kToday, 9, 40);
     bench.Schedule();
 

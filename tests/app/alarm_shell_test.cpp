@@ -1,5 +1,5 @@
-#include "alarm/alarm_bench.h"
 #include "app/alarm_shell.h"
+#include "alarm/alarm_bench.h"
 #include "app/shell_fixture.h"
 #include "dialogs/alarm/alarm_notice_dialog.h"
 #include "fakes/fake_sound.h"

@@ -1,6 +1,6 @@
+#include "held_save.h"
 #include "program/command_ids.h"
 #include "program/command_state_table.h"
-#include "held_save.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -112,8 +112,8 @@ TEST_F(CommandStatesTest, EveryViewWithAndWithoutAScheduleAndASelectionOffersWha
             context.viewMode = program.shell.ViewMode;
             const bool selects = context.viewMode != kMonthView && context.viewMode != kInputScreen;
             context.selectedSerial = walk.open && selects ? walk.selection : 0;
-            EXPECT_EQ(Mismatches(context), "") << "view " << context.viewMode << " open " << walk.open
-                                               << " selection " << walk.selection;
+            EXPECT_EQ(Mismatches(context), "")
+                << "view " << context.viewMode << " open " << walk.open << " selection " << walk.selection;
             const std::string pressed = walk.open ? std::to_string(kViewCommands[program.shell.ViewMode]) + " " : "";
             EXPECT_EQ(PressedViews(), pressed) << "view " << context.viewMode;
         }

@@ -1,6 +1,6 @@
+#include "app/exchange_commands.h"
 #include "alarm/alarm_bench.h"
 #include "app/alarm_shell.h"
-#include "app/exchange_commands.h"
 #include "app/scripted_exchange_dialogs.h"
 #include "app/shell_fixture.h"
 #include "app/view_setup.h"
@@ -278,15 +278,17 @@ TEST_F(ExchangeCommandsTest, CalendarExportAddsEachItemOnceWithRemindersWhenAske
 TEST_F(ExchangeCommandsTest, CalendarImportStoresTheEventsAsOneChangeAndRefusesABrokenFile)
 {
     OpenSchedule({});
-    WriteText(PathOf("other.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-                                   "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20011101T000000Z\r\n"
-                                   "DTSTART:20011128T100000\r\nDTEND:20011128T110000\r\nSUMMARY:talk\r\n"
-                                   "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:talk\r\nTRIGGER:-PT30M\r\n"
-                                   "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    WriteText(PathOf("other.ics"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+              "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20011101T000000Z\r\n"
+              "DTSTART:20011128T100000\r\nDTEND:20011128T110000\r\nSUMMARY:talk\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:talk\r\nTRIGGER:-PT30M\r\n"
+              "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     WriteText(PathOf("broken.ics"), "BEGIN:VCALENDAR\r\nthis is no calendar");
-    WriteText(PathOf("untitled.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-                                      "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20011101T000000Z\r\n"
-                                      "DTSTART:20011129T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    WriteText(PathOf("untitled.ics"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+              "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20011101T000000Z\r\n"
+              "DTSTART:20011129T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     fileDialogs.answers.push_back(PathOf("broken.ics"));
     window->OnCommand(cmd::CalendarImport);
     EXPECT_TRUE(Stored().empty());

@@ -37,8 +37,8 @@ protected:
         StoreItems({DayItem(November(5), "Lunch", MakePackedTime(12, 0), 1, ""), hidden, late});
         const auto stored = [](bool, bool) { return true; };
         window.SetView(kMonthView, std::make_unique<MonthView>(program, window, stored));
-        window.SetView(kScheduleView, std::make_unique<ScheduleView>(
-                                          program, window, stored, [](Occurrences) { return true; }));
+        window.SetView(kScheduleView,
+                       std::make_unique<ScheduleView>(program, window, stored, [](Occurrences) { return true; }));
         window.show();
         PutCursorOn(2001, 11, 1);
     }

@@ -2,11 +2,11 @@
 #include "shell_fixture.h"
 
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -378,8 +378,8 @@ TEST_F(MainWindowShellTest, TheWheelTurnsPagesAsPageUpAndPageDown)
     QWidget* area = window->findChild<QWidget*>(QStringLiteral("viewArea"));
     ASSERT_NE(area, nullptr);
     const auto turn = [area](int delta) {
-        QWheelEvent event(QPointF(50, 50), area->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(50, 50), area->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area, &event);
     };
     turn(120);
@@ -399,8 +399,8 @@ TEST_F(MainWindowShellTest, StoreChangingCommandsOnlyBeepWhileASaveRuns)
     program.runner.SaveInProgress = true;
     // The save waiting to be committed belongs to the open schedule, which
     // must stay open under its name until then.
-    for (int id : {cmd::Import, cmd::Export, cmd::DeleteRange, cmd::Input, cmd::DeleteItem, cmd::New, cmd::Open,
-                   cmd::Close})
+    for (int id :
+         {cmd::Import, cmd::Export, cmd::DeleteRange, cmd::Input, cmd::DeleteItem, cmd::New, cmd::Open, cmd::Close})
         window->OnCommand(id);
     EXPECT_EQ(ui.beeps, std::vector<BeepKind>(8, BeepKind::Refusal));
     EXPECT_TRUE(program.store.IsOpen());

@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,7 +34,8 @@ std::vector<MenuLine> LinesOf(const QMenu* menu)
         if (action->isSeparator())
             lines.push_back({QString(), 0, true});
         else
-            lines.push_back({action->text().section(QLatin1Char('\t'), 0, 0), action->data().toInt(), action->isEnabled()});
+            lines.push_back(
+                {action->text().section(QLatin1Char('\t'), 0, 0), action->data().toInt(), action->isEnabled()});
     }
     return lines;
 }
@@ -64,6 +65,7 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
 
     // Without a schedule only 新規 and 開く of the commands that follow the
     // program's state are offered.
+    // clang-format off
     const std::vector<std::vector<MenuLine>> expected = {
         {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, false},
          {"閉じる", 40020, false}, {"", 0, true}, {"挿入", 40032, false}, {"保存", 40031, false},
@@ -80,6 +82,7 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
         {{"日付", 40023, false}, {"", 0, true}, {"検索", 40024, false}},
         {{"索引", 40011, false}, {"", 0, true}, {"ﾊﾞｰｼﾞｮﾝ情報", 40012, true}},
     };
+    // clang-format on
     for (std::size_t m = 0; m < expected.size(); ++m) {
         const std::vector<MenuLine> lines = LinesOf(top[static_cast<int>(m)]->menu());
         ASSERT_EQ(lines.size(), expected[m].size()) << "sub-menu " << m;
@@ -101,10 +104,8 @@ TEST_F(MainWindowTest, MenuLinesShowTheirAccelerators)
         int line;
         QString text;
     } cases[] = {
-        {1, 5, QString::fromUtf8("戻す\tCtrl+Z")},
-        {2, 0, QString::fromUtf8("入力\tCtrl+I")},
-        {3, 2, QString::fromUtf8("検索\tCtrl+F")},
-        {1, 7, QString::fromUtf8("ｶｯﾄ\tCtrl+X")},
+        {1, 5, QString::fromUtf8("戻す\tCtrl+Z")}, {2, 0, QString::fromUtf8("入力\tCtrl+I")},
+        {3, 2, QString::fromUtf8("検索\tCtrl+F")}, {1, 7, QString::fromUtf8("ｶｯﾄ\tCtrl+X")},
         {4, 0, QString::fromUtf8("索引")},
     };
     for (const auto& c : cases) EXPECT_EQ(top[c.menu]->menu()->actions()[c.line]->text(), c.text);
@@ -125,11 +126,20 @@ TEST_F(MainWindowTest, CommandBarIsOneRowOfMenuButtonAndNineImageButtons)
         int command;
         const char* tooltip;
     };
-    const Slot expected[] = {{0, ""},           {40019, "半年間表示"}, {40015, "月間表示"},
-                          {40016, "週間表示"}, {40017, "日間表示"},   {40021, "入力画面"},
-                          {0, ""},           {40025, "ToDo画面"},  {0, ""},
-                          {40027, "ひみつﾓｰﾄﾞ"}, {0, ""},            {40018, "ｽｹｼﾞｭｰﾙの削除"},
-                          {0, ""},           {40014, "ﾒﾆｭｰの最小化"}};
+    const Slot expected[] = {{0, ""},
+                             {40019, "半年間表示"},
+                             {40015, "月間表示"},
+                             {40016, "週間表示"},
+                             {40017, "日間表示"},
+                             {40021, "入力画面"},
+                             {0, ""},
+                             {40025, "ToDo画面"},
+                             {0, ""},
+                             {40027, "ひみつﾓｰﾄﾞ"},
+                             {0, ""},
+                             {40018, "ｽｹｼﾞｭｰﾙの削除"},
+                             {0, ""},
+                             {40014, "ﾒﾆｭｰの最小化"}};
     for (int i = 0; i < 14; ++i) {
         const QAction* action = actions[i + 1];
         if (expected[i].command == 0) {
@@ -154,15 +164,15 @@ TEST_F(MainWindowTest, MenuToolbarAndAcceleratorsReachTheDispatcher)
     window.OnCommand(cmd::New);
     QSignalSpy dispatched(&window, &MainWindow::commandDispatched);
 
-    window.CommandBar()->actions()[2]->trigger();              // 半年間表示
+    window.CommandBar()->actions()[2]->trigger();                            // 半年間表示
     window.CommandBarMenu()->actions()[1]->menu()->actions()[5]->trigger();  // 戻す
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&window, Qt::Key_Return, Qt::AltModifier);
     QTest::keyClick(&window, Qt::Key_Delete);
 
-    const std::vector<int> expected{cmd::ThreeMonthView, cmd::Undo, cmd::WeekView,
-                                    cmd::ToDoView,  cmd::Alternate, cmd::DeleteItem};
+    const std::vector<int> expected{cmd::ThreeMonthView, cmd::Undo,      cmd::WeekView,
+                                    cmd::ToDoView,       cmd::Alternate, cmd::DeleteItem};
     ASSERT_EQ(dispatched.size(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(dispatched[static_cast<int>(i)][0].toInt(), expected[i]) << i;
@@ -175,12 +185,14 @@ TEST_F(MainWindowTest, ForwardedKeywordsRaiseAlarmOrTakeBackTheLastChange)
         int alarms;
         int undos;
     };
+    // clang-format off
     const Case cases[] = {{"AppRunAtTime", 1, 0},
                           {"Update", 0, 1},
                           {"appruntime", 0, 0},
                           {"UPDATE", 0, 0},
                           {"", 0, 0},
                           {"AppRunAtTime extra", 0, 0}};
+    // clang-format on
     for (const Case& c : cases) {
         MainWindow window(program);
         QSignalSpy alarms(&window, &MainWindow::alarmDue);
@@ -190,8 +202,7 @@ TEST_F(MainWindowTest, ForwardedKeywordsRaiseAlarmOrTakeBackTheLastChange)
         QTest::qWait(20);
         EXPECT_EQ(alarms.size(), c.alarms) << c.commandLine;
         int undos = 0;
-        for (const QList<QVariant>& call : commands)
-            undos += call[0].toInt() == cmd::Undo ? 1 : 0;
+        for (const QList<QVariant>& call : commands) undos += call[0].toInt() == cmd::Undo ? 1 : 0;
         EXPECT_EQ(undos, c.undos) << c.commandLine;
     }
 }
@@ -231,12 +242,11 @@ TEST_F(MainWindowTest, F10OrAltAloneOpensTheStarMenuAndTabStaysInTheView)
     QTest::keyClick(view, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), view);
 
-    for (const auto& press : std::vector<std::function<void()>>{
-             [view] { QTest::keyClick(view, Qt::Key_F10); },
-             [view] {
-                 QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
-                 QTest::keyRelease(view, Qt::Key_Alt);
-             }}) {
+    for (const auto& press : std::vector<std::function<void()>>{[view] { QTest::keyClick(view, Qt::Key_F10); },
+                                                                [view] {
+                                                                    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
+                                                                    QTest::keyRelease(view, Qt::Key_Alt);
+                                                                }}) {
         press();
         ASSERT_TRUE(QTest::qWaitFor([&window] { return window.CommandBarMenu()->isVisible(); }, 2000));
         window.CommandBarMenu()->close();

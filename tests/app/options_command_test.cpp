@@ -1,9 +1,9 @@
 #include "answer_dialog.h"
 #include "app/main_window.h"
-#include "held_save.h"
 #include "dialogs/options/color_page.h"
 #include "dialogs/options/options_sheet.h"
 #include "dialogs/options/style_page.h"
+#include "held_save.h"
 #include "program/command_ids.h"
 #include "views/month/month_view_fixture.h"
 

@@ -14,10 +14,8 @@ TEST(SaveWindowRect, RecordsClampsOrIgnores)
     };
     // Defaults are top 40, left 40, width 480, height 240.
     const Case cases[] = {
-        {{10, 20, 300, 400}, 20, 10, 300, 400},
-        {{-15, -3, 300, 400}, 0, 0, 300, 400},
-        {{10, 20, 300, 64}, 20, 10, 300, 64},
-        {{10, 20, 300, 63}, 40, 40, 480, 240},
+        {{10, 20, 300, 400}, 20, 10, 300, 400}, {{-15, -3, 300, 400}, 0, 0, 300, 400},
+        {{10, 20, 300, 64}, 20, 10, 300, 64},   {{10, 20, 300, 63}, 40, 40, 480, 240},
         {{-10, -20, 300, 0}, 40, 40, 480, 240},
     };
     for (const Case& c : cases) {
@@ -39,13 +37,12 @@ TEST(RecordedWindowRect, OnlyAWholeWindowOfAtLeastThePocketSizeOnAScreen)
         bool restored;
     };
     const Case cases[] = {
-        {{100, 100, 240, 294}, true},
-        {{1300, 50, 1000, 800}, true},
-        {{40, 40, 480, 240}, false},    // the settings' defaults: lower than the pocket size
-        {{100, 100, 239, 400}, false},  // narrower than the pocket size
-        {{100, 0, 240, 294}, false},    // under the panel
-        {{1200, 100, 240, 294}, false}, // across both screens
-        {{3000, 100, 240, 294}, false}, // on a screen that is gone
+        {{100, 100, 240, 294}, true},   {{1300, 50, 1000, 800}, true},
+        {{40, 40, 480, 240}, false},     // the settings' defaults: lower than the pocket size
+        {{100, 100, 239, 400}, false},   // narrower than the pocket size
+        {{100, 0, 240, 294}, false},     // under the panel
+        {{1200, 100, 240, 294}, false},  // across both screens
+        {{3000, 100, 240, 294}, false},  // on a screen that is gone
     };
     for (const Case& c : cases) {
         Settings settings;

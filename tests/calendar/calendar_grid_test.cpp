@@ -71,8 +71,10 @@ TEST(CalendarGridTest, DatesThatAreNotRealLeaveEverythingAlone)
     struct Case {
         int year, month, day;
     };
+    // clang-format off
     const Case cases[] = {{2001, 11, 0}, {2001, 11, 31}, {2001, 2, 29}, {2001, 0, 5},
                           {2001, 13, 5}, {1950, 12, 31}, {2078, 1, 1}, {0, 0, 0}};
+    // clang-format on
     for (const Case& c : cases) {
         CalendarGrid grid;
         grid.SetGridDate(2001, 11, 28, ShownRows::Five);
@@ -182,15 +184,13 @@ TEST_P(CursorMoveTest, LandsOnTheExpectedDay)
     EXPECT_EQ(grid.CursorDate(), c.expectedDate);
 }
 
-std::string CaseName(const testing::TestParamInfo<MoveCase>& info)
-{
-    return info.param.name;
-}
+std::string CaseName(const testing::TestParamInfo<MoveCase>& info) { return info.param.name; }
 
 constexpr ShownRows Five = ShownRows::Five;
 constexpr ShownRows Six = ShownRows::Six;
 
 // Every jump starts from a grid anchored on March 2001.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Jumps, CursorMoveTest,
     testing::Values(
@@ -212,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"LastDayOfTheCalendar", {2001, 3}, {0, 0}, JumpTo(2077, 12, 31, Five), {2077, 12}, {5, 4},
                  MakePackedDate(2077, 12, 31)}),
     CaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, CursorMoveTest,
     testing::Values(
@@ -271,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"DownStopsAboveTheTrailingCellsOfTheCalendar", {2077, 12}, {6, 3}, Step(CursorStep::Down, Five),
                  {2077, 12}, {6, 3}, MakePackedDate(2077, 12, 25)}),
     CaseName);
+// clang-format on
 
 // Long walks day by day and week by week, both ways, always land on the
 // neighbouring day or week, whatever the shapes of the months passed: in the
@@ -288,9 +291,8 @@ TEST(CalendarGridTest, StepsWalkTheCalendarWithoutGapsOrRepeats)
         void (*dayStep)(PackedDate&);
         int days;
     };
-    const View views[] = {{"month", ShownRows::Five, false},
-                          {"week", ShownRows::Five, true},
-                          {"schedule", ShownRows::Six, true}};
+    const View views[] = {
+        {"month", ShownRows::Five, false}, {"week", ShownRows::Five, true}, {"schedule", ShownRows::Six, true}};
     const Walk walks[] = {{CursorStep::Right, NextDay, 1},
                           {CursorStep::Left, PreviousDay, 1},
                           {CursorStep::Down, NextDay, 7},
@@ -311,6 +313,7 @@ TEST(CalendarGridTest, StepsWalkTheCalendarWithoutGapsOrRepeats)
 }
 
 // Paging keeps the cursor's place in the grid and stops at the ends.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, CursorMoveTest,
     testing::Values(
@@ -332,6 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"PageIntoTheFirstMonthOntoTheLeadingCell", {1951, 2}, {0, 0}, Page(-1), {1951, 1}, {1, 0},
                  MakePackedDate(1951, 1, 1)}),
     CaseName);
+// clang-format on
 
 // Grids of neighbouring months start four or five whole weeks apart, so after
 // paging the same place never shows the day it showed before, not even among

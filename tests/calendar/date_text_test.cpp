@@ -9,10 +9,7 @@
 namespace dz {
 namespace {
 
-constexpr PackedDate YearLess(int month, int day)
-{
-    return static_cast<PackedDate>(month * 32 + day);
-}
+constexpr PackedDate YearLess(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
 
 TEST(DateTextTest, FormatsEachFormOfDate)
 {

@@ -29,15 +29,9 @@ std::vector<GridCell> Cells(std::initializer_list<Run> runs)
     return cells;
 }
 
-std::vector<GridCell> AsVector(const MonthGrid& grid)
-{
-    return std::vector<GridCell>(grid.begin(), grid.end());
-}
+std::vector<GridCell> AsVector(const MonthGrid& grid) { return std::vector<GridCell>(grid.begin(), grid.end()); }
 
-std::string Name(GridMonth month)
-{
-    return std::to_string(month.year) + "/" + std::to_string(month.month);
-}
+std::string Name(GridMonth month) { return std::to_string(month.year) + "/" + std::to_string(month.month); }
 
 struct LayoutCase {
     GridMonth month;
@@ -54,25 +48,26 @@ TEST_P(MonthGridLayoutTest, LaysOutSixWeeksSundayFirst)
     EXPECT_EQ(AsVector(LayOutMonthGrid(c.month)), c.cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, MonthGridLayoutTest,
-    testing::Values(
-        // Day 1 on a Thursday: four October days lead, December days trail.
-        LayoutCase{{2001, 11}, 4, Cells({{2001, 10, 28, 4}, {2001, 11, 1, 30}, {2001, 12, 1, 8}})},
-        // A leap February starting on a Sunday has no leading days.
-        LayoutCase{{2004, 2}, 0, Cells({{2004, 2, 1, 29}, {2004, 3, 1, 13}})},
-        // Six rows of the month itself: day 31 sits in the sixth row.
-        LayoutCase{{2001, 12}, 6, Cells({{2001, 11, 25, 6}, {2001, 12, 1, 31}, {2002, 1, 1, 5}})},
-        // Leading days of March in a leap year end on 29 February.
-        LayoutCase{{2004, 3}, 1, Cells({{2004, 2, 29, 1}, {2004, 3, 1, 31}, {2004, 4, 1, 10}})},
-        // Nothing precedes the calendar: the leading day is numbered as the
-        // end of a December but labelled January 1951.
-        LayoutCase{{1951, 1}, 1, Cells({{1951, 1, 31, 1}, {1951, 1, 1, 31}, {1951, 2, 1, 10}})},
-        // Nothing follows it either: the trailing days count on in December.
-        LayoutCase{{2077, 12}, 3, Cells({{2077, 11, 28, 3}, {2077, 12, 1, 31}, {2077, 12, 1, 8}})}),
-    [](const testing::TestParamInfo<LayoutCase>& info) {
-        return "Y" + std::to_string(info.param.month.year) + "M" + std::to_string(info.param.month.month);
-    });
+INSTANTIATE_TEST_SUITE_P(Months, MonthGridLayoutTest,
+                         testing::Values(
+                             // Day 1 on a Thursday: four October days lead, December days trail.
+                             LayoutCase{{2001, 11}, 4, Cells({{2001, 10, 28, 4}, {2001, 11, 1, 30}, {2001, 12, 1, 8}})},
+                             // A leap February starting on a Sunday has no leading days.
+                             LayoutCase{{2004, 2}, 0, Cells({{2004, 2, 1, 29}, {2004, 3, 1, 13}})},
+                             // Six rows of the month itself: day 31 sits in the sixth row.
+                             LayoutCase{{2001, 12}, 6, Cells({{2001, 11, 25, 6}, {2001, 12, 1, 31}, {2002, 1, 1, 5}})},
+                             // Leading days of March in a leap year end on 29 February.
+                             LayoutCase{{2004, 3}, 1, Cells({{2004, 2, 29, 1}, {2004, 3, 1, 31}, {2004, 4, 1, 10}})},
+                             // Nothing precedes the calendar: the leading day is numbered as the
+                             // end of a December but labelled January 1951.
+                             LayoutCase{{1951, 1}, 1, Cells({{1951, 1, 31, 1}, {1951, 1, 1, 31}, {1951, 2, 1, 10}})},
+                             // Nothing follows it either: the trailing days count on in December.
+                             LayoutCase{
+                                 {2077, 12}, 3, Cells({{2077, 11, 28, 3}, {2077, 12, 1, 31}, {2077, 12, 1, 8}})}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return "Y" + std::to_string(info.param.month.year) + "M" +
+                                    std::to_string(info.param.month.month);
+                         });
 
 TEST(MonthGridTest, OnlyTheLabelsPastTheEndsOfTheCalendarLieOutsideIt)
 {

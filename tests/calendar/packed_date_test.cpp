@@ -21,15 +21,11 @@ PackedDate Pack(const year_month_day& date)
 
 std::string Text(const year_month_day& date)
 {
-    return std::to_string(static_cast<int>(date.year())) + "-" +
-           std::to_string(static_cast<unsigned>(date.month())) + "-" +
-           std::to_string(static_cast<unsigned>(date.day()));
+    return std::to_string(static_cast<int>(date.year())) + "-" + std::to_string(static_cast<unsigned>(date.month())) +
+           "-" + std::to_string(static_cast<unsigned>(date.day()));
 }
 
-constexpr PackedDate YearLess(int month, int day)
-{
-    return static_cast<PackedDate>(month * 32 + day);
-}
+constexpr PackedDate YearLess(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
 
 // Every supported day against the standard library's Gregorian calendar.
 TEST(PackedDateTest, EverySupportedDayAgreesWithTheGregorianCalendar)
@@ -101,9 +97,8 @@ void ExpectStepsBothWays(const StepCase (&cases)[N])
 TEST(PackedDateTest, YearLessDatesStepRoundTheYearWithoutLeapDay)
 {
     const StepCase cases[] = {
-        {YearLess(12, 31), YearLess(1, 1)}, {YearLess(2, 28), YearLess(3, 1)},
-        {YearLess(1, 31), YearLess(2, 1)},  {YearLess(4, 30), YearLess(5, 1)},
-        {YearLess(6, 15), YearLess(6, 16)},
+        {YearLess(12, 31), YearLess(1, 1)}, {YearLess(2, 28), YearLess(3, 1)},  {YearLess(1, 31), YearLess(2, 1)},
+        {YearLess(4, 30), YearLess(5, 1)},  {YearLess(6, 15), YearLess(6, 16)},
     };
     ExpectStepsBothWays(cases);
 }
@@ -132,7 +127,8 @@ TEST(PackedDateTest, YearLessCycleVisitsEachDayOfACommonYearOnce)
 TEST(PackedDateTest, YearLessMonthsHaveCommonYearLengths)
 {
     for (int month = 1; month <= 12; ++month) {
-        const year_month_day_last monthEnd{year{2001}, month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+        const year_month_day_last monthEnd{year{2001},
+                                           month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
         EXPECT_EQ(DaysInMonth(YearLess(month, 1)), static_cast<int>(static_cast<unsigned>(monthEnd.day()))) << month;
     }
 }
@@ -188,8 +184,7 @@ TEST(PackedTimeTest, MinutesToTimeTruncatesTowardZero)
         int minutes;
         PackedTime time;
     } cases[] = {
-        {0, 0},     {59, 59},   {60, 64},     {1510, MakePackedTime(25, 10)},
-        {-30, -30}, {-60, -64}, {-90, -64 - 30}, {-1, -1},
+        {0, 0}, {59, 59}, {60, 64}, {1510, MakePackedTime(25, 10)}, {-30, -30}, {-60, -64}, {-90, -64 - 30}, {-1, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(MinutesToTime(c.minutes), c.time) << c.minutes;
 }

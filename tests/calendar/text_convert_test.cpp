@@ -18,6 +18,7 @@ struct Encoded {
 
 // Note the split literals: a hex escape would otherwise swallow the next
 // character when that is a hex digit.
+// clang-format off
 constexpr Encoded RoundTrips[] = {
     {"", u""},
     {"C:\\dz\\a~b", u"C:\\dz\\a~b"},                                  // 0x5C is a backslash, not a yen sign
@@ -27,6 +28,7 @@ constexpr Encoded RoundTrips[] = {
     {"\x93\xfa\x95\x74\x82\xb2\x82\xc6(&D)", u"日付ごと(&D)"},
     {"09:30 \x89\xef\x8b\x63", u"09:30 会議"},
 };
+// clang-format on
 
 TEST(TextConvertTest, DeviceTextRoundTrips)
 {
@@ -48,6 +50,7 @@ TEST(TextConvertTest, SingleAndDoubleByteCharacters)
 TEST(TextConvertTest, UndecodableBytesBecomeReplacementCharacters)
 {
     const IconvCodePage codePage;
+    // clang-format off
     const Encoded cases[] = {
         {"a\x81", u"a\uFFFD"},                    // lead byte cut off by the end
         {"\xff" "A", u"\uFFFDA"},                 // never a valid byte
@@ -55,6 +58,7 @@ TEST(TextConvertTest, UndecodableBytesBecomeReplacementCharacters)
         {"\x81\x20" "b", u"\uFFFD b"},            // lead byte with an ASCII trail
         {"\x85\x40\x93\xfa", u"\uFFFD@日"},       // unassigned pair, then text again
     };
+    // clang-format on
     for (const Encoded& sample : cases) EXPECT_EQ(ToWide(codePage, sample.bytes), sample.text) << sample.bytes;
 }
 
@@ -78,11 +82,9 @@ TEST(TextConvertTest, MissingCharactersBecomeQuestionMarks)
         std::u16string_view text;
         std::string_view bytes;
     } cases[] = {
-        {u"a\U0001F600b", "a?b"},  // a surrogate pair is one character
-        {u"caf\u00e9", "caf?"},
-        {u"\xD800x", "?x"},        // unpaired surrogates
-        {u"x\xDC00", "x?"},
-        {u"x\xD800", "x?"},
+        {u"a\U0001F600b", "a?b"},                      // a surrogate pair is one character
+        {u"caf\u00e9", "caf?"},   {u"\xD800x", "?x"},  // unpaired surrogates
+        {u"x\xDC00", "x?"},       {u"x\xD800", "x?"},
     };
     for (const auto& sample : cases) EXPECT_EQ(ToMultiByte(codePage, sample.text), sample.bytes) << sample.bytes;
 }
@@ -117,6 +119,7 @@ struct BufferCase {
 
 // "a日本" is 61 93FA 967B and "ｱ😀" is B1 '?': a cut falls before a character,
 // never between its bytes.
+// clang-format off
 constexpr BufferCase BufferCases[] = {
     {u"a日本", 1, ""},    {u"a日本", 2, "a"},
     {u"a日本", 3, "a"},   {u"a日本", 4, "a\x93\xfa"},
@@ -125,6 +128,7 @@ constexpr BufferCase BufferCases[] = {
     {u"ｱ\U0001F600", 2, "\xb1"}, {u"ｱ\U0001F600", 3, "\xb1?"},
     {u"", 1, ""},
 };
+// clang-format on
 
 TEST(TextConvertTest, BufferedConversionCutsBetweenCharacters)
 {

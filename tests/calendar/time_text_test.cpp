@@ -12,10 +12,7 @@ namespace {
 constexpr TimeStyle Twelve = TimeStyle::TwelveHour;
 constexpr TimeStyle TwentyFour = TimeStyle::TwentyFourHour;
 
-std::string Describe(PackedTime time)
-{
-    return std::to_string(time >> 6) + ":" + std::to_string(time & 63);
-}
+std::string Describe(PackedTime time) { return std::to_string(time >> 6) + ":" + std::to_string(time & 63); }
 
 struct FormatCase {
     PackedTime time;
@@ -24,18 +21,12 @@ struct FormatCase {
 };
 
 constexpr FormatCase FormatCases[] = {
-    {MakePackedTime(0, 0), u"0:00am", u"0:00"},
-    {MakePackedTime(0, 5), u"0:05am", u"0:05"},
-    {MakePackedTime(9, 30), u"9:30am", u"9:30"},
-    {768, u"12:00am", u"12:00"},  // noon still counts as morning
-    {MakePackedTime(12, 59), u"12:59am", u"12:59"},
-    {832, u"1:00pm", u"13:00"},
-    {MakePackedTime(20, 15), u"8:15pm", u"20:15"},
-    {1536, u"12:00pm", u"24:00"},  // midnight closes the item's day
-    {MakePackedTime(24, 59), u"12:59pm", u"24:59"},
-    {1600, u"1:00md", u"25:00"},
-    {MakePackedTime(25, 10), u"1:10md", u"25:10"},
-    {MakePackedTime(31, 59), u"7:59md", u"31:59"},
+    {MakePackedTime(0, 0), u"0:00am", u"0:00"},     {MakePackedTime(0, 5), u"0:05am", u"0:05"},
+    {MakePackedTime(9, 30), u"9:30am", u"9:30"},    {768, u"12:00am", u"12:00"},  // noon still counts as morning
+    {MakePackedTime(12, 59), u"12:59am", u"12:59"}, {832, u"1:00pm", u"13:00"},
+    {MakePackedTime(20, 15), u"8:15pm", u"20:15"},  {1536, u"12:00pm", u"24:00"},  // midnight closes the item's day
+    {MakePackedTime(24, 59), u"12:59pm", u"24:59"}, {1600, u"1:00md", u"25:00"},
+    {MakePackedTime(25, 10), u"1:10md", u"25:10"},  {MakePackedTime(31, 59), u"7:59md", u"31:59"},
 };
 
 TEST(TimeTextTest, FormatsInBothStyles)
@@ -55,10 +46,7 @@ struct ParseCase {
 
 constexpr std::optional<PackedTime> Fails = std::nullopt;
 
-constexpr std::optional<PackedTime> At(int hour, int minute)
-{
-    return MakePackedTime(hour, minute);
-}
+constexpr std::optional<PackedTime> At(int hour, int minute) { return MakePackedTime(hour, minute); }
 
 const ParseCase ParseCases[] = {
     // A bare hour below 9 is an afternoon hour in the 12-hour style only.

@@ -17,8 +17,8 @@ inline constexpr PackedDate kDay = MakePackedDate(2001, 11, 28);
 // a timed item ends where it starts unless an end is given.
 inline ItemRecord DayItem(std::string_view title, std::uint32_t serial, PackedTime start = -1, PackedTime end = -1)
 {
-    ItemRecord item = store_test::Item(kDay, title, start >= 0 ? 1 : 0,
-                                       static_cast<std::uint16_t>(start >= 0 ? start : 0), serial);
+    ItemRecord item =
+        store_test::Item(kDay, title, start >= 0 ? 1 : 0, static_cast<std::uint16_t>(start >= 0 ? start : 0), serial);
     item.EndTime = static_cast<std::uint16_t>(end >= 0 ? end : item.StartTime);
     item.ShowInWeek = 1;
     item.ShowInDay = 1;

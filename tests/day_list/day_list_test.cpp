@@ -10,10 +10,7 @@ using namespace day_list_test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr PackedTime T(int hour, int minute)
-{
-    return MakePackedTime(hour, minute);
-}
+constexpr PackedTime T(int hour, int minute) { return MakePackedTime(hour, minute); }
 
 // Step rows "from:00" .. "to:00" in hour steps.
 std::vector<std::string> HourSteps(int from, int to)
@@ -35,9 +32,9 @@ TEST(DayList, LaddersTimedItemsBetweenHourSteps)
     DayListBench bench({DayItem("long", 1, T(9, 0), T(10, 0)), DayItem("half", 2, T(9, 30), T(9, 30)),
                         DayItem("late", 3, T(11, 15), T(11, 15))});
     const DayList& list = bench.Build(DayRequest());
-    EXPECT_THAT(Rows(list), ElementsAreArray(Joined({HourSteps(0, 8), {"9:00 long", "9:30 half", "10:00", "11:00",
-                                                                        "11:15 late"},
-                                                     HourSteps(12, 24)})));
+    EXPECT_THAT(Rows(list),
+                ElementsAreArray(Joined(
+                    {HourSteps(0, 8), {"9:00 long", "9:30 half", "10:00", "11:00", "11:15 late"}, HourSteps(12, 24)})));
     EXPECT_EQ(list.UntimedCount, 0);
     EXPECT_EQ(list.TimedCount, 9 + 5 + 13);
     EXPECT_EQ(list.ItemCount, 3);
@@ -65,11 +62,11 @@ TEST(DayList, AnItemBetweenHalfHourStepsFollowsItsStepRow)
 
 TEST(DayList, ItemsOfOneStepFollowEachOtherAfterTheUntimedOnes)
 {
-    DayListBench bench({DayItem("b", 3, T(7, 20)), DayItem("a", 2, T(7, 20)), DayItem("c", 4, T(7, 40)),
-                        DayItem("all day", 1)});
+    DayListBench bench(
+        {DayItem("b", 3, T(7, 20)), DayItem("a", 2, T(7, 20)), DayItem("c", 4, T(7, 40)), DayItem("all day", 1)});
     const std::vector<std::string> rows = Rows(bench.Build(DayRequest({.finalHour = 8})));
-    EXPECT_THAT(rows, ElementsAre("- all day", "0:00", "1:00", "2:00", "3:00", "4:00", "5:00", "6:00", "7:00",
-                                  "7:20 a", "7:20 b", "7:40 c", "8:00", "9:00"));
+    EXPECT_THAT(rows, ElementsAre("- all day", "0:00", "1:00", "2:00", "3:00", "4:00", "5:00", "6:00", "7:00", "7:20 a",
+                                  "7:20 b", "7:40 c", "8:00", "9:00"));
     EXPECT_EQ(bench.list.UntimedCount, 1);
     EXPECT_EQ(bench.list.ItemCount, 4);
 }
@@ -93,8 +90,7 @@ TEST(DayList, BarsRunFromStartToEndAndLoadCountsHalfHours)
 TEST(DayList, AFifthOverlappingItemGetsNoBarAndNoLoad)
 {
     std::vector<ItemRecord> items;
-    for (std::uint32_t serial = 1; serial <= 5; ++serial)
-        items.push_back(DayItem("busy", serial, T(14, 0), T(15, 0)));
+    for (std::uint32_t serial = 1; serial <= 5; ++serial) items.push_back(DayItem("busy", serial, T(14, 0), T(15, 0)));
     DayListBench bench(items);
     const DayList& list = bench.Build(DayRequest());
     const std::vector<std::string> bars = Bars(list);
@@ -106,8 +102,8 @@ TEST(DayList, AFifthOverlappingItemGetsNoBarAndNoLoad)
 
 TEST(DayList, SecretItemsShowOnlyInSecretMode)
 {
-    DayListBench bench({DayItem("open", 1, T(9, 0)), Secret(DayItem("hidden", 2, T(10, 0))),
-                        Secret(DayItem("hidden all day", 3))});
+    DayListBench bench(
+        {DayItem("open", 1, T(9, 0)), Secret(DayItem("hidden", 2, T(10, 0))), Secret(DayItem("hidden all day", 3))});
     DayListRequest request = DayRequest({.finalHour = 10});
     EXPECT_THAT(Rows(bench.Build(request)), Contains(testing::StrEq("9:00 open")));
     EXPECT_EQ(bench.list.ItemCount, 1);

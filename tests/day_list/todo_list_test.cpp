@@ -19,10 +19,8 @@ constexpr PackedDate kToday = MakePackedDate(2001, 11, 28);
 
 PackedDate DaysFrom(PackedDate date, int days)
 {
-    for (; days > 0; --days)
-        NextDay(date);
-    for (; days < 0; ++days)
-        PreviousDay(date);
+    for (; days > 0; --days) NextDay(date);
+    for (; days < 0; ++days) PreviousDay(date);
     return date;
 }
 
@@ -83,10 +81,7 @@ struct ToDoBench : store_test::StoreBench {
     ToDoList list;
 };
 
-ToDoRequest Request(PackedDate today = kToday)
-{
-    return {.today = today, .range = 15};
-}
+ToDoRequest Request(PackedDate today = kToday) { return {.today = today, .range = 15}; }
 
 struct ToDoCase {
     const char* name;

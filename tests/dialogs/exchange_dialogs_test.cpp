@@ -16,10 +16,7 @@ namespace {
 
 constexpr PackedDate kCursor = MakePackedDate(2001, 11, 28);
 
-QLineEdit* Field(const RangeDialog& dialog, int id)
-{
-    return static_cast<QLineEdit*>(dialog.Item(id));
-}
+QLineEdit* Field(const RangeDialog& dialog, int id) { return static_cast<QLineEdit*>(dialog.Item(id)); }
 
 TEST(RangeDialog, OpensOnTheCursorDayAndTheNextWithEverythingOff)
 {
@@ -60,10 +57,7 @@ struct RangeCase {
     KindChoice toDo;
 };
 
-constexpr PackedDate Day(int year, int month, int day)
-{
-    return MakePackedDate(year, month, day);
-}
+constexpr PackedDate Day(int year, int month, int day) { return MakePackedDate(year, month, day); }
 
 constexpr KindChoice kAll = KindChoice::All;
 constexpr KindChoice kOff = KindChoice::Off;
@@ -74,10 +68,9 @@ const RangeCase kRangeCases[] = {
     {"no box checked", nullptr, nullptr, 1105, 1108, false, false, 0, 0, false, kAll, kAll},
     {"after only", u"2002/4/1", nullptr, 1105, 1108, true, false, Day(2002, 4, 1), 0xFFFF, false, kAll, kAll},
     {"before only", nullptr, u"2002/4/1", 1106, 1110, true, false, 0, Day(2002, 4, 1), false, kOff, kOff},
-    {"wrapped", u"2002/3/1", u"2002/2/1", 1107, 1109, true, false, Day(2002, 2, 1), Day(2002, 3, 1), true, kOn,
+    {"wrapped", u"2002/3/1", u"2002/2/1", 1107, 1109, true, false, Day(2002, 2, 1), Day(2002, 3, 1), true, kOn, kOn},
+    {"same day wraps", u"2002/3/1", u"2002/3/1", 1105, 1109, true, false, Day(2002, 3, 1), Day(2002, 3, 1), true, kAll,
      kOn},
-    {"same day wraps", u"2002/3/1", u"2002/3/1", 1105, 1109, true, false, Day(2002, 3, 1), Day(2002, 3, 1), true,
-     kAll, kOn},
     {"year-less", nullptr, u"3/1", 1105, 1108, true, false, 0, 3 * 32 + 1, false, kAll, kAll},
     {"bad after", u"2002/2/30", u"2002/4/1", 1105, 1108, false, true, 0, 0, false, kAll, kAll},
     {"bad before", u"2002/2/1", u"x", 1105, 1108, false, true, 0, 0, false, kAll, kAll},
@@ -191,10 +184,8 @@ TEST(ImportDialog, EachGroupGivesTheIndexOfItsCheckedRadio)
         FlagChoice toDo;
     };
     const Case cases[] = {
-        {1105, 1108, FlagChoice::AsRead, FlagChoice::AsRead},
-        {1106, 1110, FlagChoice::Clear, FlagChoice::Clear},
-        {1107, 1109, FlagChoice::Set, FlagChoice::Set},
-        {1111, 1112, FlagChoice::Swap, FlagChoice::Swap},
+        {1105, 1108, FlagChoice::AsRead, FlagChoice::AsRead}, {1106, 1110, FlagChoice::Clear, FlagChoice::Clear},
+        {1107, 1109, FlagChoice::Set, FlagChoice::Set},       {1111, 1112, FlagChoice::Swap, FlagChoice::Swap},
         {1111, 1108, FlagChoice::Swap, FlagChoice::AsRead},
     };
     for (const Case& c : cases) {

@@ -124,16 +124,11 @@ TEST_F(JumpDialogTest, SteppingButtonsKeepToTheirLimits)
         const char* to;
     };
     const Case cases[] = {
-        {"2001/3/31", JumpDialog::kMonthBack, "2001/2/28"},
-        {"2000/2/29", JumpDialog::kYearBack, "1999/2/28"},
-        {"1951/1/15", JumpDialog::kMonthBack, "1951/1/15"},
-        {"1951/1/15", JumpDialog::kYearBack, "1951/1/15"},
-        {"2077/12/31", JumpDialog::kMonthForward, "2077/12/31"},
-        {"2077/12/31", JumpDialog::kYearForward, "2077/12/31"},
-        {"2001/12/28", JumpDialog::kWeekForward, "2002/1/4"},
-        {"2002/1/4", JumpDialog::kWeekBack, "2001/12/28"},
-        {"2001/12/15", JumpDialog::kMonthForward, "2002/1/15"},
-        {"3/14", JumpDialog::kYearBack, "3/14"},
+        {"2001/3/31", JumpDialog::kMonthBack, "2001/2/28"},      {"2000/2/29", JumpDialog::kYearBack, "1999/2/28"},
+        {"1951/1/15", JumpDialog::kMonthBack, "1951/1/15"},      {"1951/1/15", JumpDialog::kYearBack, "1951/1/15"},
+        {"2077/12/31", JumpDialog::kMonthForward, "2077/12/31"}, {"2077/12/31", JumpDialog::kYearForward, "2077/12/31"},
+        {"2001/12/28", JumpDialog::kWeekForward, "2002/1/4"},    {"2002/1/4", JumpDialog::kWeekBack, "2001/12/28"},
+        {"2001/12/15", JumpDialog::kMonthForward, "2002/1/15"},  {"3/14", JumpDialog::kYearBack, "3/14"},
         {"not a date", JumpDialog::kWeekForward, "not a date"},
     };
     for (const Case& c : cases) {

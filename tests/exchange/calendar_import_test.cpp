@@ -1,5 +1,5 @@
-#include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
+#include "exchange/calendar_export.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
 #include "platform/calendar_events.h"
@@ -146,11 +146,11 @@ TEST_F(CalendarImporting, RefusesATextThatIsNoCalendarAndReportsEventsItCannotTa
 {
     EXPECT_EQ(ReadCalendarEvents("not a calendar"), std::nullopt);
     EXPECT_EQ(ReadCalendarEvents(""), std::nullopt);
-    const CalendarImport import = Read(Calendar(
-        "BEGIN:VEVENT|DTSTART:20020105T100000|END:VEVENT|"
-        "BEGIN:VEVENT|SUMMARY:too early|DTSTART:19000105T100000|END:VEVENT|"
-        "BEGIN:VEVENT|SUMMARY:no start|END:VEVENT|"
-        "BEGIN:VEVENT|SUMMARY:every hour|DTSTART:20020105T100000|RRULE:FREQ=HOURLY|END:VEVENT"));
+    const CalendarImport import =
+        Read(Calendar("BEGIN:VEVENT|DTSTART:20020105T100000|END:VEVENT|"
+                      "BEGIN:VEVENT|SUMMARY:too early|DTSTART:19000105T100000|END:VEVENT|"
+                      "BEGIN:VEVENT|SUMMARY:no start|END:VEVENT|"
+                      "BEGIN:VEVENT|SUMMARY:every hour|DTSTART:20020105T100000|RRULE:FREQ=HOURLY|END:VEVENT"));
     EXPECT_TRUE(import.items.empty());
     EXPECT_EQ(import.refused, (std::vector<std::u16string>{u"too early", u"no start", u"every hour", u""}));
 }
@@ -201,12 +201,13 @@ TEST_F(CalendarImporting, ReadsTheCalendarsOfOtherProgramsImportingOrReportingEv
         if (!reading) continue;
         ++files;
         std::size_t events = 0;
-        for (std::size_t at = text.find("BEGIN:VEVENT"); at != std::string::npos; at = text.find("BEGIN:VEVENT", at + 1))
+        for (std::size_t at = text.find("BEGIN:VEVENT"); at != std::string::npos;
+             at = text.find("BEGIN:VEVENT", at + 1))
             ++events;
         EXPECT_EQ(reading->events.size() + reading->unreadable.size(), events) << entry.path();
         ExchangeBench target;
-        CalendarImport import = ItemsOfCalendar(*reading, target.codePage, target.change.settings,
-                                                [](const ItemRecord&) { return false; });
+        CalendarImport import =
+            ItemsOfCalendar(*reading, target.codePage, target.change.settings, [](const ItemRecord&) { return false; });
         std::size_t taken = 0;
         for (const CalendarEvent& event : reading->events)
             if (!event.summary.empty() && event.occurrences.size() <= kMaxEventItems) ++taken;

@@ -16,10 +16,7 @@ constexpr std::u16string_view kHeader =
     u"\"表題\",\"開始\",\"終了\",\"場所\",\"有効\",\"事前\",\"ﾒﾓ\",\"期日\",\"連続\",\"詳細\",\"月\",\"週\",\"日\","
     u"\"To\",\"秘\"\r\n";
 
-std::string Cp932(std::u16string_view text)
-{
-    return IconvCodePage().ToMultiByte(text);
-}
+std::string Cp932(std::u16string_view text) { return IconvCodePage().ToMultiByte(text); }
 
 TEST(CsvExport, WritesTheHeaderAndTheMeetingRowByteForByte)
 {
@@ -57,10 +54,13 @@ void StoreOneOfEverything(ExchangeBench& bench)
         SeriesItem("untimed", Date(2001, 11, 28), 1),
         SeriesItem("three days", Date(2001, 11, 29), 3),
         Timed(SeriesItem("daily", Date(2001, 12, 1), 1, From(Date(2001, 12, 1), Daily(2, Date(2001, 12, 9)))), 7, 0),
-        SeriesItem("weekly", Date(2001, 12, 3), 1, From(Date(2001, 12, 3), Weekly(1, Date(2002, 1, 31), Monday | Thursday))),
+        SeriesItem("weekly", Date(2001, 12, 3), 1,
+                   From(Date(2001, 12, 3), Weekly(1, Date(2002, 1, 31), Monday | Thursday))),
         SeriesItem("monthly", Date(2001, 12, 15), 1, From(Date(2001, 12, 15), MonthlyByDate(1, Date(2002, 6, 30), 15))),
-        SeriesItem("by position", Date(2001, 12, 3), 2, From(Date(2001, 12, 3), MonthlyByPosition(2, Date(2002, 12, 31), FirstWeek, Monday))),
-        SeriesItem("yearly", Date(2001, 12, 24), 1, From(Date(2001, 12, 24), YearlyByDate(1, Date(2010, 12, 31), 12, 24))),
+        SeriesItem("by position", Date(2001, 12, 3), 2,
+                   From(Date(2001, 12, 3), MonthlyByPosition(2, Date(2002, 12, 31), FirstWeek, Monday))),
+        SeriesItem("yearly", Date(2001, 12, 24), 1,
+                   From(Date(2001, 12, 24), YearlyByDate(1, Date(2010, 12, 31), 12, 24))),
         SeriesItem("yearly by position", Date(2001, 11, 22), 1,
                    From(Date(2001, 11, 22), YearlyByPosition(1, Date(2005, 12, 31), Month(11), FourthWeek, Thursday))),
     };
@@ -201,9 +201,9 @@ TEST(CsvImport, GivesItemsOfOneDayAndTimeSerialsOfTheirOwnThatLaterSavesNeverReu
 TEST(CsvExport, WritesTheItemsOfTheRangeAndKinds)
 {
     std::vector<ItemRecord> items{
-        store_test::Item(Date(2002, 1, 15), "jan"),   store_test::Item(Date(2002, 2, 10), "feb"),
-        store_test::Item(Date(2002, 3, 1), "mar 1"),  store_test::Item(Date(2002, 3, 20), "mar 20"),
-        store_test::Item(Date(2002, 3, 21), "secret"), store_test::Item(Date(2002, 3, 22), "todo"),
+        store_test::Item(Date(2002, 1, 15), "jan"),         store_test::Item(Date(2002, 2, 10), "feb"),
+        store_test::Item(Date(2002, 3, 1), "mar 1"),        store_test::Item(Date(2002, 3, 20), "mar 20"),
+        store_test::Item(Date(2002, 3, 21), "secret"),      store_test::Item(Date(2002, 3, 22), "todo"),
         store_test::Item(Date(2002, 3, 23), "secret todo"),
     };
     items[4].Secret = 1;

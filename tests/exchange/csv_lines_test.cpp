@@ -32,14 +32,8 @@ struct FileCase {
 TEST(CsvFileLines, BreaksAtCarriageReturnsLeavesOutLineFeedsAndKeepsAnUnendedLastLine)
 {
     const std::vector<FileCase> cases{
-        {"", "", 0},
-        {"a\r\nb\r\n", "a|b", 2},
-        {"a\rb\r", "a|b", 2},
-        {"a\r\nb", "a|b", 2},
-        {"a\nb\n", "ab", 1},
-        {"a\r\n\r\nb\r\n", "a||b", 3},
-        {"\r\n", "", 1},
-        {"\n\n", "", 0},
+        {"", "", 0},         {"a\r\nb\r\n", "a|b", 2},      {"a\rb\r", "a|b", 2}, {"a\r\nb", "a|b", 2},
+        {"a\nb\n", "ab", 1}, {"a\r\n\r\nb\r\n", "a||b", 3}, {"\r\n", "", 1},      {"\n\n", "", 0},
     };
     for (const FileCase& c : cases) {
         const std::vector<std::string> lines = SplitCsvFileLines(c.bytes);
@@ -88,7 +82,8 @@ TEST(CsvFields, SplitsAtCommasOutsideQuotesKeepingEscapesForTheItemText)
         {u"trailing\\", u"trailing\\"},
         {u"\\,kept", u"\\,kept"},
     };
-    for (const FieldCase& c : cases) EXPECT_EQ(Joined(SplitCsvFields(c.line)), c.fields) << testing::PrintToString(c.line);
+    for (const FieldCase& c : cases)
+        EXPECT_EQ(Joined(SplitCsvFields(c.line)), c.fields) << testing::PrintToString(c.line);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ struct ExchangeBench {
 
     std::string Export(const RangeFilter& filter = Everything(), TimeStyle style = TimeStyle::TwentyFourHour)
     {
-        const std::optional<std::string> bytes =
-            CsvExportBytes(change.store, change.item, filter, codePage, style);
+        const std::optional<std::string> bytes = CsvExportBytes(change.store, change.item, filter, codePage, style);
         EXPECT_TRUE(bytes.has_value());
         return bytes.value_or("");
     }

@@ -33,20 +33,20 @@ TEST(ExchangeFields, TheItemSchemaCarriesFifteenFieldsInRecordOrder)
 
 // A schema that exercises each way an entry can take part, or not.
 constexpr FieldDesc kTrialSchema[] = {
-    {FieldType::Label, 0, FieldSlot::None, u"&Name", 0, 0, 10, 1},               // 0
-    {FieldType::ShortText, 8, FieldSlot::Title, {}, 0, 0, 10, 1},               // 1: captioned "Name"
-    {FieldType::FlagB, 1, FieldSlot::ToDo, {}, 0, 0, 10, 1},                    // 2: captioned "Done"
-    {FieldType::Label, 0, FieldSlot::None, u"Do&ne", 0, 0, 10, 1},              // 3
-    {FieldType::FlagA, 2, FieldSlot::Gray, {}, 0, 0, 0, 0},                     // 4: no control
-    {FieldType::Label, 0, FieldSlot::None, u"Shade", 0, 0, 10, 1},              // 5: names nothing
-    {FieldType::GroupBox, 0, FieldSlot::None, u"Box", 0, 0, 10, 1},             // 6
-    {FieldType::FlagA, 4, FieldSlot::Secret, {}, 0, 0, 10, 1},                  // 7: no label after
-    {FieldType::Number32, 0, FieldSlot::Serial, {}, 0, 0, 10, 1},               // 8: no label before
-    {FieldType::Choice, 0, FieldSlot::None, {}, 0, 0, 10, 1},                   // 9: form only
-    {FieldType::Label, 0, FieldSlot::None, u"Pick", 0, 0, 10, 1},               // 10
-    {FieldType::Date, 10, FieldSlot::KeyDate, {}, 0, 0, 0, 0},                  // 11: no control
+    {FieldType::Label, 0, FieldSlot::None, u"&Name", 0, 0, 10, 1},   // 0
+    {FieldType::ShortText, 8, FieldSlot::Title, {}, 0, 0, 10, 1},    // 1: captioned "Name"
+    {FieldType::FlagB, 1, FieldSlot::ToDo, {}, 0, 0, 10, 1},         // 2: captioned "Done"
+    {FieldType::Label, 0, FieldSlot::None, u"Do&ne", 0, 0, 10, 1},   // 3
+    {FieldType::FlagA, 2, FieldSlot::Gray, {}, 0, 0, 0, 0},          // 4: no control
+    {FieldType::Label, 0, FieldSlot::None, u"Shade", 0, 0, 10, 1},   // 5: names nothing
+    {FieldType::GroupBox, 0, FieldSlot::None, u"Box", 0, 0, 10, 1},  // 6
+    {FieldType::FlagA, 4, FieldSlot::Secret, {}, 0, 0, 10, 1},       // 7: no label after
+    {FieldType::Number32, 0, FieldSlot::Serial, {}, 0, 0, 10, 1},    // 8: no label before
+    {FieldType::Choice, 0, FieldSlot::None, {}, 0, 0, 10, 1},        // 9: form only
+    {FieldType::Label, 0, FieldSlot::None, u"Pick", 0, 0, 10, 1},    // 10
+    {FieldType::Date, 10, FieldSlot::KeyDate, {}, 0, 0, 0, 0},       // 11: no control
     {FieldType::End, 0, FieldSlot::None, {}, 0, 0, 0, 0},
-    {FieldType::SmallNumber, 0, FieldSlot::LeadTime, {}, 0, 0, 10, 1},         // past the end
+    {FieldType::SmallNumber, 0, FieldSlot::LeadTime, {}, 0, 0, 10, 1},  // past the end
 };
 
 TEST(ExchangeFields, ValuesTakeTheLabelBeforeAndCheckBoxesTheLabelAfter)

@@ -1,6 +1,6 @@
-#include "fakes/temp_folder.h"
 #include "exchange/exchange_files.h"
 #include "fakes/fake_ui.h"
+#include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
 #include "store/store_bench.h"
 

@@ -23,13 +23,13 @@ using record_test::AllValues;
 constexpr PackedDate kCursorDate = MakePackedDate(2002, 3, 14);
 
 constexpr ItemTextDefaults kTrialDefaults{.DefStartTime = 9,
-                                         .DefDuration = MakePackedTime(1, 30),
-                                         .PrivateLeadTime = 20,
-                                         .PrivateWeekView = 0,
-                                         .PrivateDayView = 1,
-                                         .PrivateGrayView = 1,
-                                         .PrivateMonthView = 0,
-                                         .PrivateEnable = 1};
+                                          .DefDuration = MakePackedTime(1, 30),
+                                          .PrivateLeadTime = 20,
+                                          .PrivateWeekView = 0,
+                                          .PrivateDayView = 1,
+                                          .PrivateGrayView = 1,
+                                          .PrivateMonthView = 0,
+                                          .PrivateEnable = 1};
 
 class ItemTextParserTest : public testing::Test {
 protected:
@@ -70,10 +70,10 @@ TEST_F(ItemTextParserTest, StartsFromTheDefaults)
     ASSERT_TRUE(Parse(u"表題:only a title\r\n"));
 
     EXPECT_EQ(std::tuple(Title(), item.StartTime, item.EndTime, std::string(item.Location), item.AlarmEnabled,
-                         item.LeadTime, Memo(), item.ConsecutiveDays, item.ShowInMonth, item.ShowInWeek,
-                         item.ShowInDay, item.Gray, item.HasTime, item.KeyDate),
-              std::tuple("only a title", MakePackedTime(9, 0), MakePackedTime(10, 30), "", 1, 20, "", 1, 0, 0, 1,
-                         1, 1, kCursorDate));
+                         item.LeadTime, Memo(), item.ConsecutiveDays, item.ShowInMonth, item.ShowInWeek, item.ShowInDay,
+                         item.Gray, item.HasTime, item.KeyDate),
+              std::tuple("only a title", MakePackedTime(9, 0), MakePackedTime(10, 30), "", 1, 20, "", 1, 0, 0, 1, 1, 1,
+                         kCursorDate));
     EXPECT_EQ(item.RepeatRule.length, 0);
     EXPECT_EQ(std::vector<int>(item.RepeatRule.bytes, item.RepeatRule.bytes + kRepeatRuleSize),
               std::vector<int>(kRepeatRuleSize, 0));
@@ -132,14 +132,9 @@ TEST_F(ItemTextParserTest, TimesAreReadInTheTimeStyle)
 TEST_F(ItemTextParserTest, ABadDateOrTimeFailsTheParse)
 {
     const std::u16string bad[] = {
-        u"表題:t\r\n期日:2001/2/29\r\n",
-        u"表題:t\r\n期日:\r\n",
-        u"表題:t\r\n期日:01/11/28\r\n",
-        u"表題:t\r\n開始:10:60\r\n",
-        u"表題:t\r\n終了:32:00\r\n",
-        u"表題:t\r\n開始:None\r\n",
-        u"表題:t\r\n開始:\r\n",
-        u"期日:2078/1/1\r\n表題:t\r\n",
+        u"表題:t\r\n期日:2001/2/29\r\n", u"表題:t\r\n期日:\r\n",         u"表題:t\r\n期日:01/11/28\r\n",
+        u"表題:t\r\n開始:10:60\r\n",     u"表題:t\r\n終了:32:00\r\n",    u"表題:t\r\n開始:None\r\n",
+        u"表題:t\r\n開始:\r\n",          u"期日:2078/1/1\r\n表題:t\r\n",
     };
     for (std::size_t i = 0; i < std::size(bad); ++i) EXPECT_FALSE(Parse(bad[i])) << "case " << i;
 }
@@ -224,9 +219,8 @@ TEST_F(ItemTextParserTest, NumbersAreReadFromTheirLeadingDigitsAndKeepTheirLowBy
         int alarm;
     };
     const std::vector<Case> cases{
-        {u"15", 15, 15}, {u"255", 255, 255}, {u"256", 0, 0}, {u"300", 44, 44},
-        {u"12abc", 12, 12}, {u"x12", 0, 0}, {u"", 0, 0}, {u"-5", 0, 0}, {u" 7", 0, 0},
-        {u"4294967297", 1, 1},
+        {u"15", 15, 15}, {u"255", 255, 255}, {u"256", 0, 0}, {u"300", 44, 44}, {u"12abc", 12, 12},
+        {u"x12", 0, 0},  {u"", 0, 0},        {u"-5", 0, 0},  {u" 7", 0, 0},    {u"4294967297", 1, 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::u16string& value = cases[i].value;
@@ -266,7 +260,8 @@ TEST_F(ItemTextParserTest, LongTextsAreCutToTheirFieldWithoutSplittingACharacter
         {std::u16string(62, u'a') + u"表", std::string(62, 'a') + "\x95\x5C"},
         {std::u16string(64, u'a') + u"b", a64},
         {std::u16string(63, u'a') + u"ｿ", a63 + "\xBF"},
-        {std::u16string(32, u'表') + u"表", [] {
+        {std::u16string(32, u'表') + u"表",
+         [] {
              std::string s;
              for (int i = 0; i < 32; ++i) s += "\x95\x5C";
              return s;
@@ -297,10 +292,10 @@ TEST_F(ItemTextParserTest, APasteLeavesTheRuleTextAside)
 
 TEST_F(ItemTextParserTest, ACsvImportReadsTheRuleText)
 {
-    ASSERT_TRUE(Parse(u"表題:t\r\n詳細:週間 2001/11/5 2002/11/5 2 Date 11/5 月 木 第1 11月\r\n",
-                      ItemTextOrigin::CsvImport));
-    const std::uint8_t expected[kRepeatRuleSize] = {13,   2,    2,    0x65, 0x67, 0x65, 0x69,
-                                                    0x12, 0,    0x65, 0x01, 0x01, 0x00, 0x04};
+    ASSERT_TRUE(
+        Parse(u"表題:t\r\n詳細:週間 2001/11/5 2002/11/5 2 Date 11/5 月 木 第1 11月\r\n", ItemTextOrigin::CsvImport));
+    const std::uint8_t expected[kRepeatRuleSize] = {13,   2, 2,    0x65, 0x67, 0x65, 0x69,
+                                                    0x12, 0, 0x65, 0x01, 0x01, 0x00, 0x04};
     EXPECT_EQ(item.RepeatRule.length, expected[0]);
     EXPECT_EQ(std::vector<int>(item.RepeatRule.bytes, item.RepeatRule.bytes + 13),
               std::vector<int>(expected + 1, expected + kRepeatRuleSize));

@@ -55,8 +55,7 @@ std::u16string ImportedItemText(const std::u16string& header, const std::u16stri
     const std::vector<std::u16string> values = CsvCells(rowBack);
     EXPECT_EQ(names.size(), values.size());
     std::u16string text;
-    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
-        text += names[i] + u':' + values[i] + u"\r\n";
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) text += names[i] + u':' + values[i] + u"\r\n";
     return text;
 }
 
@@ -124,14 +123,10 @@ RepeatRule Rule(RepeatKind kind, std::uint8_t interval, bool byPosition, std::ui
 TEST_F(ItemTextRoundTripTest, RulesOfEveryKindComeBackFromACsvFile)
 {
     const RepeatRule rules[] = {
-        Rule(RepeatKind::Daily, 1, false, 0x00, 0x00, 0x000),
-        Rule(RepeatKind::Daily, 255, false, 0x7F, 0x1F, 0xFFF),
-        Rule(RepeatKind::Weekly, 2, false, 0x12, 0x00, 0x000),
-        Rule(RepeatKind::Monthly, 1, false, 0x00, 0x00, 0x000),
-        Rule(RepeatKind::Monthly, 2, true, 0x02, 0x01, 0x000),
-        Rule(RepeatKind::Monthly, 3, true, 0x20, 0x10, 0x000),
-        Rule(RepeatKind::Yearly, 1, false, 0x00, 0x00, 0x000),
-        Rule(RepeatKind::Yearly, 2, true, 0x01, 0x02, 0x010),
+        Rule(RepeatKind::Daily, 1, false, 0x00, 0x00, 0x000),  Rule(RepeatKind::Daily, 255, false, 0x7F, 0x1F, 0xFFF),
+        Rule(RepeatKind::Weekly, 2, false, 0x12, 0x00, 0x000), Rule(RepeatKind::Monthly, 1, false, 0x00, 0x00, 0x000),
+        Rule(RepeatKind::Monthly, 2, true, 0x02, 0x01, 0x000), Rule(RepeatKind::Monthly, 3, true, 0x20, 0x10, 0x000),
+        Rule(RepeatKind::Yearly, 1, false, 0x00, 0x00, 0x000), Rule(RepeatKind::Yearly, 2, true, 0x01, 0x02, 0x010),
         Rule(RepeatKind::Yearly, 4, true, 0x7F, 0x1F, 0xFFF),
     };
     for (std::size_t i = 0; i < std::size(rules); ++i) {
@@ -175,8 +170,7 @@ TEST_F(ItemTextRoundTripTest, BackslashesQuotesAndLineBreaksInTextsSurvive)
     ItemRecord item = MeetingItem();
     SetText(item.Title, ToMultiByte(codePage, u"\"引用\" と \\"));
     SetText(item.Location, "C:\\n\\\"x\"");
-    SetMemo(item.Memo,
-            ToMultiByte(codePage, u"一行目\r\n\"二行目\" \\ 予定表\r\n\r\n末尾\\<icn#004><col#001>"));
+    SetMemo(item.Memo, ToMultiByte(codePage, u"一行目\r\n\"二行目\" \\ 予定表\r\n\r\n末尾\\<icn#004><col#001>"));
     item.Secret = 1;
     item.ToDo = 1;
     EXPECT_EQ(AllValues(ThroughCsv(item, TimeStyle::TwentyFourHour)), AllValues(AsParsed(item)));

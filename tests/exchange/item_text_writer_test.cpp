@@ -62,8 +62,9 @@ TEST_F(ItemTextWriterTest, EscapesQuotesBackslashesAndLineBreaksInsideTheQuotes)
     SetText(item.Location, "C:\\room");
     SetMemo(item.Memo, "line 1\r\nline 2<col#002>");
     const std::u16string row = CsvRow(item, codePage, TimeStyle::TwentyFourHour);
-    EXPECT_TRUE(row.starts_with(u"\"say \\\"hi\\\"\",\"10:00\",\"11:00\",\"C:\\\\room\",\"1\",\"15\","
-                                u"\"line 1\\nline 2<col#002>\","));
+    EXPECT_TRUE(
+        row.starts_with(u"\"say \\\"hi\\\"\",\"10:00\",\"11:00\",\"C:\\\\room\",\"1\",\"15\","
+                        u"\"line 1\\nline 2<col#002>\","));
     const std::u16string text = ItemText(item, codePage, TimeStyle::TwentyFourHour);
     EXPECT_TRUE(text.starts_with(u"表題:say \\\"hi\\\"\r\n"));
     EXPECT_NE(text.find(u"\r\n場所:C:\\\\room\r\n"), std::u16string::npos);

@@ -1,6 +1,6 @@
-#include "fakes/temp_folder.h"
 #include "exchange/memo_text_file.h"
 #include "fakes/fake_ui.h"
+#include "fakes/temp_folder.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
 #include "store/store_bench.h"
@@ -71,7 +71,7 @@ TEST_F(MemoTextFile, NamesTheFileThatCouldNotBeWrittenOrRead)
     EXPECT_FALSE(SaveMemoText(files, ui, codePage, Wide(missing), u"text", u""));
     EXPECT_EQ(ReadMemoText(files, ui, codePage, Wide(missing)), std::nullopt);
     EXPECT_EQ(BoxTexts(ui), (std::vector<std::u16string>{Wide(missing) + u" Can't Write | File Create",
-                                                          Wide(missing) + u" Not Found | File Open"}));
+                                                         Wide(missing) + u" Not Found | File Open"}));
 }
 
 }  // namespace

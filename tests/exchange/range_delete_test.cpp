@@ -51,17 +51,14 @@ TEST(RangeDelete, DeletesTheRecordsOfTheRangeThatPassTheKindsAndKeepsTheRest)
          "2002/3/5 secret, 2002/3/5 todo, 2002/3/5 secret todo, 2002/3/6 weekly"},
         {Range(false, 0, true, mar1, all, all),
          "2002/3/1 camp, 2002/3/2 camp, 2002/3/5 secret, 2002/3/5 todo, 2002/3/5 secret todo, 2002/3/6 weekly"},
-        {Range(true, mar1, true, feb1, all, all),
-         "2002/2/10 feb, 2002/2/20 weekly, 2002/2/27 weekly, 2002/2/28 camp"},
+        {Range(true, mar1, true, feb1, all, all), "2002/2/10 feb, 2002/2/20 weekly, 2002/2/27 weekly, 2002/2/28 camp"},
         {Range(true, Date(2002, 2, 28), true, mar1, all, all),
          "2002/1/15 jan, 2002/2/10 feb, 2002/2/20 weekly, 2002/2/27 weekly, 2002/3/1 camp, 2002/3/2 camp, "
          "2002/3/5 secret, 2002/3/5 todo, 2002/3/5 secret todo, 2002/3/6 weekly"},
         {Range(true, mar1, false, 0, KindChoice::On, KindChoice::On),
          before + ", 2002/3/1 camp, 2002/3/2 camp, 2002/3/5 secret, 2002/3/5 todo, 2002/3/6 weekly"},
-        {Range(true, mar1, false, 0, KindChoice::Off, all),
-         before + ", 2002/3/5 secret, 2002/3/5 secret todo"},
-        {Range(true, mar1, false, 0, all, KindChoice::Off),
-         before + ", 2002/3/5 todo, 2002/3/5 secret todo"},
+        {Range(true, mar1, false, 0, KindChoice::Off, all), before + ", 2002/3/5 secret, 2002/3/5 secret todo"},
+        {Range(true, mar1, false, 0, all, KindChoice::Off), before + ", 2002/3/5 todo, 2002/3/5 secret todo"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const RangeCase& c = cases[i];

@@ -42,8 +42,7 @@ TEST(RuleTextReader, ReadsEveryKindOfWord)
         {u"日間 2001/11/5 2002/11/5 1 Date 11/5", Rule(RepeatKind::Daily, 1, false)},
         {u"週間 2001/11/5 2002/11/5 2 Date 11/5 月 木 第1 11月",
          Rule(RepeatKind::Weekly, 2, false, kMonthDay, 0x12, 0x01, 0x400)},
-        {u"月間 2001/11/5 2002/11/5 3 Pos 11/5 日 第5",
-         Rule(RepeatKind::Monthly, 3, true, kMonthDay, 0x01, 0x10)},
+        {u"月間 2001/11/5 2002/11/5 3 Pos 11/5 日 第5", Rule(RepeatKind::Monthly, 3, true, kMonthDay, 0x01, 0x10)},
         {u"年間 2001/11/5 2002/11/5 255 Date 2/28", Rule(RepeatKind::Yearly, 255, false, 2 * 32 + 28)},
         {u"年間 2001/11/5 2002/11/5 1 Pos 11/5 日 月 火 水 木 金 土 第1 第2 第3 第4 第5 1月 2月 3月 4月 5月 6月 7月 "
          u"8月 9月 10月 11月 12月",

@@ -10,10 +10,7 @@ void FakeClipboard::SetText(std::u16string newText)
     placed_ = text;
 }
 
-std::optional<std::u16string> FakeClipboard::GetText() const
-{
-    return text;
-}
+std::optional<std::u16string> FakeClipboard::GetText() const { return text; }
 
 void FakeClipboard::Clear()
 {

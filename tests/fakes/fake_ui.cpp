@@ -18,8 +18,8 @@ MessageAnswer FirstButton(MessageButtons buttons)
 
 }  // namespace
 
-MessageAnswer FakeUi::MessageBox(std::u16string_view text, std::u16string_view caption,
-                                 MessageButtons buttons, MessageIcon icon)
+MessageAnswer FakeUi::MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
+                                 MessageIcon icon)
 {
     boxes.push_back(Box{std::u16string(text), std::u16string(caption), buttons, icon});
     if (answers.empty()) return FirstButton(buttons);

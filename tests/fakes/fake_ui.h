@@ -19,8 +19,8 @@ public:
         MessageIcon icon;
     };
 
-    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption,
-                             MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
+                             MessageIcon icon) override;
     void Beep(BeepKind kind) override;
     void SetWaitCursor(bool on) override;
 

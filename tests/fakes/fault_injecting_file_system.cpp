@@ -18,8 +18,7 @@ class FaultyFile final : public File {
 public:
     FaultyFile(FaultInjectingFileSystem& owner, std::unique_ptr<File> real, ino_t inode)
         : owner_(owner), real_(std::move(real)), inode_(inode)
-    {
-    }
+    {}
 
     bool ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override
     {
@@ -97,41 +96,23 @@ bool FaultInjectingFileSystem::Link(const std::string& from, const std::string& 
     return !linksUnsupported && Step() && real_.Link(from, to);
 }
 
-bool FaultInjectingFileSystem::Remove(const std::string& path)
-{
-    return Step() && real_.Remove(path);
-}
+bool FaultInjectingFileSystem::Remove(const std::string& path) { return Step() && real_.Remove(path); }
 
-bool FaultInjectingFileSystem::Exists(const std::string& path)
-{
-    return real_.Exists(path);
-}
+bool FaultInjectingFileSystem::Exists(const std::string& path) { return real_.Exists(path); }
 
-std::optional<FileStatus> FaultInjectingFileSystem::Status(const std::string& path)
-{
-    return real_.Status(path);
-}
+std::optional<FileStatus> FaultInjectingFileSystem::Status(const std::string& path) { return real_.Status(path); }
 
-bool FaultInjectingFileSystem::SyncFolder(const std::string& folder)
-{
-    return Step() && real_.SyncFolder(folder);
-}
+bool FaultInjectingFileSystem::SyncFolder(const std::string& folder) { return Step() && real_.SyncFolder(folder); }
 
-void FaultInjectingFileSystem::SleepMs(int milliseconds)
-{
-    sleeps.push_back(milliseconds);
-}
+void FaultInjectingFileSystem::SleepMs(int milliseconds) { sleeps.push_back(milliseconds); }
 
 bool FaultInjectingFileSystem::Step()
 {
     ++steps;
     switch (fault) {
-    case Fault::None:
-        return true;
-    case Fault::FailStep:
-        return steps != faultStep;
-    case Fault::CrashAtStep:
-        return steps < faultStep;
+    case Fault::None: return true;
+    case Fault::FailStep: return steps != faultStep;
+    case Fault::CrashAtStep: return steps < faultStep;
     }
     return true;
 }

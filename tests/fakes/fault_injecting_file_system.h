@@ -2,9 +2,9 @@
 
 #include "platform/file_system.h"
 
+#include <sys/types.h>
 #include <set>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace dz {

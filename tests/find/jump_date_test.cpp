@@ -50,8 +50,7 @@ TEST(JumpDateTest, SteppingButtonsMoveByYearMonthAndWeekWithinTheCalendar)
         {u"", MonthBack, nullptr},
     };
     for (const StepCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)) + " " +
-                     std::to_string(static_cast<int>(c.step)));
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)) + " " + std::to_string(static_cast<int>(c.step)));
         const std::optional<std::u16string> shown = StepJumpText(c.text, c.step);
         if (c.shown == nullptr) {
             EXPECT_EQ(shown, std::nullopt);

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : dz::SplitCsvFileLines(bytes)) dz::SplitCsvFields(codePage.ToWide(line));
 
     const dz::Settings settings;
-    const dz::ItemTextReading reading{codePage, dz::TimeStyle::TwentyFourHour, dz::ItemTextDefaultsOf(settings),
-                                      0x677C, dz::ItemTextOrigin::CsvImport};
+    const dz::ItemTextReading reading{codePage, dz::TimeStyle::TwentyFourHour, dz::ItemTextDefaultsOf(settings), 0x677C,
+                                      dz::ItemTextOrigin::CsvImport};
     dz::ReadCsvItems(bytes, {dz::FlagChoice::Swap, dz::FlagChoice::Swap}, reading);
     return 0;
 }

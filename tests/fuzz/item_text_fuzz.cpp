@@ -16,16 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t options = data[0];
     std::u16string text;
-    for (std::size_t i = 1; i + 1 < size; i += 2)
-        text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    for (std::size_t i = 1; i + 1 < size; i += 2) text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
     const dz::IconvCodePage codePage;
     const dz::Settings settings;
-    const dz::TimeStyle style =
-        (options & 1) ? dz::TimeStyle::TwentyFourHour : dz::TimeStyle::TwelveHour;
-    const dz::ItemTextReading reading{
-        codePage, style, dz::ItemTextDefaultsOf(settings), 0x677C,
-        (options & 2) ? dz::ItemTextOrigin::CsvImport : dz::ItemTextOrigin::Clipboard};
+    const dz::TimeStyle style = (options & 1) ? dz::TimeStyle::TwentyFourHour : dz::TimeStyle::TwelveHour;
+    const dz::ItemTextReading reading{codePage, style, dz::ItemTextDefaultsOf(settings), 0x677C,
+                                      (options & 2) ? dz::ItemTextOrigin::CsvImport : dz::ItemTextOrigin::Clipboard};
     dz::ItemRecord item;
     if (dz::ParseItemText(text, reading, item)) {
         dz::CsvRow(item, codePage, style);

@@ -49,8 +49,7 @@ void SeekAndReadThrough(ScheduleStore& store, ItemRecord& item, std::uint16_t da
     item.StartTime = 0;
     item.Serial = 0;
     store.SeekKey();
-    while (store.ReadNext()) {
-    }
+    while (store.ReadNext()) {}
 }
 
 void InsertAndDelete(ScheduleStore& main, WorkingCopy& working, ScanRecord& scan, std::uint16_t date)
@@ -86,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder += u'/';
     std::u16string name = u"fuzz.adb";
     {
-        std::ofstream(pattern + "/fuzz.adb", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                       static_cast<std::streamsize>(size));
+        std::ofstream(pattern + "/fuzz.adb", std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     {
         PosixFileSystem files;

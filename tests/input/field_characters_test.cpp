@@ -32,11 +32,11 @@ struct CharacterCase {
 TEST(FieldCharacters, NumberAndDateFieldsTakeDigitsAndStepKeys)
 {
     const CharacterCase cases[] = {
-        {u'7', "type:7", "type:7", "type:7"},      {u'７', "type:7", "type:7", "type:7"},
-        {u'/', "drop", "type:/", "type:/"},        {u'a', "drop", "drop", "drop"},
-        {u'+', "step:1", "step:7", "step:1"},      {u';', "step:1", "step:1", "step:1"},
-        {u'-', "step:-1", "step:-1", "step:-1"},   {u'=', "drop", "step:-7", "drop"},
-        {u'\b', "pass", "pass", "pass"},           {u'\t', "pass", "pass", "pass"},
+        {u'7', "type:7", "type:7", "type:7"},    {u'７', "type:7", "type:7", "type:7"},
+        {u'/', "drop", "type:/", "type:/"},      {u'a', "drop", "drop", "drop"},
+        {u'+', "step:1", "step:7", "step:1"},    {u';', "step:1", "step:1", "step:1"},
+        {u'-', "step:-1", "step:-1", "step:-1"}, {u'=', "drop", "step:-7", "drop"},
+        {u'\b', "pass", "pass", "pass"},         {u'\t', "pass", "pass", "pass"},
         {u'あ', "drop", "drop", "drop"},
     };
     for (const CharacterCase& c : cases) {
@@ -61,32 +61,19 @@ struct TimeCase {
 TEST(FieldCharacters, TimeFieldsTypeOnlyWhatCanFormATime)
 {
     const TimeCase cases[] = {
-        {u'9', true, false, "type:9", true, false, false},
-        {u'9', false, false, "type:9", false, false, false},
-        {u'９', true, false, "type:9", true, false, false},
-        {u'9', true, true, "type:9", false, true, false},
-        {u'a', true, true, "drop", false, false, false},
-        {u'a', false, false, "type:am", false, false, false},
-        {u'P', false, false, "type:pm", false, false, false},
-        {u'm', false, false, "type:md", false, false, false},
-        {u'あ', false, false, "type:am", false, false, false},
-        {u'a', true, false, "drop", false, false, false},
-        {u'p', true, false, "drop", false, false, false},
-        {u'x', false, false, "drop", false, false, false},
-        {u'Q', false, false, "drop", false, false, false},
-        {u'.', false, false, "type::", false, false, false},
-        {u'：', false, false, "type::", false, false, false},
-        {u'．', false, false, "type::", false, false, false},
-        {u':', true, false, "drop", false, false, false},
-        {u'\b', false, false, "pass", false, false, false},
-        {u'\b', true, false, "drop", false, false, false},
-        {u'+', false, false, "step:1", false, false, false},
-        {u';', true, false, "step:1", false, false, false},
-        {u'-', false, false, "step:-1", false, false, false},
-        {u'+', false, true, "drop", false, false, false},
-        {u'\t', true, false, "pass", false, false, true},
-        {u'\r', false, true, "pass", false, false, true},
-        {u'\x1b', false, false, "pass", false, false, false},
+        {u'9', true, false, "type:9", true, false, false},     {u'9', false, false, "type:9", false, false, false},
+        {u'９', true, false, "type:9", true, false, false},    {u'9', true, true, "type:9", false, true, false},
+        {u'a', true, true, "drop", false, false, false},       {u'a', false, false, "type:am", false, false, false},
+        {u'P', false, false, "type:pm", false, false, false},  {u'm', false, false, "type:md", false, false, false},
+        {u'あ', false, false, "type:am", false, false, false}, {u'a', true, false, "drop", false, false, false},
+        {u'p', true, false, "drop", false, false, false},      {u'x', false, false, "drop", false, false, false},
+        {u'Q', false, false, "drop", false, false, false},     {u'.', false, false, "type::", false, false, false},
+        {u'：', false, false, "type::", false, false, false},  {u'．', false, false, "type::", false, false, false},
+        {u':', true, false, "drop", false, false, false},      {u'\b', false, false, "pass", false, false, false},
+        {u'\b', true, false, "drop", false, false, false},     {u'+', false, false, "step:1", false, false, false},
+        {u';', true, false, "step:1", false, false, false},    {u'-', false, false, "step:-1", false, false, false},
+        {u'+', false, true, "drop", false, false, false},      {u'\t', true, false, "pass", false, false, true},
+        {u'\r', false, true, "pass", false, false, true},      {u'\x1b', false, false, "pass", false, false, false},
     };
     for (const TimeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.character) << (c.fresh ? " fresh" : "")

@@ -11,9 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -193,7 +193,8 @@ TEST_F(InputFormWidgets, TheWidestTimesAndDatesFitTheirFields)
             // first character out of sight.
             edit->end(false);
             EXPECT_EQ(edit->cursorPositionAt(first), 0) << text.toStdString();
-            EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().right(), edit->width()) << text.toStdString();
+            EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().right(), edit->width())
+                << text.toStdString();
             EXPECT_GE(QFontInfo(edit->font()).pixelSize(), 7);
         }
     }

@@ -1,5 +1,5 @@
-#include "fakes/fake_clock.h"
 #include "platform/qt/in_process_wake_up_service.h"
+#include "fakes/fake_clock.h"
 
 #include <gtest/gtest.h>
 

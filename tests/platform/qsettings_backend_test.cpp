@@ -73,12 +73,13 @@ TEST_F(QSettingsBackendTest, BinaryValuesKeepTheirBytesAndTextsTheirCharacters)
 
 TEST_F(QSettingsBackendTest, KindOfTellsWhatAHandWrittenFileHolds)
 {
-    WriteRawFile("[General]\n"
-                 "WinWidth=@ByteArray(\\xe0\\x1)\n"
-                 "LoopCount=3\n"
-                 "FindText=\\x4e88\\x5b9a\n"
-                 "AppFileName=a, b\n"
-                 "BigFontSize=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x10)\n");
+    WriteRawFile(
+        "[General]\n"
+        "WinWidth=@ByteArray(\\xe0\\x1)\n"
+        "LoopCount=3\n"
+        "FindText=\\x4e88\\x5b9a\n"
+        "AppFileName=a, b\n"
+        "BigFontSize=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x10)\n");
     QSettingsBackend backend(iniFile);
     ASSERT_TRUE(backend.OpenKey());
 

@@ -1,5 +1,5 @@
-#include "fakes/temp_folder.h"
 #include "platform/qt/qt_sound.h"
+#include "fakes/temp_folder.h"
 #include "qt/test_application.h"
 #include "store/store_bench.h"
 
@@ -11,9 +11,9 @@ namespace {
 // Ten seconds of silence: 8 kHz, 8-bit mono.
 store_test::Bytes TenSecondWave()
 {
-    store_test::Bytes bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                            1,   0,   1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,
-                            'd', 'a', 't', 'a', 0x80, 0x38, 0x01, 0};
+    store_test::Bytes bytes{'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E',  'f',  'm',  't',
+                            ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,    0,    0x40, 0x1F,
+                            0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0x80, 0x38, 0x01, 0};
     bytes.insert(bytes.end(), 80000, 0x80);
     return bytes;
 }

@@ -38,10 +38,7 @@ QByteArray FrameOf(const QByteArray& utf8, quint32 declaredLength)
     return frame + utf8;
 }
 
-QByteArray FrameOf(const QByteArray& utf8)
-{
-    return FrameOf(utf8, static_cast<quint32>(utf8.size()));
-}
+QByteArray FrameOf(const QByteArray& utf8) { return FrameOf(utf8, static_cast<quint32>(utf8.size())); }
 
 const QByteArray kAcknowledgement(1, '\x06');
 
@@ -80,8 +77,7 @@ public:
         const QDeadlineTimer deadline(kGenerousWaitMs);
         while (!process_.canReadLine()) {
             if (deadline.hasExpired()) return kNoLine;
-            if (!process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())) &&
-                !process_.canReadLine()) {
+            if (!process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())) && !process_.canReadLine()) {
                 return kNoLine;
             }
         }
@@ -146,11 +142,8 @@ void Send(QLocalSocket& socket, const QByteArray& bytes)
 class EnvironmentVariableGuard {
 public:
     explicit EnvironmentVariableGuard(const char* name)
-        : name_(name), saved_(qEnvironmentVariableIsSet(name)
-                                  ? std::optional<QByteArray>(qgetenv(name))
-                                  : std::nullopt)
-    {
-    }
+        : name_(name), saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt)
+    {}
 
     ~EnvironmentVariableGuard()
     {
@@ -168,10 +161,7 @@ private:
 
 class SingleInstanceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        TestApplication();
-    }
+    void SetUp() override { TestApplication(); }
 
     QString Name() const { return QString::fromStdString(folder_.PathOf("instance.sock")); }
 
@@ -260,8 +250,7 @@ TEST_F(SingleInstanceTest, ListenerInThisProcessDeliversThroughTheEventLoop)
         ASSERT_TRUE(ProcessEventsUntil([&] { return !received.empty(); }));
         EXPECT_EQ(received, std::vector<QString>{"AppRunAtTime"});
     }
-    EXPECT_FALSE(std::filesystem::exists(Name().toStdString()))
-        << "a clean end leaves no socket behind";
+    EXPECT_FALSE(std::filesystem::exists(Name().toStdString())) << "a clean end leaves no socket behind";
 }
 
 TEST_F(SingleInstanceTest, SocketIsOpenToItsOwnerOnly)

@@ -13,9 +13,9 @@ TEST(StreamUiTest, EachMessageIsOneLineAndQuestionsGetTheCautiousAnswer)
     StreamUi stream(out);
     Ui& ui = stream;
     EXPECT_EQ(ui.MessageBox(u"レジストリに書き込めません", u"Registry", MessageButtons::Ok), MessageAnswer::Ok);
-    EXPECT_EQ(ui.MessageBox(u"既にファイルが存在します。\r\n上書きしますか？", u"ファイルの更新",
-                            MessageButtons::YesNo),
-              MessageAnswer::No);
+    EXPECT_EQ(
+        ui.MessageBox(u"既にファイルが存在します。\r\n上書きしますか？", u"ファイルの更新", MessageButtons::YesNo),
+        MessageAnswer::No);
     EXPECT_EQ(ui.MessageBox(u"x", u"c", MessageButtons::RetryCancel), MessageAnswer::Cancel);
     EXPECT_EQ(out.str(),
               "Registry: レジストリに書き込めません\n"

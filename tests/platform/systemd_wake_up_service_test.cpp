@@ -1,7 +1,7 @@
+#include "platform/systemd_wake_up_service.h"
 #include "fakes/recording_processes.h"
 #include "fakes/recording_wake_up_service.h"
 #include "platform/fallback_wake_up_service.h"
-#include "platform/systemd_wake_up_service.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ TEST(SystemdWakeUpService, RegistersATransientPersistentTimerFromAnArgumentList)
     // The next registration has a name of its own: the program the first
     // one started may still be running under it.
     ASSERT_TRUE(service.Register(kProgram, kMoment));
-    EXPECT_NE(processes.ran[3].find(prefix + "-200111290003-" + std::to_string(getpid()) + "-2]"),
-              std::string::npos);
+    EXPECT_NE(processes.ran[3].find(prefix + "-200111290003-" + std::to_string(getpid()) + "-2]"), std::string::npos);
 }
 
 TEST(SystemdWakeUpService, ClearsByTheProgramsPrefixAndReportsAFailedRegistration)

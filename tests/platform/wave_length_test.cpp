@@ -11,10 +11,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put(Bytes& bytes, std::string_view tag)
-{
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
-}
+void Put(Bytes& bytes, std::string_view tag) { bytes.insert(bytes.end(), tag.begin(), tag.end()); }
 
 void Put32(Bytes& bytes, std::uint32_t value)
 {

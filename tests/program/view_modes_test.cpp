@@ -15,8 +15,8 @@ TEST(NextCalendarView, TheFourCalendarViewsTakeTurnsAndTheOtherScreensStartAgain
         int command;
     };
     const Case cases[] = {
-        {kThreeMonthView, kMonthView, cmd::MonthView}, {kMonthView, kWeekView, cmd::WeekView},
-        {kWeekView, kScheduleView, cmd::ScheduleView}, {kScheduleView, kThreeMonthView, cmd::ThreeMonthView},
+        {kThreeMonthView, kMonthView, cmd::MonthView},        {kMonthView, kWeekView, cmd::WeekView},
+        {kWeekView, kScheduleView, cmd::ScheduleView},        {kScheduleView, kThreeMonthView, cmd::ThreeMonthView},
         {kInputScreen, kThreeMonthView, cmd::ThreeMonthView}, {kToDoView, kThreeMonthView, cmd::ThreeMonthView},
     };
     for (const Case& c : cases) {

@@ -45,15 +45,9 @@ inline std::string NameOf(ChangeWay way)
            (way.thread == Thread::Foreground ? "Foreground" : "Background");
 }
 
-inline void PrintTo(ChangeWay way, std::ostream* out)
-{
-    *out << NameOf(way);
-}
+inline void PrintTo(ChangeWay way, std::ostream* out) { *out << NameOf(way); }
 
-inline void PrintTo(Holding holding, std::ostream* out)
-{
-    *out << (holding == Holding::Memory ? "Memory" : "File");
-}
+inline void PrintTo(Holding holding, std::ostream* out) { *out << (holding == Holding::Memory ? "Memory" : "File"); }
 
 inline const ChangeWay EveryChangeWay[] = {
     {Holding::Memory, Thread::Foreground},
@@ -128,8 +122,7 @@ struct ItemChangeBench {
     ScheduleStore store{{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
     WorkingCopy working{store, scan};
     ChangeRunner runner{working, ui};
-    ItemChangeContext context{store, working, runner, scan, settings, ui,
-                              [this] { events.push_back("redraw"); }};
+    ItemChangeContext context{store, working, runner, scan, settings, ui, [this] { events.push_back("redraw"); }};
 
     RelatedPaths Paths() const { return RelatedPathsOf(folder, name); }
     store_test::Bytes Schedule() const { return store_test::FileBytes(Paths().schedule); }

@@ -25,9 +25,8 @@ constexpr std::uint32_t NeighbourSerial = 7;
 // a day that the series below also cover.
 Bytes StartSchedule()
 {
-    return store_test::ScheduleOf({store_test::Item(Date(2001, 11, 30), "neighbour", 1, MakePackedTime(9, 0),
-                                                     NeighbourSerial)},
-                                  StartGeneration);
+    return store_test::ScheduleOf(
+        {store_test::Item(Date(2001, 11, 30), "neighbour", 1, MakePackedTime(9, 0), NeighbourSerial)}, StartGeneration);
 }
 
 // Two days every seventh day from 2001/11/29 to 2001/12/20: two records on
@@ -81,8 +80,7 @@ const WriteCase WriteCases[] = {
     {"occurrences of no days store nothing", SeriesItem("camp", Date(2001, 11, 29), 0, Daily(7, Date(2001, 12, 5))),
      Occurrences::All, ""},
     {"this record only of a repeating item of three days",
-     SeriesItem("camp", Date(2001, 11, 29), 3, Daily(7, Date(2001, 12, 31))), Occurrences::ThisRecord,
-     "2001/11/29"},
+     SeriesItem("camp", Date(2001, 11, 29), 3, Daily(7, Date(2001, 12, 31))), Occurrences::ThisRecord, "2001/11/29"},
     {"three days without a rule", SeriesItem("camp", Date(2001, 11, 29), 3), Occurrences::All,
      "2001/11/29 2001/11/30 2001/12/1"},
     {"one day without a rule", SeriesItem("camp", Date(2001, 11, 29), 1), Occurrences::All, "2001/11/29"},
@@ -137,8 +135,7 @@ const RewriteCase RewriteCases[] = {
      "2001/12/10 2002/1/10 2002/2/10"},
     {"weekly at 9:00 to every third day at 10:30",
      Timed(SeriesItem("old", Date(2001, 11, 5), 1, Weekly(1, Date(2001, 11, 30), Monday | Thursday)), 9, 0),
-     Date(2001, 11, 22),
-     Timed(SeriesItem("new", Date(2001, 11, 20), 1, Daily(3, Date(2001, 11, 26))), 10, 30),
+     Date(2001, 11, 22), Timed(SeriesItem("new", Date(2001, 11, 20), 1, Daily(3, Date(2001, 11, 26))), 10, 30),
      "2001/11/20 2001/11/23 2001/11/26"},
     {"a series to a single day", TwoDaysWeekly("old"), Date(2001, 11, 30), SeriesItem("new", Date(2001, 12, 24), 1),
      "2001/12/24"},
@@ -208,10 +205,10 @@ struct DeleteCase {
 
 const DeleteCase DeleteCases[] = {
     {"every occurrence of a series", Timed(TwoDaysWeekly("old"), 9, 0), Date(2001, 12, 7), Occurrences::All, ""},
-    {"the selected record of a series", Timed(TwoDaysWeekly("old"), 9, 0), Date(2001, 12, 7),
-     Occurrences::ThisRecord, "2001/11/29 2001/11/30 2001/12/6 2001/12/13 2001/12/14 2001/12/20 2001/12/21"},
-    {"every day of three without a rule", SeriesItem("old", Date(2001, 11, 29), 3), Date(2001, 12, 1),
-     Occurrences::All, ""},
+    {"the selected record of a series", Timed(TwoDaysWeekly("old"), 9, 0), Date(2001, 12, 7), Occurrences::ThisRecord,
+     "2001/11/29 2001/11/30 2001/12/6 2001/12/13 2001/12/14 2001/12/20 2001/12/21"},
+    {"every day of three without a rule", SeriesItem("old", Date(2001, 11, 29), 3), Date(2001, 12, 1), Occurrences::All,
+     ""},
     {"the selected day of three without a rule", SeriesItem("old", Date(2001, 11, 29), 3), Date(2001, 11, 30),
      Occurrences::ThisRecord, "2001/11/29 2001/12/1"},
 };
@@ -264,8 +261,7 @@ TEST_P(ItemOccurrences, AFailedWriteOfTheWorkingFileLeavesTheScheduleUnchanged)
     EXPECT_THAT(bench.Lines(), ElementsAre("2001/11/30 neighbour"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ItemOccurrences, testing::ValuesIn(EveryChangeWay),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Ways, ItemOccurrences, testing::ValuesIn(EveryChangeWay), testing::PrintToStringParamName());
 
 TEST(ItemOccurrencesInForeground, ASaveRedrawsAndSchedulesTheAlarmUnderTheWaitCursor)
 {
@@ -301,8 +297,8 @@ TEST(ItemOccurrencesInForeground, ABatchSaveNeverGoesToTheBackgroundNorRedraws)
         bench.OpenSchedule(StartSchedule());
         bench.item = TwoDaysWeekly("camp");
 
-        EXPECT_TRUE(StoreItemWithOccurrences(bench.context, bench.item, BeforeCopy{}, Occurrences::All,
-                                             SaveStyle::Batch));
+        EXPECT_TRUE(
+            StoreItemWithOccurrences(bench.context, bench.item, BeforeCopy{}, Occurrences::All, SaveStyle::Batch));
 
         EXPECT_FALSE(bench.runner.SaveInProgress);
         EXPECT_THAT(bench.events, ElementsAre("cursor on", "cursor on", "cursor off", "cursor off"));
@@ -407,14 +403,14 @@ TEST_P(ItemOccurrencesInBackground, NoChangeBeginsBeforeTheRunningOneIsPolledToI
 {
     bench.item = TwoDaysWeekly("first");
     bench.item.Serial = 5;
-    ASSERT_TRUE(StoreItemWithOccurrences(bench.context, bench.item, BeforeCopy{}, Occurrences::All,
-                                         SaveStyle::Interactive));
+    ASSERT_TRUE(
+        StoreItemWithOccurrences(bench.context, bench.item, BeforeCopy{}, Occurrences::All, SaveStyle::Interactive));
     ItemRecord second = SeriesItem("second", Date(2001, 12, 1), 1);
-    const ItemRecord neighbour = store_test::Item(Date(2001, 11, 30), "neighbour", 1, MakePackedTime(9, 0),
-                                                  NeighbourSerial);
+    const ItemRecord neighbour =
+        store_test::Item(Date(2001, 11, 30), "neighbour", 1, MakePackedTime(9, 0), NeighbourSerial);
 
-    EXPECT_FALSE(StoreItemWithOccurrences(bench.context, second, BeforeCopy{}, Occurrences::All,
-                                          SaveStyle::Interactive));
+    EXPECT_FALSE(
+        StoreItemWithOccurrences(bench.context, second, BeforeCopy{}, Occurrences::All, SaveStyle::Interactive));
     EXPECT_FALSE(DeleteItemOccurrences(bench.context, neighbour, Occurrences::All));
 
     EXPECT_EQ(second.Serial, 0u);

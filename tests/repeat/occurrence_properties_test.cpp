@@ -30,14 +30,10 @@ int DayNumber(PackedDate date)
 int PeriodNumber(const RepeatRule& rule, PackedDate date)
 {
     switch (rule.kind) {
-    case RepeatKind::Daily:
-        return DayNumber(date);
-    case RepeatKind::Weekly:
-        return (DayNumber(date) + 1) / 7;  // 1951-01-01 was a Monday
-    case RepeatKind::Monthly:
-        return YearOf(date) * 12 + MonthOf(date) - 1;
-    default:
-        return YearOf(date);
+    case RepeatKind::Daily: return DayNumber(date);
+    case RepeatKind::Weekly: return (DayNumber(date) + 1) / 7;  // 1951-01-01 was a Monday
+    case RepeatKind::Monthly: return YearOf(date) * 12 + MonthOf(date) - 1;
+    default: return YearOf(date);
     }
 }
 
@@ -73,8 +69,8 @@ bool EveryPeriodHasAListedDay(const RepeatRule& rule)
 std::string Described(const RepeatRule& rule, PackedDate start)
 {
     return "kind " + std::to_string(static_cast<int>(rule.kind)) + " every " + std::to_string(rule.interval) +
-           (rule.byPosition ? " by position" : " by date") + " weekdays " + std::to_string(rule.weekdays) +
-           " weeks " + std::to_string(rule.weeks) + " months " + std::to_string(rule.months) + " month/day " +
+           (rule.byPosition ? " by position" : " by date") + " weekdays " + std::to_string(rule.weekdays) + " weeks " +
+           std::to_string(rule.weeks) + " months " + std::to_string(rule.months) + " month/day " +
            std::to_string(rule.monthDay) + " from " + DatesText({start}) + " to " + DatesText({rule.end});
 }
 

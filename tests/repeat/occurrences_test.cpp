@@ -74,10 +74,7 @@ struct FirstCase {
     PackedDate first;
 };
 
-RepeatRule OfKind(int kind)
-{
-    return Rule(static_cast<RepeatKind>(kind), 1, CalendarEnd);
-}
+RepeatRule OfKind(int kind) { return Rule(static_cast<RepeatKind>(kind), 1, CalendarEnd); }
 
 const FirstCase FirstCases[] = {
     {"daily starts on the start", Daily(1, CalendarEnd), Date(2001, 11, 20), Date(2001, 11, 20)},
@@ -89,7 +86,8 @@ const FirstCase FirstCases[] = {
      Date(2001, 2, 28)},
     {"monthly by date reads only the day of the month/day", MonthlyByDate(1, CalendarEnd, YearLess(4, 9)),
      Date(2001, 11, 20), Date(2001, 11, 9)},
-    {"monthly by date on day 0 takes the first", MonthlyByDate(1, CalendarEnd, 0), Date(2001, 11, 20), Date(2001, 11, 1)},
+    {"monthly by date on day 0 takes the first", MonthlyByDate(1, CalendarEnd, 0), Date(2001, 11, 20),
+     Date(2001, 11, 1)},
     {"monthly by position before the start", MonthlyByPosition(1, CalendarEnd, FirstWeek, Monday), Date(2001, 11, 20),
      Date(2001, 11, 5)},
     {"monthly by position later in the month", MonthlyByPosition(1, CalendarEnd, FourthWeek, Friday), Date(2001, 11, 1),
@@ -141,10 +139,12 @@ RepeatRule WithInterval(RepeatRule rule, int interval)
 }
 
 const NextCase NextCases[] = {
-    {"weekly with no listed day takes the seventh day", Weekly(2, CalendarEnd, 0), Date(2001, 11, 7), Date(2001, 11, 24)},
+    {"weekly with no listed day takes the seventh day", Weekly(2, CalendarEnd, 0), Date(2001, 11, 7),
+     Date(2001, 11, 24)},
     {"weekly with no listed day from a Saturday", Weekly(1, CalendarEnd, 0), Date(2001, 11, 10), Date(2001, 11, 17)},
     {"weekly every 255 weeks", Weekly(255, CalendarEnd, Monday), Date(2001, 11, 5), Date(2006, 9, 25)},
-    {"monthly by date on day 0 takes the first", MonthlyByDate(1, CalendarEnd, 0), Date(2001, 11, 1), Date(2001, 12, 1)},
+    {"monthly by date on day 0 takes the first", MonthlyByDate(1, CalendarEnd, 0), Date(2001, 11, 1),
+     Date(2001, 12, 1)},
     {"yearly by date keeps the occurrence's own day", YearlyByDate(1, CalendarEnd, 3, 10), Date(2001, 7, 4),
      Date(2002, 7, 4)},
     {"yearly by date from February 29", YearlyByDate(1, CalendarEnd, 2, 28), Date(2000, 2, 29), Date(2001, 2, 28)},
@@ -154,9 +154,10 @@ const NextCase NextCases[] = {
 
     {"daily with interval 0", WithInterval(Daily(1, CalendarEnd), 0), Date(2001, 11, 5), SeriesEnds},
     {"weekly with interval 0", WithInterval(Weekly(1, CalendarEnd, EveryWeekday), 0), Date(2001, 11, 5), SeriesEnds},
-    {"monthly by date with interval 0", WithInterval(MonthlyByDate(1, CalendarEnd, 5), 0), Date(2001, 11, 5), SeriesEnds},
-    {"monthly by position with interval 0",
-     WithInterval(MonthlyByPosition(1, CalendarEnd, FirstWeek, EveryWeekday), 0), Date(2001, 11, 5), SeriesEnds},
+    {"monthly by date with interval 0", WithInterval(MonthlyByDate(1, CalendarEnd, 5), 0), Date(2001, 11, 5),
+     SeriesEnds},
+    {"monthly by position with interval 0", WithInterval(MonthlyByPosition(1, CalendarEnd, FirstWeek, EveryWeekday), 0),
+     Date(2001, 11, 5), SeriesEnds},
     {"yearly by date with interval 0", WithInterval(YearlyByDate(1, CalendarEnd, 11, 5), 0), Date(2001, 11, 5),
      SeriesEnds},
     {"yearly by position with interval 0",

@@ -29,18 +29,14 @@ ShortBlob Blob(const std::vector<int>& bytes)
 }
 
 // 2001/11/5 is 0x6765, 2002/11/5 0x6965, 11/5 0x0165, November bit 10.
-const std::vector<int> ExampleBytes{13,   2,    2,    0x65, 0x67, 0x65, 0x69, 0x12,
-                                    0,    0x65, 0x01, 0x01, 0x00, 0x04, 0};
+const std::vector<int> ExampleBytes{13, 2, 2, 0x65, 0x67, 0x65, 0x69, 0x12, 0, 0x65, 0x01, 0x01, 0x00, 0x04, 0};
 
 TEST(RepeatRuleTest, StoresEachFieldInItsBytes)
 {
     EXPECT_EQ(StoredBytes(EncodeRepeatRule(ExampleRule())), ExampleBytes);
 }
 
-TEST(RepeatRuleTest, ReadsEachFieldFromItsBytes)
-{
-    EXPECT_EQ(DecodeRepeatRule(Blob(ExampleBytes)), ExampleRule());
-}
+TEST(RepeatRuleTest, ReadsEachFieldFromItsBytes) { EXPECT_EQ(DecodeRepeatRule(Blob(ExampleBytes)), ExampleRule()); }
 
 TEST(RepeatRuleTest, StoresThePositionFlagAsOneOrZero)
 {

@@ -11,15 +11,9 @@
 
 namespace dz::repeat_test {
 
-constexpr PackedDate Date(int year, int month, int day)
-{
-    return MakePackedDate(year, month, day);
-}
+constexpr PackedDate Date(int year, int month, int day) { return MakePackedDate(year, month, day); }
 
-constexpr PackedDate YearLess(int month, int day)
-{
-    return static_cast<PackedDate>(month * 32 + day);
-}
+constexpr PackedDate YearLess(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
 
 inline constexpr PackedDate CalendarEnd = Date(2077, 12, 31);
 
@@ -37,10 +31,7 @@ inline constexpr std::uint8_t SecondWeek = 1 << 1;
 inline constexpr std::uint8_t FourthWeek = 1 << 3;
 inline constexpr std::uint8_t FifthWeek = 1 << 4;
 
-constexpr std::uint16_t Month(int month)
-{
-    return static_cast<std::uint16_t>(1 << (month - 1));
-}
+constexpr std::uint16_t Month(int month) { return static_cast<std::uint16_t>(1 << (month - 1)); }
 
 inline RepeatRule Rule(RepeatKind kind, int interval, PackedDate end)
 {
@@ -52,10 +43,7 @@ inline RepeatRule Rule(RepeatKind kind, int interval, PackedDate end)
     return rule;
 }
 
-inline RepeatRule Daily(int interval, PackedDate end)
-{
-    return Rule(RepeatKind::Daily, interval, end);
-}
+inline RepeatRule Daily(int interval, PackedDate end) { return Rule(RepeatKind::Daily, interval, end); }
 
 inline RepeatRule Weekly(int interval, PackedDate end, std::uint8_t weekdays)
 {

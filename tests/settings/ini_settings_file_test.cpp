@@ -1,6 +1,6 @@
-#include "fakes/temp_folder.h"
-#include "fakes/fake_ui.h"
 #include "platform/ini_settings_file.h"
+#include "fakes/fake_ui.h"
+#include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
 #include "settings/settings_io.h"
 #include "store/store_bench.h"
@@ -52,9 +52,16 @@ TEST_F(IniSettings, ReadsTheValuesQtWritesBinaryAndText)
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 'a', 0x7F, 0x80, 0xFF, '9'}));
 
     const std::vector<std::pair<std::string, std::u16string>> texts{
-        {"AppFileDir", u"/home/user/予定/"}, {"At", u"@ByteArray(x)"}, {"Empty", u""},
-        {"Hexish", u"\x01" u"abc"},        {"Odd", u"会議 @本社, x"},   {"Semi", u"a=b;c\\d \"q\""},
-        {"Spaces", u" Auto"},              {"Tab", u"x\ty\n"},
+        {"AppFileDir", u"/home/user/予定/"},
+        {"At", u"@ByteArray(x)"},
+        {"Empty", u""},
+        {"Hexish",
+         u"\x01"
+         u"abc"},
+        {"Odd", u"会議 @本社, x"},
+        {"Semi", u"a=b;c\\d \"q\""},
+        {"Spaces", u" Auto"},
+        {"Tab", u"x\ty\n"},
     };
     for (const auto& [name, expected] : texts) {
         std::u16string text;
@@ -69,8 +76,9 @@ TEST_F(IniSettings, ReadsTheValuesQtWritesBinaryAndText)
 
 TEST_F(IniSettings, LoadsTheProgramsSettingsAndLeavesTheFileAsItWas)
 {
-    Write("[General]\nTimeFormat=@ByteArray(\\x1\\0\\0\\0)\nDefStartTime=@ByteArray(\\n\\0\\0\\0)\n"
-          "AppFileDir=/data/\n");
+    Write(
+        "[General]\nTimeFormat=@ByteArray(\\x1\\0\\0\\0)\nDefStartTime=@ByteArray(\\n\\0\\0\\0)\n"
+        "AppFileDir=/data/\n");
     Settings settings;
     FakeUi ui;
     ASSERT_EQ(LoadSettings(settings, ini, ui), 1);

@@ -19,9 +19,9 @@ TEST(OptionValues, HourEditsReadBackWithTheirFallbacks)
         std::int32_t final;
     };
     const Case cases[] = {
-        {u"8:00am", k12, 8, 8},  {u"8:00", k12, 8, 20},  {u"13:00", k24, 1, 13}, {u"", k24, 8, 24},
-        {u"25:30", k24, 12, 25}, {u"31:00", k24, 12, 31}, {u"7", k24, 7, 7},    {u"40:00", k24, 8, 24},
-        {u"12:00", k24, 12, 12},
+        {u"8:00am", k12, 8, 8}, {u"8:00", k12, 8, 20},   {u"13:00", k24, 1, 13},
+        {u"", k24, 8, 24},      {u"25:30", k24, 12, 25}, {u"31:00", k24, 12, 31},
+        {u"7", k24, 7, 7},      {u"40:00", k24, 8, 24},  {u"12:00", k24, 12, 12},
     };
     for (const Case& c : cases) {
         const std::string shown(c.text.begin(), c.text.end());

@@ -136,6 +136,7 @@ TEST_F(SettingsIoTest, UnreadableValueIsOneReadErrorAndKeepsItsDefault)
         const char* name;
         std::function<void(FakeSettingsBackend&)> store;
     };
+    // clang-format off
     const Case cases[] = {
         {"text where a number belongs", "LoopCount", [](auto& b) { b.PutString("LoopCount", u"7"); }},
         {"bytes where a text belongs", "FindText", [](auto& b) { b.PutBinary("FindText", {0x41, 0}); }},
@@ -152,6 +153,7 @@ TEST_F(SettingsIoTest, UnreadableValueIsOneReadErrorAndKeepsItsDefault)
              b.failingReads.insert("MidFontName");
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Settings loaded;
@@ -178,6 +180,7 @@ TEST_F(SettingsIoTest, StoredBytesFillTheLowEndOfAZeroedInteger)
         std::vector<std::uint8_t> bytes;
         std::int32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"TextColor", {0xFF}, 255},
         {"AlarmDate", {0xFF, 0xFF}, 65535},
@@ -185,6 +188,7 @@ TEST_F(SettingsIoTest, StoredBytesFillTheLowEndOfAZeroedInteger)
         {"GrayColor", {0xFF, 0xFF, 0xFF, 0xFF}, -1},
         {"WinTop", {}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings loaded;
@@ -206,11 +210,13 @@ TEST_F(SettingsIoTest, ValuesKeepOnlyTheirByteCountThroughSaveAndLoad)
         std::int32_t saved;
         std::int32_t loaded;
     };
+    // clang-format off
     const Case cases[] = {
         {"ToDoRange", 300, 300},     {"LoopCount", 300, 44},
         {"WinWidth", 70000, 4464},   {"AlarmTime", -1, 65535},
         {"LineColor", 0x00C08040, 0x00C08040},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const NumberMember member = std::get<NumberMember>(EntryNamed(c.name).member);
@@ -257,6 +263,7 @@ TEST_F(SettingsIoTest, StoredTextsAreCutToTheirCapacity)
         std::u16string stored;
         std::u16string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"FindText", std::u16string(300, u'x'), std::u16string(255, u'x')},
         {"BigFontName", std::u16string(100, u'f'), std::u16string(63, u'f')},
@@ -265,6 +272,7 @@ TEST_F(SettingsIoTest, StoredTextsAreCutToTheirCapacity)
         {"AlarmText", std::u16string(200, u'予'), std::u16string(127, u'予')},
         {"ExecuteName", std::u16string(u"/bin/a\0junk", 11), u"/bin/a"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings loaded;
@@ -299,6 +307,7 @@ TEST_F(SettingsIoTest, FailuresShowTheirErrorAndReturnTheirResult)
         std::vector<std::u16string> texts;
         std::size_t writes;
     };
+    // clang-format off
     const Case cases[] = {
         {"load, key cannot be created", false, [](auto& b) { b.openFails = true; }, 0,
          {u"Registry create error"}, 0},
@@ -315,6 +324,7 @@ TEST_F(SettingsIoTest, FailuresShowTheirErrorAndReturnTheirResult)
          [](auto& b) { b.failingWrites = {"ToDoRange", "FindText"}; }, 0,
          {u"Registry write error"}, 63},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Settings values;

@@ -128,9 +128,9 @@ TEST_F(StoreBackground, ClosingDuringARunWaitsForItAndCommitsNothing)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     runner.StartInBackground(InsertThen([&inserted, released] {
-        inserted.set_value();
-        released.wait();
-    }),
+                                 inserted.set_value();
+                                 released.wait();
+                             }),
                              kBusySerial);
     inserted.get_future().wait();
 

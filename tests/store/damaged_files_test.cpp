@@ -23,15 +23,9 @@ const std::uint32_t kDataOffset = Number32At(kSound, kDataOffsetAt);
 const std::uint32_t kIndexOffset = Number32At(kSound, kIndexOffsetAt);
 const std::uint32_t kFirstEntry = kIndexOffset + kIndexCountSize;
 
-void Put32(Bytes& file, std::size_t at, std::uint32_t value)
-{
-    PutLittleEndian(std::span(file).subspan(at, 4), value);
-}
+void Put32(Bytes& file, std::size_t at, std::uint32_t value) { PutLittleEndian(std::span(file).subspan(at, 4), value); }
 
-void Put16(Bytes& file, std::size_t at, std::uint16_t value)
-{
-    PutLittleEndian(std::span(file).subspan(at, 2), value);
-}
+void Put16(Bytes& file, std::size_t at, std::uint16_t value) { PutLittleEndian(std::span(file).subspan(at, 2), value); }
 
 Bytes Damaged(const std::function<void(Bytes&)>& damage)
 {
@@ -52,8 +46,7 @@ Outcome Exercise(const Bytes& file)
     for (const std::uint16_t day : {std::uint16_t{0}, kDay1, kDay2, kDay3, std::uint16_t{0xFFFF}}) {
         bench.SeekFrom({day, 0, 0, 0});
         bench.main.SeekKey();
-        while (bench.main.ReadNext()) {
-        }
+        while (bench.main.ReadNext()) {}
     }
     if (bench.main.IsOpen() && bench.working.PrepareWorkingCopy(true)) {
         bench.Insert(Item(kDay2, "inserted", 1, kNine, 9)) && bench.Delete({kDay2, 1, kNine, 9}) &&
@@ -92,13 +85,10 @@ TEST(StoreDamaged, EveryDamagedFileIsRejectedOrReadWithoutLeavingIt)
          },
          Outcome::Rejected},
         {"a data offset beyond the file", [](Bytes& f) { Put32(f, kDataOffsetAt, 0xFFFFFFF0); }, Outcome::Rejected},
-        {"an index offset before the data", [](Bytes& f) { Put32(f, kIndexOffsetAt, kDataOffset); },
-         Outcome::Rejected},
-        {"an index offset beyond the file", [](Bytes& f) { Put32(f, kIndexOffsetAt, 0x7FFFFFFF); },
-         Outcome::Rejected},
+        {"an index offset before the data", [](Bytes& f) { Put32(f, kIndexOffsetAt, kDataOffset); }, Outcome::Rejected},
+        {"an index offset beyond the file", [](Bytes& f) { Put32(f, kIndexOffsetAt, 0x7FFFFFFF); }, Outcome::Rejected},
         {"more index entries counted than stored", [](Bytes& f) { Put16(f, kIndexOffset, 3); }, Outcome::Rejected},
-        {"fewer index entries counted than stored", [](Bytes& f) { Put16(f, kIndexOffset, 1); },
-         Outcome::Rejected},
+        {"fewer index entries counted than stored", [](Bytes& f) { Put16(f, kIndexOffset, 1); }, Outcome::Rejected},
         {"index entries out of order",
          [](Bytes& f) {
              const auto first = f.begin() + kFirstEntry;
@@ -117,8 +107,7 @@ TEST(StoreDamaged, EveryDamagedFileIsRejectedOrReadWithoutLeavingIt)
          },
          Outcome::Rejected},
         {"no terminator after the records", [](Bytes& f) { Put16(f, kIndexOffset - 2, 7); }, Outcome::Rejected},
-        {"a record running past the record area", [](Bytes& f) { Put16(f, kDataOffset, 0x7FFF); },
-         Outcome::ReadError},
+        {"a record running past the record area", [](Bytes& f) { Put16(f, kDataOffset, 0x7FFF); }, Outcome::ReadError},
         {"a record too short for its key", [](Bytes& f) { Put16(f, kDataOffset, 3); }, Outcome::ReadError},
         {"an index entry inside a record", [](Bytes& f) { Put32(f, kFirstEntry + 12, 5); }, Outcome::ReadError},
         {"a terminator among the records", [](Bytes& f) { Put16(f, kDataOffset, 0); }, Outcome::Readable},

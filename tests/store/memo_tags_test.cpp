@@ -34,18 +34,13 @@ TEST_P(MemoTagsOnDecoding, SetColorAndIcon)
     EXPECT_EQ(std::string(item.Memo.bytes, item.Memo.length), c.memo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Memos, MemoTagsOnDecoding,
-    testing::Values(TagCase{"Lunch<icn#005><col#003>", 3, 5},
-                    TagCase{"Lunch<col#002>", 2, -1},
-                    TagCase{"Lunch", 0, -1},
-                    TagCase{"Lunch<col#003><icn#005>", 0, 5},
-                    TagCase{"<icn#031><col#007>", 7, 31},
-                    TagCase{"<col#004>", 4, -1},
-                    TagCase{"<col#00", 0, -1},
-                    TagCase{"", 0, -1},
-                    TagCase{"x<icn#05><col#001>", 1, -1},
-                    TagCase{std::string("<icn#002><col#003>\0<col#005>", 28), 3, 2}));
+INSTANTIATE_TEST_SUITE_P(Memos, MemoTagsOnDecoding,
+                         testing::Values(TagCase{"Lunch<icn#005><col#003>", 3, 5}, TagCase{"Lunch<col#002>", 2, -1},
+                                         TagCase{"Lunch", 0, -1}, TagCase{"Lunch<col#003><icn#005>", 0, 5},
+                                         TagCase{"<icn#031><col#007>", 7, 31}, TagCase{"<col#004>", 4, -1},
+                                         TagCase{"<col#00", 0, -1}, TagCase{"", 0, -1},
+                                         TagCase{"x<icn#05><col#001>", 1, -1},
+                                         TagCase{std::string("<icn#002><col#003>\0<col#005>", 28), 3, 2}));
 
 TEST(MemoTags, OnlyTheLeadingDigitsOfATagCount)
 {

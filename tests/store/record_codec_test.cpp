@@ -56,10 +56,7 @@ TEST(RecordCodec, DecodesTheExampleRecord)
     EXPECT_EQ(AllValues(item), AllValues(ExampleItem()));
 }
 
-TEST(RecordCodec, AnEmptyItemTakesTheSmallestRecord)
-{
-    EXPECT_EQ(EncodeRecord(ItemRecord{}).size(), 22u);
-}
+TEST(RecordCodec, AnEmptyItemTakesTheSmallestRecord) { EXPECT_EQ(EncodeRecord(ItemRecord{}).size(), 22u); }
 
 TEST(RecordCodec, AFullItemSurvivesEncodingAndDecoding)
 {
@@ -111,9 +108,9 @@ FlagBytes FlagBytesOf(const ItemRecord& item)
 TEST(RecordCodec, ViewFlagsShareOneByteAndTheAlarmFlagHasItsOwn)
 {
     using Flag = std::int32_t ItemRecord::*;
-    const std::pair<Flag, std::uint8_t> viewFlags[] = {
-        {&ItemRecord::ShowInMonth, 1}, {&ItemRecord::ShowInWeek, 2}, {&ItemRecord::ShowInDay, 4},
-        {&ItemRecord::Gray, 8},        {&ItemRecord::ToDo, 16},      {&ItemRecord::Secret, 32}};
+    const std::pair<Flag, std::uint8_t> viewFlags[] = {{&ItemRecord::ShowInMonth, 1}, {&ItemRecord::ShowInWeek, 2},
+                                                       {&ItemRecord::ShowInDay, 4},   {&ItemRecord::Gray, 8},
+                                                       {&ItemRecord::ToDo, 16},       {&ItemRecord::Secret, 32}};
     ItemRecord allViews;
     for (const auto& [flag, bit] : viewFlags) {
         ItemRecord single;
@@ -126,7 +123,6 @@ TEST(RecordCodec, ViewFlagsShareOneByteAndTheAlarmFlagHasItsOwn)
     ItemRecord alarmOnly;
     alarmOnly.AlarmEnabled = 1;
     EXPECT_EQ(FlagBytesOf(alarmOnly), (FlagBytes{1, 0}));
-
 }
 
 TEST(RecordCodec, AnyNonZeroFlagIsStoredSetAndDecodesAsOne)
@@ -202,9 +198,8 @@ TEST(RecordCodec, LengthsRunningPastTheEndAreErrors)
         FieldSlot slot;
         std::uint16_t length;
     };
-    for (const Case c : {Case{FieldSlot::Title, 0xFF}, Case{FieldSlot::Location, 0x20},
-                         Case{FieldSlot::Memo, 0xFFFF}, Case{FieldSlot::Memo, 23},
-                         Case{FieldSlot::RepeatRule, 0x0E}}) {
+    for (const Case c : {Case{FieldSlot::Title, 0xFF}, Case{FieldSlot::Location, 0x20}, Case{FieldSlot::Memo, 0xFFFF},
+                         Case{FieldSlot::Memo, 23}, Case{FieldSlot::RepeatRule, 0x0E}}) {
         SCOPED_TRACE(static_cast<int>(c.slot));
         std::vector<std::uint8_t> body = ExampleBody();
         const std::size_t offset = FieldInRecord(body, EntryOf(c.slot)).value();

@@ -46,9 +46,8 @@ inline ItemRecord ExampleItem()
 
 // ExampleItem as the file stores it, its 2-byte length first.
 inline const std::vector<std::uint8_t> kExampleRecordInFile{
-    0x20, 0x00, 0x01, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09,
-    0x00, 0x3C, 0x63, 0x6F, 0x6C, 0x23, 0x30, 0x30, 0x30, 0x3E, 0x7C, 0x67,
-    0x01, 0x00, 0x07, 0x00, 0x7C, 0x67, 0x01, 0x00, 0x00, 0x00};
+    0x20, 0x00, 0x01, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x00, 0x3C, 0x63, 0x6F, 0x6C,
+    0x23, 0x30, 0x30, 0x30, 0x3E, 0x7C, 0x67, 0x01, 0x00, 0x07, 0x00, 0x7C, 0x67, 0x01, 0x00, 0x00, 0x00};
 
 inline std::vector<std::uint8_t> ExampleBody()
 {
@@ -89,8 +88,8 @@ inline ItemRecord FullItem()
 inline auto AllValues(const ItemRecord& item)
 {
     return std::tuple(std::string(item.Title), item.StartTime, item.EndTime, std::string(item.Location),
-                      item.AlarmEnabled, item.LeadTime, std::string(item.Memo.bytes, item.Memo.length),
-                      item.ItemDate, item.ConsecutiveDays,
+                      item.AlarmEnabled, item.LeadTime, std::string(item.Memo.bytes, item.Memo.length), item.ItemDate,
+                      item.ConsecutiveDays,
                       std::vector<int>(item.RepeatRule.bytes, item.RepeatRule.bytes + item.RepeatRule.length),
                       item.ShowInMonth, item.ShowInWeek, item.ShowInDay, item.Gray, item.ToDo, item.Secret,
                       item.HasTime, item.KeyDate, item.Serial, item.ItemColor, item.ItemIcon);

@@ -20,20 +20,18 @@ TEST(RecordSchema, KeyIsDateTimedStartTimeSerial)
 TEST(RecordSchema, KeyWidthsByType)
 {
     const std::pair<FieldType, std::size_t> cases[] = {
-        {FieldType::SmallNumber, 1}, {FieldType::FlagA, 1},    {FieldType::FlagB, 1},
-        {FieldType::Number16, 2},    {FieldType::Date, 2},     {FieldType::Time, 2},
-        {FieldType::Number32, 4},    {FieldType::ShortText, 0}, {FieldType::Label, 0},
-        {FieldType::LongText, 0},    {FieldType::End, 0},
+        {FieldType::SmallNumber, 1}, {FieldType::FlagA, 1},    {FieldType::FlagB, 1},    {FieldType::Number16, 2},
+        {FieldType::Date, 2},        {FieldType::Time, 2},     {FieldType::Number32, 4}, {FieldType::ShortText, 0},
+        {FieldType::Label, 0},       {FieldType::LongText, 0}, {FieldType::End, 0},
     };
     for (const auto& [type, width] : cases) EXPECT_EQ(KeyWidth(type), width) << static_cast<int>(type);
 }
 
 TEST(RecordSchema, ScanSchemaHasTheSameLayoutAndBindsOnlyScanValues)
 {
-    const FieldSlot scanSlots[] = {FieldSlot::Title,  FieldSlot::StartTime, FieldSlot::Location,
-                                   FieldSlot::AlarmEnabled, FieldSlot::LeadTime, FieldSlot::ToDo,
-                                   FieldSlot::Secret, FieldSlot::HasTime,   FieldSlot::KeyDate,
-                                   FieldSlot::Serial};
+    const FieldSlot scanSlots[] = {
+        FieldSlot::Title, FieldSlot::StartTime, FieldSlot::Location, FieldSlot::AlarmEnabled, FieldSlot::LeadTime,
+        FieldSlot::ToDo,  FieldSlot::Secret,    FieldSlot::HasTime,  FieldSlot::KeyDate,      FieldSlot::Serial};
     std::size_t bound = 0;
     for (std::size_t entry = 0; entry < kItemSchema.size(); ++entry) {
         SCOPED_TRACE(entry);
@@ -52,9 +50,8 @@ TEST(RecordSchema, ScanSchemaHasTheSameLayoutAndBindsOnlyScanValues)
 TEST(RecordSchema, FieldPositionsInTheExampleRecord)
 {
     const std::pair<std::size_t, std::size_t> cases[] = {
-        {0, 0},   {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {9, 8},   {11, 8},
-        {14, 9},  {16, 20}, {18, 22}, {20, 23}, {21, 24}, {27, 24}, {31, 24}, {33, 25},
-        {34, 25}, {35, 26}, {36, 28},
+        {0, 0},   {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {9, 8},   {11, 8},  {14, 9},  {16, 20},
+        {18, 22}, {20, 23}, {21, 24}, {27, 24}, {31, 24}, {33, 25}, {34, 25}, {35, 26}, {36, 28},
     };
     const std::vector<std::uint8_t> body = record_test::ExampleBody();
     for (const auto& [entry, offset] : cases) EXPECT_EQ(FieldInRecord(body, entry), offset) << entry;

@@ -42,11 +42,11 @@ TEST_F(StoreFileFormat, ANewScheduleIs507BytesWithItsHeaderAndAnEmptyIndex)
     EXPECT_EQ(Number32At(file, 8), 503u);
     EXPECT_EQ(Number32At(file, 12), 505u);
     EXPECT_THAT(Bytes(file.begin() + 16, file.begin() + kFirstDescription),
-                ElementsAreArray({0, 0, 0, 0, 0, 0, 0, 0,  // reserved
-                                  1, 0, 0, 0,              // generation
-                                  1, 4, 35, 34, 3, 36,     // layout byte, key count, key entries
-                                  0, 0, 0, 0, 0, 0,        // zeroes
-                                  0}));                    // title length
+                ElementsAreArray({0, 0, 0,  0,  0, 0,  0, 0,  // reserved
+                                  1, 0, 0,  0,                // generation
+                                  1, 4, 35, 34, 3, 36,        // layout byte, key count, key entries
+                                  0, 0, 0,  0,  0, 0,         // zeroes
+                                  0}));                       // title length
     EXPECT_THAT(Bytes(file.end() - 4, file.end()), ElementsAre(0, 0, 0, 0));
 }
 
@@ -73,10 +73,10 @@ TEST_F(StoreFileFormat, EachSchemaEntryIsDescribedWithItsLabelBytesUpToTheFirstZ
         {1, {12, 64, 32, 0, 4, 0, 218, 0, 9, 0, 0}},                       // Title
         {14, {17, 0, 25, 0, 60, 0, 229, 0, 18, 0, 0}},                     // Memo: 4096 keeps its low byte
         {12, {16, 0, 3, 0, 78, 0, 140, 0, 17, 0, 0}},                      // a group box has no label bytes
-        {22, {15, 0, 6, 0, 102, 0, 40, 0, 12, 0, 2, 0x08, 0x67}},         // "月"
+        {22, {15, 0, 6, 0, 102, 0, 40, 0, 12, 0, 2, 0x08, 0x67}},          // "月"
         {28, {15, 0, 150, 0, 27, 0, 60, 0, 10, 0, 6, 0xCC, 0x80, 0x6F, 0x66, 0x72, 0x82}},  // "背景色"
-        {30, {15, 0, 156, 0, 102, 0, 44, 0, 12, 0, 1, 0x54}},             // "To": cut at 'T's high byte
-        {36, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                          // Serial
+        {30, {15, 0, 156, 0, 102, 0, 44, 0, 12, 0, 1, 0x54}},  // "To": cut at 'T's high byte
+        {36, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},               // Serial
     };
     for (const DescriptionCase& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -35,10 +35,7 @@ inline constexpr std::uint16_t kDay2 = 0x677D;
 inline constexpr std::uint16_t kDay3 = 0x677E;
 inline constexpr std::uint16_t kNine = 9 * 64;
 
-inline std::u16string Wide(std::string_view ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
+inline std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 inline Bytes FileBytes(const std::u16string& path)
 {
@@ -52,10 +49,7 @@ inline void WriteFile(const std::u16string& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline bool FileExists(const std::u16string& path)
-{
-    return std::filesystem::exists(OnDisk(path));
-}
+inline bool FileExists(const std::u16string& path) { return std::filesystem::exists(OnDisk(path)); }
 
 inline std::uint32_t Number32At(const Bytes& bytes, std::size_t offset)
 {
@@ -65,13 +59,10 @@ inline std::uint32_t Number32At(const Bytes& bytes, std::size_t offset)
 // The generation kept in a schedule file's schema block.
 inline constexpr std::size_t kGenerationInFile = kHeaderSize + kGenerationAt;
 
-inline std::uint32_t GenerationOf(const Bytes& file)
-{
-    return Number32At(file, kGenerationInFile);
-}
+inline std::uint32_t GenerationOf(const Bytes& file) { return Number32At(file, kGenerationInFile); }
 
-inline ItemRecord Item(std::uint16_t date, std::string_view title, std::uint8_t hasTime = 0,
-                       std::uint16_t start = 0, std::uint32_t serial = 1)
+inline ItemRecord Item(std::uint16_t date, std::string_view title, std::uint8_t hasTime = 0, std::uint16_t start = 0,
+                       std::uint32_t serial = 1)
 {
     ItemRecord item;
     record_test::SetText(item.Title, title);

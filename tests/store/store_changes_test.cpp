@@ -141,9 +141,7 @@ TEST_P(StoreChanges, ACommitKeepsThePreviousVersionAndSwappingTwiceReturnsToTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreInBothModes, StoreChanges, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "InMemory" : "AsAFile";
-                         });
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "InMemory" : "AsAFile"; });
 
 TEST(StoreUndo, WithoutAPreviousVersionNothingHappensAndNothingIsShown)
 {

@@ -17,15 +17,11 @@ const ItemRecord kKept = Item(kDay1, "kept");
 const ItemRecord kAdded = Item(kDay2, "added");
 const Bytes kBefore = ScheduleOf({kKept});
 
-std::filesystem::path Fs(const std::u16string& path)
-{
-    return OnDisk(path);
-}
+std::filesystem::path Fs(const std::u16string& path) { return OnDisk(path); }
 
 bool PrepareInsertCommit(StoreBench& bench, bool memoryMode, const ItemRecord& record)
 {
-    return bench.working.PrepareWorkingCopy(memoryMode) && bench.Insert(record) &&
-           bench.working.CommitWorkingCopy();
+    return bench.working.PrepareWorkingCopy(memoryMode) && bench.Insert(record) && bench.working.CommitWorkingCopy();
 }
 
 // Another path that leads to the open schedule plan.adb.
@@ -55,10 +51,7 @@ std::u16string ThroughALinkedFile(const StoreBench& bench)
     return alias;
 }
 
-std::u16string WithADotSegment(const StoreBench& bench)
-{
-    return bench.folder + u"./plan.adb";
-}
+std::u16string WithADotSegment(const StoreBench& bench) { return bench.folder + u"./plan.adb"; }
 
 TEST(StoreFileIdentity, ACopyOntoAnotherNameOfTheScheduleIsRefusedAndChangesNothing)
 {
@@ -139,8 +132,8 @@ struct OwnNameCase {
 TEST(StoreFileIdentity, AScheduleNamedLikeOneOfItsRelatedFilesSavesAndUndoes)
 {
     const OwnNameCase cases[] = {
-        {u"plan.tmp", true}, {u"plan.tmp", false}, {u"plan.$$$", true},
-        {u"plan.$$$", false}, {u"plan.prv", true}, {u"plan.prv", false},
+        {u"plan.tmp", true},  {u"plan.tmp", false}, {u"plan.$$$", true},
+        {u"plan.$$$", false}, {u"plan.prv", true},  {u"plan.prv", false},
     };
     for (const OwnNameCase& c : cases) {
         SCOPED_TRACE(OnDisk(c.name) + (c.memoryMode ? " in memory" : " as a file"));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 namespace dz {
 namespace {
@@ -13,10 +13,7 @@ using Perms = std::filesystem::perms;
 
 const Bytes kBefore = ScheduleOf({Item(kDay1, "kept")});
 
-Perms PermissionsOf(const std::u16string& path)
-{
-    return std::filesystem::status(OnDisk(path)).permissions();
-}
+Perms PermissionsOf(const std::u16string& path) { return std::filesystem::status(OnDisk(path)).permissions(); }
 
 void SetPermissions(const std::u16string& path, Perms permissions)
 {
@@ -40,9 +37,9 @@ const AccessCase kCases[] = {
 // others through a save, an undo or a copy; nor a shared one lose its bits.
 TEST(StorePermissions, SavesAndUndoKeepTheSchedulesPermissions)
 {
-    for (const Perms permissions : {Perms::owner_read | Perms::owner_write,
-                                    Perms::owner_read | Perms::owner_write | Perms::group_read,
-                                    Perms::owner_read | Perms::owner_write | Perms::group_all | Perms::others_read}) {
+    for (const Perms permissions :
+         {Perms::owner_read | Perms::owner_write, Perms::owner_read | Perms::owner_write | Perms::group_read,
+          Perms::owner_read | Perms::owner_write | Perms::group_all | Perms::others_read}) {
         for (const AccessCase& c : kCases) {
             SCOPED_TRACE(testing::Message() << c.name << ", mode " << std::oct << static_cast<int>(permissions));
             StoreBench bench;

@@ -21,8 +21,8 @@ protected:
     // Day 1 has an untimed record, two at 9:00 and one at 13:00; day 2 has
     // none; day 3 has one.
     const std::vector<ItemRecord> items{
-        Item(kDay1, "untimed", 0, 0, 7),      Item(kDay1, "nine a", 1, kNine, 2),
-        Item(kDay1, "nine b", 1, kNine, 5),   Item(kDay1, "thirteen", 1, 13 * 64, 3),
+        Item(kDay1, "untimed", 0, 0, 7),        Item(kDay1, "nine a", 1, kNine, 2),
+        Item(kDay1, "nine b", 1, kNine, 5),     Item(kDay1, "thirteen", 1, 13 * 64, 3),
         Item(kDay3, "day three", 1, 8 * 64, 1),
     };
 };

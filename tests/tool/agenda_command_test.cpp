@@ -1,6 +1,6 @@
-#include "fakes/temp_folder.h"
 #include "calendar/packed_date.h"
 #include "day_list/day_list_samples.h"
+#include "fakes/temp_folder.h"
 #include "platform/system_clock.h"
 #include "tool/tool_commands.h"
 
@@ -107,9 +107,15 @@ TEST_F(AgendaCommandTest, WithoutADateShowsToday)
 
 TEST_F(AgendaCommandTest, RefusesWrongOptionsAndBadFiles)
 {
-    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
-             {"--date"}, {"--date", "11/28"}, {"--date", "2001/2/30"}, {"--days", "0"}, {"--days", "2x"},
-             {"--days", "-1"}, {"--days"}, {"--since", "2001/1/1"}, {"--secret", "yes"}}) {
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{{"--date"},
+                                                                                         {"--date", "11/28"},
+                                                                                         {"--date", "2001/2/30"},
+                                                                                         {"--days", "0"},
+                                                                                         {"--days", "2x"},
+                                                                                         {"--days", "-1"},
+                                                                                         {"--days"},
+                                                                                         {"--since", "2001/1/1"},
+                                                                                         {"--secret", "yes"}}) {
         EXPECT_EQ(Run(options), 2) << testing::PrintToString(options);
         EXPECT_EQ(out.str(), "");
     }

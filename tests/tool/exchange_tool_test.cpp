@@ -73,7 +73,8 @@ TEST_F(ExchangeTool, ReadsTheUsersSettingsAsTheProgramDoes)
 
 TEST_F(ExchangeTool, ImportsAnExportAsOneChangeThatTakingBackRemoves)
 {
-    ASSERT_EQ(RunTool({"export-csv", Schedule(), InFolder("out.csv"), "--from", "2001/11/1", "--to", "2001/12/1"}).status, 0);
+    ASSERT_EQ(
+        RunTool({"export-csv", Schedule(), InFolder("out.csv"), "--from", "2001/11/1", "--to", "2001/12/1"}).status, 0);
     const store_test::Bytes before = bench.Schedule();
 
     const ToolRun run = RunTool({"import-csv", Schedule(), InFolder("out.csv"), "--secret", "swap", "--todo", "todo"});

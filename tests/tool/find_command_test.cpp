@@ -23,8 +23,8 @@ constexpr std::uint16_t kDec3 = MakePackedDate(2001, 12, 3);
 constexpr std::uint16_t kDec24 = MakePackedDate(2001, 12, 24);
 
 // Texts in the device code page, as the program stores them.
-ItemRecord Stored(std::uint16_t date, std::u16string_view title, std::u16string_view location,
-                  std::u16string_view memo, std::uint32_t serial)
+ItemRecord Stored(std::uint16_t date, std::u16string_view title, std::u16string_view location, std::u16string_view memo,
+                  std::uint32_t serial)
 {
     const IconvCodePage codePage;
     ItemRecord item = Item(date, codePage.ToMultiByte(title), 0, 0, serial);

@@ -1,5 +1,5 @@
-#include "fakes/temp_folder.h"
 #include "alarm/alarm_bench.h"
+#include "fakes/temp_folder.h"
 #include "tool/tool_commands.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,8 @@ TEST_F(NextAlarmTool, PrintsTheNextAlarmOrNothing)
 
 TEST_F(NextAlarmTool, WithoutNowReadsTheClock)
 {
-    Write({Alarmed(MakePackedDate(1952, 1, 1), 9, 0, 0, "past"), Alarmed(MakePackedDate(2077, 12, 31), 23, 0, 0, "far")});
+    Write(
+        {Alarmed(MakePackedDate(1952, 1, 1), 9, 0, 0, "past"), Alarmed(MakePackedDate(2077, 12, 31), 23, 0, 0, "far")});
     ASSERT_EQ(Run({PathOf("plan.adb")}), kToolSuccess) << err.str();
     EXPECT_EQ(out.str(), "2077/12/31\t23:00\tfar\n");
 }

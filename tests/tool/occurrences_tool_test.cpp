@@ -47,16 +47,18 @@ TEST(OccurrencesThroughTheTool, ListsEveryRecordOfASeriesAsWrittenAndChanged)
         ASSERT_TRUE(bench.Store(rested, before, Occurrences::ThisRecord));
         EXPECT_EQ(Listed(bench),
                   "2001/11/29\t8:30\t41\tcamp\n"
-                  "2001/11/30\tNone\t" + restSerial + "\trest\n"
-                  "2001/11/30\t9:00\t7\tneighbour\n"
-                  "2001/12/1\t8:30\t41\tcamp\n");
+                  "2001/11/30\tNone\t" +
+                      restSerial +
+                      "\trest\n"
+                      "2001/11/30\t9:00\t7\tneighbour\n"
+                      "2001/12/1\t8:30\t41\tcamp\n");
 
         ItemRecord selected = bench.Selected(Date(2001, 12, 1), "camp");
         selected.KeyDate = selected.ItemDate;
         ASSERT_TRUE(bench.Delete(selected, Occurrences::All));
-        EXPECT_EQ(Listed(bench),
-                  "2001/11/30\tNone\t" + restSerial + "\trest\n"
-                  "2001/11/30\t9:00\t7\tneighbour\n");
+        EXPECT_EQ(Listed(bench), "2001/11/30\tNone\t" + restSerial +
+                                     "\trest\n"
+                                     "2001/11/30\t9:00\t7\tneighbour\n");
     }
 }
 

@@ -1,6 +1,6 @@
+#include "tool/render/render_command.h"
 #include "calendar/packed_date.h"
 #include "store/store_bench.h"
-#include "tool/render/render_command.h"
 #include "tool/tool_command.h"
 
 #include <QImage>
@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,8 +55,7 @@ protected:
         return RunRenderCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), err);
     }
 
-    QImage Render(const std::string& schedule, const std::string& picture,
-                  const std::vector<std::string>& size = {})
+    QImage Render(const std::string& schedule, const std::string& picture, const std::vector<std::string>& size = {})
     {
         std::vector<std::string> arguments = {"render", "month", "--date", "2001/11/14", schedule, PathOf(picture)};
         arguments.insert(arguments.end(), size.begin(), size.end());
@@ -80,8 +79,8 @@ TEST_F(RenderCommandTest, DrawsAFreshViewAreaWithGridWeekendTintsAndTheItems)
 
     ASSERT_EQ(drawn.size(), QSize(240, 273));
     const int bottom = drawn.height() - 20;
-    EXPECT_EQ(drawn.pixel(0, bottom), qRgb(0, 0, 0));         // the left grid line
-    EXPECT_EQ(drawn.pixel(7 * 34, bottom), qRgb(0, 0, 0));    // the right one
+    EXPECT_EQ(drawn.pixel(0, bottom), qRgb(0, 0, 0));                    // the left grid line
+    EXPECT_EQ(drawn.pixel(7 * 34, bottom), qRgb(0, 0, 0));               // the right one
     EXPECT_EQ(drawn.pixel(2, bottom), qRgb(0xFF, 0x55, 0x50));           // Sunday
     EXPECT_EQ(drawn.pixel(6 * 34 + 2, bottom), qRgb(0x50, 0x55, 0xFF));  // Saturday
     const QRect changed = ChangedArea(plain, drawn);
@@ -168,9 +167,9 @@ TEST_F(RenderCommandTest, DrawsTheThreeMonthViewWithTheDaysItemsBesideTheCalenda
     std::vector<QImage> pictures;
     for (const std::string& schedule : {empty, busy}) {
         const std::string picture = PathOf("three.png");
-        ASSERT_EQ(Run({"render", "three", "--date", "2001/11/20", schedule, picture, "--width", "320", "--height",
-                       "300"}),
-                  kToolSuccess)
+        ASSERT_EQ(
+            Run({"render", "three", "--date", "2001/11/20", schedule, picture, "--width", "320", "--height", "300"}),
+            kToolSuccess)
             << err.str();
         pictures.emplace_back(QString::fromStdString(picture));
     }
@@ -210,9 +209,9 @@ TEST_F(RenderCommandTest, AllFiveWeekRowsFitFromThePocketSizeToAFullHdScreen)
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
     for (const QSize size : {QSize(240, 273), QSize(480, 546), QSize(1024, 700), QSize(1920, 1050)}) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-        const QImage picture = Render(schedule, "sized.png",
-                                      {"--width", std::to_string(size.width()), "--height",
-                                       std::to_string(size.height())});
+        const QImage picture =
+            Render(schedule, "sized.png",
+                   {"--width", std::to_string(size.width()), "--height", std::to_string(size.height())});
         const std::vector<int> lines = FullWidthLines(picture);
         ASSERT_EQ(lines.size(), 7u);
         const int bottom = lines.back();
@@ -232,8 +231,7 @@ TEST_F(RenderCommandTest, AllFiveWeekRowsFitFromThePocketSizeToAFullHdScreen)
 
 TEST_F(RenderCommandTest, AScheduleThatDoesNotOpenFailsWithOneLine)
 {
-    EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", PathOf("missing.adb"), PathOf("out.png")}),
-              kToolFailure);
+    EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", PathOf("missing.adb"), PathOf("out.png")}), kToolFailure);
     const std::string said = err.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
@@ -290,8 +288,8 @@ TEST_F(RenderCommandTest, TheToolHandsPicturesToItsCompanionAndLinksNoQt)
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
     const std::string picture = PathOf("month.png");
 
-    const auto [said, status] = Output(std::string(DZ_TOOL_PATH) + " render month --date 2001/11/14 '" +
-                                       schedule + "' '" + picture + "' 2>&1");
+    const auto [said, status] =
+        Output(std::string(DZ_TOOL_PATH) + " render month --date 2001/11/14 '" + schedule + "' '" + picture + "' 2>&1");
     EXPECT_EQ(status, kToolSuccess) << said;
     EXPECT_EQ(QImage(QString::fromStdString(picture)).size(), QSize(240, 273));
 

@@ -34,10 +34,10 @@ Bytes Record(const Bytes& title, unsigned date, int hasTime, unsigned startTime,
     Bytes body{static_cast<std::uint8_t>(title.size())};
     body.insert(body.end(), title.begin(), title.end());
     Put16(body, startTime);
-    Put16(body, 0);                     // end time
+    Put16(body, 0);                      // end time
     body.insert(body.end(), {0, 0, 0});  // location, alarm flag, lead time
-    Put16(body, 0);                     // memo
-    Put16(body, date);                  // item date
+    Put16(body, 0);                      // memo
+    Put16(body, date);                   // item date
     body.insert(body.end(), {1, 0, 7, static_cast<std::uint8_t>(hasTime)});
     Put16(body, date);  // key date
     Put32(body, serial);

@@ -104,8 +104,7 @@ TEST_F(DrawKitIconsTest, IconsMissingBesideTheRecordedProgramComeFromBesideTheRu
     QDir().mkpath(InFolder("new/PAICON"));
     WriteIcon(1, SolidBitmap(0xFFFF0000));
     for (const int number : {1, 2}) {
-        ASSERT_TRUE(SolidBitmap(0xFF0000FF).save(
-            InFolder("new/PAICON/ICON" + std::to_string(number) + ".BMP"), "BMP"));
+        ASSERT_TRUE(SolidBitmap(0xFF0000FF).save(InFolder("new/PAICON/ICON" + std::to_string(number) + ".BMP"), "BMP"));
     }
     IconBitmaps icons;
     icons.Load(InFolder("bin/duzarodivaz"), InFolder("new/duzarodivaz"));

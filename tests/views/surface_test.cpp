@@ -26,9 +26,10 @@ protected:
     static Surface PatternedSurface()
     {
         Surface surface = PlainSurface(24, 16, kPaper);
-        const std::vector<std::pair<QRect, ColorRef>> blocks = {
-            {QRect(0, 0, 8, 16), 0x000000}, {QRect(8, 0, 8, 8), 0xFFFFFF}, {QRect(16, 4, 8, 12), 0x91FF8C},
-            {QRect(2, 10, 20, 2), 0x5078D2}};
+        const std::vector<std::pair<QRect, ColorRef>> blocks = {{QRect(0, 0, 8, 16), 0x000000},
+                                                                {QRect(8, 0, 8, 8), 0xFFFFFF},
+                                                                {QRect(16, 4, 8, 12), 0x91FF8C},
+                                                                {QRect(2, 10, 20, 2), 0x5078D2}};
         for (const auto& [box, color] : blocks) {
             surface.Select(Brush{color});
             surface.FillBox(box);
@@ -44,9 +45,9 @@ TEST_F(SurfaceTest, ColorsConvertBetweenTheStoredOrderAndQt)
         QColor qt;
     };
     const std::vector<Case> cases = {
-        {0x000000, QColor(0, 0, 0)},       {0xFFFFFF, QColor(255, 255, 255)}, {0x0000FF, QColor(255, 0, 0)},
-        {0x00FF00, QColor(0, 255, 0)},     {0xFF0000, QColor(0, 0, 255)},     {0x5055FF, QColor(255, 85, 80)},
-        {0xFF5550, QColor(80, 85, 255)},   {0xC0C0C0, QColor(192, 192, 192)}, {0x5078D2, QColor(210, 120, 80)},
+        {0x000000, QColor(0, 0, 0)},     {0xFFFFFF, QColor(255, 255, 255)}, {0x0000FF, QColor(255, 0, 0)},
+        {0x00FF00, QColor(0, 255, 0)},   {0xFF0000, QColor(0, 0, 255)},     {0x5055FF, QColor(255, 85, 80)},
+        {0xFF5550, QColor(80, 85, 255)}, {0xC0C0C0, QColor(192, 192, 192)}, {0x5078D2, QColor(210, 120, 80)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToQColor(c.stored), c.qt) << std::hex << c.stored;
@@ -89,10 +90,14 @@ TEST_F(SurfaceTest, FillCoversExactlyTheBoxInsideTheSurface)
         QRect covered;  // null when nothing is filled
     };
     const std::vector<Case> cases = {
-        {QRect(0, 0, 1, 1), QRect(0, 0, 1, 1)},     {QRect(3, 4, 5, 2), QRect(3, 4, 5, 2)},
-        {QRect(0, 0, 20, 20), QRect(0, 0, 20, 20)}, {QRect(17, 18, 5, 5), QRect(17, 18, 3, 2)},
-        {QRect(-2, 6, 4, 1), QRect(0, 6, 2, 1)},    {QRect(5, 5, 0, 3), QRect()},
-        {QRect(5, 5, 3, 0), QRect()},               {QRect(5, 5, -2, 3), QRect()},
+        {QRect(0, 0, 1, 1), QRect(0, 0, 1, 1)},
+        {QRect(3, 4, 5, 2), QRect(3, 4, 5, 2)},
+        {QRect(0, 0, 20, 20), QRect(0, 0, 20, 20)},
+        {QRect(17, 18, 5, 5), QRect(17, 18, 3, 2)},
+        {QRect(-2, 6, 4, 1), QRect(0, 6, 2, 1)},
+        {QRect(5, 5, 0, 3), QRect()},
+        {QRect(5, 5, 3, 0), QRect()},
+        {QRect(5, 5, -2, 3), QRect()},
     };
     for (const Case& c : cases) {
         Surface surface = PlainSurface(20, 20, kPaper);
@@ -113,8 +118,8 @@ TEST_F(SurfaceTest, HollowBrushFillsNothing)
 
 TEST_F(SurfaceTest, RectangleOutlineLiesInsideTheBoxAndTheBrushFillsTheRest)
 {
-    const std::vector<QRect> boxes = {QRect(2, 3, 6, 4), QRect(0, 0, 2, 2), QRect(4, 4, 1, 5),
-                                      QRect(1, 1, 3, 1), QRect(5, 2, 3, 3)};
+    const std::vector<QRect> boxes = {QRect(2, 3, 6, 4), QRect(0, 0, 2, 2), QRect(4, 4, 1, 5), QRect(1, 1, 3, 1),
+                                      QRect(5, 2, 3, 3)};
     for (const QRect& box : boxes) {
         Surface surface = PlainSurface(12, 12, kPaper);
         surface.Select(Pen{kRed});
@@ -172,7 +177,8 @@ TEST_F(SurfaceTest, LineLeavesOutItsEndPoint)
         Surface surface = PlainSurface(12, 12, kPaper);
         surface.Select(Pen{kRed});
         surface.DrawLine(c.from, c.to);
-        const QString where = QStringLiteral("(%1,%2)-(%3,%4)").arg(c.from.x()).arg(c.from.y()).arg(c.to.x()).arg(c.to.y());
+        const QString where =
+            QStringLiteral("(%1,%2)-(%3,%4)").arg(c.from.x()).arg(c.from.y()).arg(c.to.x()).arg(c.to.y());
         EXPECT_EQ(CountPixels(surface, kRed), c.pixels) << where.toStdString();
         EXPECT_EQ(surface.PixelAt(c.to.x(), c.to.y()), kPaper) << where.toStdString();
         for (const QPoint& p : c.drawn) EXPECT_EQ(surface.PixelAt(p.x(), p.y()), kRed) << where.toStdString();

@@ -35,10 +35,7 @@ const std::array<ControlEntry, 4> kControls{{
 
 class DialogUnits {
 public:
-    explicit DialogUnits(const QFontMetrics& metrics)
-        : baseX_(metrics.averageCharWidth()), baseY_(metrics.height())
-    {
-    }
+    explicit DialogUnits(const QFontMetrics& metrics) : baseX_(metrics.averageCharWidth()), baseY_(metrics.height()) {}
     QRect Pixels(const QRect& units) const
     {
         return QRect(X(units.x()), Y(units.y()), X(units.width()), Y(units.height()));
@@ -84,7 +81,8 @@ void AlarmNoticeDialog::BuildControls(const Settings& settings)
             label->setTextFormat(Qt::PlainText);
             control = label;
         } else {
-            if (entry.id == kSnoozeSet) caption = caption.replace(QStringLiteral("%d"), QString::number(settings.AlarmSuspendTime));
+            if (entry.id == kSnoozeSet)
+                caption = caption.replace(QStringLiteral("%d"), QString::number(settings.AlarmSuspendTime));
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
             if (entry.kind == ControlKind::DefaultButton) {
@@ -117,10 +115,7 @@ void AlarmNoticeDialog::showEvent(QShowEvent* event)
     activateWindow();
 }
 
-void AlarmNoticeDialog::reject()
-{
-    done(kClosedBox);
-}
+void AlarmNoticeDialog::reject() { done(kClosedBox); }
 
 void AlarmNoticeDialog::done(int result)
 {

@@ -75,10 +75,7 @@ QWidget* TableDialog::Item(int id) const
     return found != items_.end() ? found->second : nullptr;
 }
 
-QAbstractButton* TableDialog::Button(int id) const
-{
-    return qobject_cast<QAbstractButton*>(Item(id));
-}
+QAbstractButton* TableDialog::Button(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
 
 void TableDialog::Adopt(QAbstractButton* button, const DialogControl& control)
 {

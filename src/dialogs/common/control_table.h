@@ -48,8 +48,7 @@ struct DialogSize {
 // push button, radio button or check box calls OnCommand with its id.
 class TableDialog : public QDialog {
 public:
-    TableDialog(QWidget* parent, std::u16string_view caption, DialogSize size,
-                std::span<const DialogControl> controls);
+    TableDialog(QWidget* parent, std::u16string_view caption, DialogSize size, std::span<const DialogControl> controls);
 
     QWidget* Item(int id) const;
     QAbstractButton* Button(int id) const;

@@ -43,10 +43,7 @@ const DialogControl kRangeControls[] = {
     {kCancel, K::PushButton, u"ｷｬﾝｾﾙ", 66, 92, 32, 14},
 };
 
-QLineEdit* Field(const TableDialog& dialog, int id)
-{
-    return static_cast<QLineEdit*>(dialog.Item(id));
-}
+QLineEdit* Field(const TableDialog& dialog, int id) { return static_cast<QLineEdit*>(dialog.Item(id)); }
 
 }  // namespace
 
@@ -84,10 +81,7 @@ void RangeDialog::OnCommand(int id)
     }
 }
 
-void RangeDialog::EnableField(int box, int field)
-{
-    Item(field)->setEnabled(Button(box)->isChecked());
-}
+void RangeDialog::EnableField(int box, int field) { Item(field)->setEnabled(Button(box)->isChecked()); }
 
 bool RangeDialog::ReadDate(int box, int field, bool& checked, PackedDate& date)
 {

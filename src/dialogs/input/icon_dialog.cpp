@@ -13,9 +13,8 @@ namespace dz {
 namespace {
 
 constexpr std::array<std::u16string_view, 32> kMnemonics{
-    u"&1", u"&2", u"&3", u"&4", u"&5", u"&6", u"&7", u"&8", u"&Q", u"&W", u"&E",
-    u"&R", u"&T", u"&Y", u"&U", u"&I", u"&A", u"&S", u"&D", u"&F", u"&G", u"&H",
-    u"&J", u"&K", u"&Z", u"&X", u"&C", u"&V", u"&B", u"&N", u"&M", u"&,"};
+    u"&1", u"&2", u"&3", u"&4", u"&5", u"&6", u"&7", u"&8", u"&Q", u"&W", u"&E", u"&R", u"&T", u"&Y", u"&U", u"&I",
+    u"&A", u"&S", u"&D", u"&F", u"&G", u"&H", u"&J", u"&K", u"&Z", u"&X", u"&C", u"&V", u"&B", u"&N", u"&M", u"&,"};
 constexpr std::array<int, 4> kColumns{7, 25, 43, 60};
 constexpr std::array<int, 8> kRows{6, 23, 39, 54, 71, 87, 102, 118};
 constexpr int kIconOffset = 6;
@@ -57,9 +56,13 @@ IconDialog::IconDialog(QWidget* owner, const IconBitmaps& icons)
     : TableDialog(owner, u"ICONの指定", {83, 156}, kIconDialogControls)
 {
     for (int number = 0; number < kIconCount; ++number) {
-        const DialogControl place{kFirstIconButton + number, DialogControlKind::PushButton, {},
+        const DialogControl place{kFirstIconButton + number,
+                                  DialogControlKind::PushButton,
+                                  {},
                                   kColumns[static_cast<std::size_t>(number % 4)],
-                                  kRows[static_cast<std::size_t>(number / 4)], 17, 16};
+                                  kRows[static_cast<std::size_t>(number / 4)],
+                                  17,
+                                  16};
         Adopt(new IconPickButton(icons, number, kMnemonics[static_cast<std::size_t>(number)]), place);
     }
     Button(kFirstIconButton)->setFocus();

@@ -1,9 +1,9 @@
 #include "dialogs/input/repeat_dialog.h"
 
+#include "calendar/date_text.h"
 #include "dialogs/input/repeat_choice.h"
 #include "dialogs/input/repeat_dialog_window.h"
 #include "dialogs/input/repeat_field_filter.h"
-#include "calendar/date_text.h"
 #include "input/field_fit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"
@@ -126,10 +126,7 @@ RepeatDialog::RepeatDialog(QWidget* owner, Ui& ui, const RepeatRule& working)
     Update();
 }
 
-QLineEdit* RepeatDialog::Edit(int id) const
-{
-    return qobject_cast<QLineEdit*>(Item(id));
-}
+QLineEdit* RepeatDialog::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
 
 RepeatKind RepeatDialog::SelectedKind() const
 {

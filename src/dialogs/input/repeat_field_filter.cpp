@@ -22,8 +22,7 @@ constexpr long long kLastDay = 31;
 
 RepeatFieldFilter::RepeatFieldFilter(RepeatDialog& dialog, RepeatFieldKind kind)
     : QObject(&dialog), dialog_(dialog), kind_(kind)
-{
-}
+{}
 
 bool RepeatFieldFilter::eventFilter(QObject* watched, QEvent* event)
 {
@@ -35,7 +34,8 @@ bool RepeatFieldFilter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     auto& edit = static_cast<QLineEdit&>(*watched);
-    const bool date = kind_ == RepeatFieldKind::Date || (kind_ == RepeatFieldKind::DayOrDate && dialog_.DayEditIsDate());
+    const bool date =
+        kind_ == RepeatFieldKind::Date || (kind_ == RepeatFieldKind::DayOrDate && dialog_.DayEditIsDate());
     const EditStep step = [&edit, date](int by) {
         if (date)
             StepDateEdit(edit, by);

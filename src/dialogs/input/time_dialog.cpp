@@ -77,10 +77,7 @@ void TimeDialog::ShowFace(bool afternoon)
     Button(kAfternoon)->setChecked(afternoon);
 }
 
-void TimeDialog::ShowCurrent()
-{
-    Button(pick_.current)->setText(ToQString(CurrentTimeText(pick_)));
-}
+void TimeDialog::ShowCurrent() { Button(pick_.current)->setText(ToQString(CurrentTimeText(pick_))); }
 
 void TimeDialog::OnCommand(int id)
 {

@@ -75,10 +75,7 @@ void PickMinute(TimePick& pick, int face)
     Compose(pick);
 }
 
-std::u16string HourFaceCaption(int face, bool afternoon)
-{
-    return Printed("%d", face + (afternoon ? 12 : 0));
-}
+std::u16string HourFaceCaption(int face, bool afternoon) { return Printed("%d", face + (afternoon ? 12 : 0)); }
 
 const std::u16string& CurrentTimeText(const TimePick& pick)
 {

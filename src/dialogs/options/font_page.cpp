@@ -17,14 +17,10 @@ constexpr int kLargestHeight = 74;
 using K = DialogControlKind;
 
 const DialogControl kFontControls[] = {
-    {-1, K::Label, u"ちいさめ", 5, 6, 34, 10},
-    {1058, K::ComboBox, u"", 40, 4, 76, 13},
-    {1061, K::ComboBox, u"", 119, 4, 29, 13},
-    {-1, K::Label, u"まんなか", 5, 24, 34, 10},
-    {1059, K::ComboBox, u"", 40, 22, 76, 13},
-    {1062, K::ComboBox, u"", 119, 22, 29, 13},
-    {-1, K::Label, u"おっきい", 5, 42, 34, 10},
-    {1060, K::ComboBox, u"", 40, 40, 76, 13},
+    {-1, K::Label, u"ちいさめ", 5, 6, 34, 10},  {1058, K::ComboBox, u"", 40, 4, 76, 13},
+    {1061, K::ComboBox, u"", 119, 4, 29, 13},   {-1, K::Label, u"まんなか", 5, 24, 34, 10},
+    {1059, K::ComboBox, u"", 40, 22, 76, 13},   {1062, K::ComboBox, u"", 119, 22, 29, 13},
+    {-1, K::Label, u"おっきい", 5, 42, 34, 10}, {1060, K::ComboBox, u"", 40, 40, 76, 13},
     {1063, K::ComboBox, u"", 119, 40, 29, 13},
 };
 

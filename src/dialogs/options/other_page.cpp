@@ -29,14 +29,10 @@ const DialogControl kOtherControls[] = {
 constexpr int kEscapeRadios[] = {P::kEscapeNothing, P::kEscapeExits, P::kEscapeHides};
 
 const CheckSetting kChecks[] = {
-    {P::kUsDates, &Settings::DateFormat},
-    {P::kWeekFloat, &Settings::WeekFloat},
-    {P::kWeekSync, &Settings::WeekSync},
-    {P::kGrayBack, &Settings::GrayBack},
-    {P::kCache, &Settings::FileMode},
-    {P::kBackground, &Settings::Background},
-    {P::kConfirmDelete, &Settings::DelConfirm},
-    {P::kConfirmMany, &Settings::MultiConfirm},
+    {P::kUsDates, &Settings::DateFormat},       {P::kWeekFloat, &Settings::WeekFloat},
+    {P::kWeekSync, &Settings::WeekSync},        {P::kGrayBack, &Settings::GrayBack},
+    {P::kCache, &Settings::FileMode},           {P::kBackground, &Settings::Background},
+    {P::kConfirmDelete, &Settings::DelConfirm}, {P::kConfirmMany, &Settings::MultiConfirm},
 };
 
 }  // namespace

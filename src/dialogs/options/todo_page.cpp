@@ -28,14 +28,10 @@ const DialogControl kToDoControls[] = {
 
 // The page's checks and the settings they stand for.
 const CheckSetting kChecks[] = {
-    {P::kMonthView, &Settings::ToDoMonthView},
-    {P::kWeekView, &Settings::ToDoWeekView},
-    {P::kDayView, &Settings::ToDoDayView},
-    {P::kGrayView, &Settings::ToDoGrayView},
-    {P::kInSchedule, &Settings::ToDoDayDisp},
-    {P::kHalfYear, &Settings::ToDoHalfDisp},
-    {P::kSorted, &Settings::ToDoTimeSort},
-    {P::kPopup, &Settings::ToDoPopup},
+    {P::kMonthView, &Settings::ToDoMonthView}, {P::kWeekView, &Settings::ToDoWeekView},
+    {P::kDayView, &Settings::ToDoDayView},     {P::kGrayView, &Settings::ToDoGrayView},
+    {P::kInSchedule, &Settings::ToDoDayDisp},  {P::kHalfYear, &Settings::ToDoHalfDisp},
+    {P::kSorted, &Settings::ToDoTimeSort},     {P::kPopup, &Settings::ToDoPopup},
 };
 
 }  // namespace

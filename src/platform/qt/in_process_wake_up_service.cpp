@@ -8,10 +8,7 @@ namespace {
 
 constexpr int kPollPeriodMs = 1000;
 
-auto MinuteOf(const LocalTime& time)
-{
-    return std::tuple(time.year, time.month, time.day, time.hour, time.minute);
-}
+auto MinuteOf(const LocalTime& time) { return std::tuple(time.year, time.month, time.day, time.hour, time.minute); }
 
 }  // namespace
 

@@ -12,10 +12,7 @@ namespace dz {
 
 namespace {
 
-QString Key(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Key(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 }  // namespace
 
@@ -28,8 +25,8 @@ QSettingsBackend::~QSettingsBackend() = default;
 std::unique_ptr<QSettings> QSettingsBackend::CreateQSettings() const
 {
     if (iniFile_.isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Pelrin"), QStringLiteral("Duzarodivaz"));
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelrin"),
+                                           QStringLiteral("Duzarodivaz"));
     return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
 }
 
@@ -83,8 +80,8 @@ bool QSettingsBackend::ReadString(std::string_view name, std::u16string& text)
 bool QSettingsBackend::WriteBinary(std::string_view name, const std::vector<std::uint8_t>& bytes)
 {
     if (!settings_) return false;
-    settings_->setValue(Key(name), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size())));
+    settings_->setValue(Key(name),
+                        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     return true;
 }
 

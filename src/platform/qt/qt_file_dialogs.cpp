@@ -22,9 +22,8 @@ std::optional<std::u16string> QtFileDialogs::Choose(const FileDialogRequest& req
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("%1 (%2)")
-                             .arg(QString::fromStdU16String(request.filterName),
-                                  QString::fromStdU16String(request.pattern)));
+    dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(request.filterName),
+                                                       QString::fromStdU16String(request.pattern)));
     dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
     // Before any schedule was opened the user's documents are the natural
     // place to start from.

@@ -22,15 +22,13 @@ std::optional<int> FileLengthMs(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.read(kLongestWaveFile);
-    return WaveLengthMs({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    return WaveLengthMs(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
 }
 
 }  // namespace
 
-QtSound::QtSound()
-{
-    SetVolume(volume_);
-}
+QtSound::QtSound() { SetVolume(volume_); }
 
 void QtSound::SetVolume(int volume)
 {

@@ -11,8 +11,7 @@ bool InstallJapaneseQtTexts()
     // Lives as long as the application that uses it.
     static QTranslator translator;
     if (!translator.isEmpty()) return true;
-    if (!translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
+    if (!translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
     return QCoreApplication::installTranslator(&translator);
 }
 

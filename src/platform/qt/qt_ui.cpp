@@ -17,8 +17,7 @@ QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons)
     case MessageButtons::Ok: return QMessageBox::Ok;
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -49,11 +48,10 @@ MessageAnswer AnswerOf(int button)
 
 }  // namespace
 
-MessageAnswer QtUi::MessageBox(std::u16string_view text, std::u16string_view caption,
-                               MessageButtons buttons, MessageIcon icon)
+MessageAnswer QtUi::MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
+                               MessageIcon icon)
 {
-    QMessageBox box(IconOf(icon), ToQString(caption), ToQString(text), ButtonsOf(buttons),
-                    parent_);
+    QMessageBox box(IconOf(icon), ToQString(caption), ToQString(text), ButtonsOf(buttons), parent_);
     const int answer = box.exec();
     ReturnKeyboardTo(parent_);
     return AnswerOf(answer);

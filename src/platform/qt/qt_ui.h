@@ -12,8 +12,8 @@ class QtUi final : public Ui {
 public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption,
-                             MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer MessageBox(std::u16string_view text, std::u16string_view caption, MessageButtons buttons,
+                             MessageIcon icon) override;
     void Beep(BeepKind kind) override;
     void SetWaitCursor(bool on) override;
 

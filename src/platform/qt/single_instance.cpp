@@ -54,8 +54,7 @@ Frame DecodeFrame(const QByteArray& received)
     if (received.size() < kHeaderBytes + static_cast<qsizetype>(length)) {
         return {Frame::State::Incomplete, {}};
     }
-    return {Frame::State::Complete,
-            QString::fromUtf8(received.constData() + kHeaderBytes, length)};
+    return {Frame::State::Complete, QString::fromUtf8(received.constData() + kHeaderBytes, length)};
 }
 
 void Drop(QLocalSocket* peer)
@@ -73,10 +72,8 @@ NameState Inspect(const QString& name)
     socket.connectToServer(name);
     if (socket.waitForConnected(kAnswerWaitMs)) return NameState::Taken;
     switch (socket.error()) {
-    case QLocalSocket::ServerNotFoundError:
-        return NameState::Free;
-    case QLocalSocket::ConnectionRefusedError:
-        return NameState::Stale;
+    case QLocalSocket::ServerNotFoundError: return NameState::Free;
+    case QLocalSocket::ConnectionRefusedError: return NameState::Stale;
     default:
         // Unreachable, full or not ours: nothing to remove on a guess.
         return NameState::Taken;
@@ -102,13 +99,11 @@ QString SingleInstance::DefaultInstanceName()
     // Without a runtime folder the socket goes into a folder of our own in
     // the shared temp folder: a name there could be taken by another user,
     // who would then receive our command lines.
-    const QString privateFolder =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("duzarodivaz-%1").arg(getuid()));
+    const QString privateFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("duzarodivaz-%1").arg(getuid()));
     mkdir(QFile::encodeName(privateFolder).constData(), 0700);
     struct stat info {};
-    const bool ours = lstat(QFile::encodeName(privateFolder).constData(), &info) == 0 &&
-                      S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-                      (info.st_mode & 077) == 0;
+    const bool ours = lstat(QFile::encodeName(privateFolder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+                      info.st_uid == getuid() && (info.st_mode & 077) == 0;
     if (!ours) return QString();
     return QDir(privateFolder).filePath(QStringLiteral("duzarodivaz.sock"));
 }
@@ -136,13 +131,11 @@ bool SingleInstance::Listen(CommandLineHandler onCommandLine)
     QLockFile nameLock(SocketPath(name_) + ".lock");
     if (!nameLock.tryLock(kNameLockWaitMs)) return false;
     switch (Inspect(name_)) {
-    case NameState::Taken:
-        return false;
+    case NameState::Taken: return false;
     case NameState::Stale:
         if (!QLocalServer::removeServer(name_)) return false;
         break;
-    case NameState::Free:
-        break;
+    case NameState::Free: break;
     }
 
     auto server = std::make_unique<QLocalServer>();
@@ -167,11 +160,8 @@ void SingleInstance::Serve(QLocalSocket* peer)
         received->append(peer->readAll());
         const Frame frame = DecodeFrame(*received);
         switch (frame.state) {
-        case Frame::State::Incomplete:
-            return;
-        case Frame::State::Invalid:
-            Drop(peer);
-            return;
+        case Frame::State::Incomplete: return;
+        case Frame::State::Invalid: Drop(peer); return;
         case Frame::State::Complete:
             // One command line per connection; anything after it is ignored.
             QObject::disconnect(peer, &QLocalSocket::readyRead, peer, nullptr);
@@ -191,8 +181,7 @@ void SingleInstance::Deliver(const QString& commandLine)
     // Queued, so that the handler may open dialogs or stop the program without
     // running inside the socket's own signal.
     QMetaObject::invokeMethod(
-        server_.get(), [this, commandLine] { onCommandLine_(commandLine); },
-        Qt::QueuedConnection);
+        server_.get(), [this, commandLine] { onCommandLine_(commandLine); }, Qt::QueuedConnection);
 }
 
 }  // namespace dz

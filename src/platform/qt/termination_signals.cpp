@@ -2,10 +2,10 @@
 
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace dz {
 
@@ -32,16 +32,13 @@ void InstallHandler(int signal, void (*handler)(int))
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> onTerminate)
-    : onTerminate_(std::move(onTerminate))
+TerminationSignals::TerminationSignals(std::function<void()> onTerminate) : onTerminate_(std::move(onTerminate))
 {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSocket) != 0)
-        return;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSocket) != 0) return;
     notifier_ = new QSocketNotifier(g_signalSocket[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char drained[16];
-        while (read(g_signalSocket[1], drained, sizeof drained) > 0) {
-        }
+        while (read(g_signalSocket[1], drained, sizeof drained) > 0) {}
         onTerminate_();
     });
     InstallHandler(SIGTERM, OnSignal);

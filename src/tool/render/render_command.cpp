@@ -67,8 +67,7 @@ QImage RenderView(Program& program, const RenderRequest& request)
     case RenderedView::Day: return RenderScheduleView(program, request.date, request.width, request.height);
     case RenderedView::Week: return RenderWeekView(program, request.date, request.width, request.height);
     case RenderedView::ToDo: return RenderToDoView(program, request.date, request.width, request.height);
-    case RenderedView::ThreeMonth:
-        return RenderThreeMonthView(program, request.date, request.width, request.height);
+    case RenderedView::ThreeMonth: return RenderThreeMonthView(program, request.date, request.width, request.height);
     case RenderedView::Month: break;
     }
     return RenderMonthView(program, request.date, request.width, request.height);
@@ -148,8 +147,7 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
     const QImage picture = RenderView(program, request);
     QImageWriter writer(QString::fromStdString(request.picture), "png");
     if (!writer.write(picture)) {
-        err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString()
-            << '\n';
+        err << request.picture << ": the picture could not be written: " << writer.errorString().toStdString() << '\n';
         return kToolFailure;
     }
     return kToolSuccess;

@@ -22,10 +22,7 @@ ColorCategory WeekendTint(int column)
     return column == kSaturdayColumn ? kSaturdayTint : kNoColorCategory;
 }
 
-bool HasIcon(int icon)
-{
-    return icon >= 0 && icon < kIconCount;
-}
+bool HasIcon(int icon) { return icon >= 0 && icon < kIconCount; }
 
 // The icons of the first and third lines sit a pixel off the text, as the
 // device placed them.

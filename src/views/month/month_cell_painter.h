@@ -21,8 +21,7 @@ class MonthCellPainter {
 public:
     MonthCellPainter(Surface& surface, const DrawKit& kit, const MonthLayout& layout)
         : surface_(surface), kit_(kit), layout_(layout)
-    {
-    }
+    {}
 
     void Paint(int row, int column, const GridCell& cell, const MonthCellItems& items, MonthCellMarks marks);
 

@@ -9,8 +9,7 @@ namespace dz {
 
 MonthView::MonthView(Program& program, ViewShell& shell, StoreNewItem storeItem)
     : context_{program, shell, std::move(storeItem)}
-{
-}
+{}
 
 void MonthView::OnShow()
 {

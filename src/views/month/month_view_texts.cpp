@@ -4,9 +4,9 @@ namespace dz {
 
 namespace {
 
-constexpr std::array<const char*, 12> kEnglishMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kEnglishMonthNames = {"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
 
 }  // namespace
 
@@ -24,9 +24,6 @@ QString MonthViewTitle(GridMonth month)
     return QString::asprintf("%s %d (%d / %d)", EnglishMonthName(month.month), month.year, month.year, month.month);
 }
 
-QString MonthDayNumber(int day)
-{
-    return QString::asprintf("%2d", day);
-}
+QString MonthDayNumber(int day) { return QString::asprintf("%2d", day); }
 
 }  // namespace dz

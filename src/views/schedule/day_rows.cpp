@@ -58,10 +58,14 @@ void DrawDayRows(Program& program, Surface& surface, const ScheduleLayout& layou
         state.FirstStep = StepIndex(list.entries[static_cast<std::size_t>(list.UntimedCount + state.TimedScroll)].time,
                                     layout.halfHours);
     state.UntimedRows = std::clamp(std::min(program.settings.TopDayLine, list.UntimedCount), 0, layout.rowCount);
-    RowPainter painter{surface,     program.kit,
-                       layout,      geometry,
-                       list,        state,
-                       program.settings.TopDayLine, program.settings.DefStartTime};
+    RowPainter painter{surface,
+                       program.kit,
+                       layout,
+                       geometry,
+                       list,
+                       state,
+                       program.settings.TopDayLine,
+                       program.settings.DefStartTime};
     if (layout.listMode)
         DrawListRows(painter);
     else

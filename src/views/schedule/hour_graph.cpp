@@ -12,8 +12,8 @@ namespace dz {
 namespace {
 
 // Free, one, two, three, four or more items in a half hour.
-constexpr std::array<ColorRef, 5> kLoadShades = {kWhite, ColorRef(0xC0C0C0), ColorRef(0x808080),
-                                                 ColorRef(0x404040), kBlack};
+constexpr std::array<ColorRef, 5> kLoadShades = {kWhite, ColorRef(0xC0C0C0), ColorRef(0x808080), ColorRef(0x404040),
+                                                 kBlack};
 
 bool Labelled(int hour, int halfHourHeight, int smallHeight)
 {

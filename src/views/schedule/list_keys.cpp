@@ -65,7 +65,7 @@ void SelectionUp(Program& program, const ScheduleLayout& layout, const ListRepai
 
 void SelectionDown(Program& program, const ScheduleLayout& layout, const ListRepaint& repaint)
 {
-        ListViewState& state = program.listView;
+    ListViewState& state = program.listView;
     const DayList& list = program.dayLists.lists[0];
     const int topDayLine = program.settings.TopDayLine;
     const bool onLastRow = state.SelectedRow == layout.rowCount - 1;

@@ -14,10 +14,7 @@ namespace {
 // The list and its header fit in the top 174 pixels; the calendars lie below.
 constexpr int kListBandHeight = 174;
 
-int AtLeastOne(int value)
-{
-    return std::max(value, 1);
-}
+int AtLeastOne(int value) { return std::max(value, 1); }
 
 }  // namespace
 
@@ -26,10 +23,7 @@ int ScheduleLayout::HalfHourHeight() const
     return ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
 }
 
-int ScheduleLayout::GraphHeight() const
-{
-    return (finalHour - startHour) * HalfHourHeight() * 2 + 1;
-}
+int ScheduleLayout::GraphHeight() const { return (finalHour - startHour) * HalfHourHeight() * 2 + 1; }
 
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings)
 {
@@ -48,9 +42,9 @@ ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit,
     layout.finalHour = std::clamp(settings.DefFinalTime, 0, 30);
     layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
     const int stepsPerHour = layout.halfHours ? 2 : 1;
-    layout.rowCount = std::clamp(std::min((kListBandHeight - layout.smallHeight) / layout.midHeight,
-                                          stepsPerHour * layout.finalHour + 1),
-                                 1, kMaxListRows);
+    layout.rowCount = std::clamp(
+        std::min((kListBandHeight - layout.smallHeight) / layout.midHeight, stepsPerHour * layout.finalHour + 1), 1,
+        kMaxListRows);
     layout.listLeft = layout.width / 7 + 8 * layout.bigCharWidth;
     return layout;
 }

@@ -13,10 +13,7 @@ namespace {
 // Right of an icon the text moves this far.
 constexpr int kIconIndent = 14;
 
-int HourOf(PackedTime time)
-{
-    return time / 64;
-}
+int HourOf(PackedTime time) { return time / 64; }
 
 const DayEntry& EntryAt(const RowPainter& painter, int index)
 {
@@ -73,7 +70,9 @@ void DrawBars(RowPainter& painter, int row, std::uint16_t bars)
         const int stroke = layout.BarStrokeX(column);
         switch (BarAt(bars, column)) {
         case kBarPoint: surface.DrawLine(QPoint(x, middle), QPoint(stroke, middle)); break;
-        case kBarStart: surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)}); break;
+        case kBarStart:
+            surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)});
+            break;
         case kBarThrough: surface.DrawLine(QPoint(stroke, top), QPoint(stroke, bottom)); break;
         case kBarEnd:
             surface.DrawPolyline({QPoint(x, middle + 2), QPoint(stroke, middle + 2), QPoint(stroke, top - 1)});
@@ -91,7 +90,8 @@ void DrawUntimedRows(RowPainter& painter)
     const bool moreBelow = state.UntimedScroll + state.UntimedRows < list.UntimedCount;
     for (int i = 0; i < state.UntimedRows && state.UntimedScroll + i < list.UntimedCount; ++i) {
         const DayEntry& entry = EntryAt(painter, state.UntimedScroll + i);
-        const bool dots = overflow && ((moreBelow && i == painter.topDayLine - 1) || (state.UntimedScroll != 0 && i == 0));
+        const bool dots =
+            overflow && ((moreBelow && i == painter.topDayLine - 1) || (state.UntimedScroll != 0 && i == 0));
         const QString text = (dots ? QStringLiteral("...") : QString()) + ItemText(entry, false);
         DrawItemRow(painter, painter.geometry.textLeft, painter.geometry.untimedTop + i * painter.layout.midHeight,
                     entry, text);

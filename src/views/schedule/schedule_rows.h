@@ -17,9 +17,9 @@ struct RowGeometry {
     int markRight = 0;  // the a/p/m mark, from labelRight + 1
     int textLeft = 0;   // icons and item texts
     int textRight = 0;
-    int bandRight = 0;  // the colour band is bandRight - x - 12 wide
-    int untimedTop = 0;  // the top of the first untimed row
-    int timedTop = 0;    // the top of the first timed row, and of the labels
+    int bandRight = 0;    // the colour band is bandRight - x - 12 wide
+    int untimedTop = 0;   // the top of the first untimed row
+    int timedTop = 0;     // the top of the first timed row, and of the labels
     int listItemTop = 0;  // list mode: the top of the first row's item
     QRect pullBackClear;  // what the ladder's pull-back clears
     bool bars = true;     // the overlap bars beside the labels

@@ -10,8 +10,7 @@ namespace dz {
 
 ScheduleView::ScheduleView(Program& program, ViewShell& shell, StoreNewItem storeItem, DeleteCurrentItem deleteItem)
     : context_{program, shell, std::move(storeItem), std::move(deleteItem)}
-{
-}
+{}
 
 // The small calendars below the day show six weeks.
 void ScheduleView::OnShow()

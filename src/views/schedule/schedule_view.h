@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/schedule/schedule_view_handlers.h"
 #include "program/view.h"
+#include "views/schedule/schedule_view_handlers.h"
 
 namespace dz {
 

@@ -24,8 +24,7 @@ ScheduleLayout LayoutOf(const Program& program)
 int TappedRow(const Program& program, const ScheduleLayout& layout, int row)
 {
     int last = layout.rowCount - 1;
-    if (layout.listMode)
-        last = std::min(last, program.dayLists.lists[0].ItemCount - program.listView.ListScroll);
+    if (layout.listMode) last = std::min(last, program.dayLists.lists[0].ItemCount - program.listView.ListScroll);
     return std::clamp(row, 0, std::max(last, 0));
 }
 

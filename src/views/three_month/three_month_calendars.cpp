@@ -51,9 +51,9 @@ void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layou
     const MonthGrid& grid = program.grid.Grid(slot);
     const GridCell& middle = grid[kMonthCell];
     surface.SetTextColor(kBlack);
-    surface.DrawTextIn(CornerBox(layout.panelLeft + sw, layout.LineTop(top), layout.panelLeft + 22 * sw,
-                                 layout.LineTop(top + 1)),
-                       CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
+    surface.DrawTextIn(
+        CornerBox(layout.panelLeft + sw, layout.LineTop(top), layout.panelLeft + 22 * sw, layout.LineTop(top + 1)),
+        CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
     for (int column = 0; column < GridColumns; ++column) {
         SetWeekdayColor(surface, column);
         surface.DrawTextIn(QRect(layout.DayX(column), layout.LineTop(top + 1), 3 * sw, layout.SmallHeight()),

@@ -16,15 +16,9 @@ constexpr int kMonthCell = 15;
 constexpr GridMonth kEarliestPagedAnchor{1951, 2};
 constexpr GridMonth kLatestPagedAnchor{2077, 8};
 
-int MonthIndex(int year, int month)
-{
-    return year * 12 + month;
-}
+int MonthIndex(int year, int month) { return year * 12 + month; }
 
-int MonthIndex(GridMonth month)
-{
-    return MonthIndex(month.year, month.month);
-}
+int MonthIndex(GridMonth month) { return MonthIndex(month.year, month.month); }
 
 int SlotMonthIndex(const CalendarGrid& grid, int slot)
 {
@@ -37,10 +31,7 @@ void MoveTo(CalendarGrid& grid, int slot, int cell)
     grid.cursor = {cell % GridColumns, slot * GridRows + cell / GridColumns};
 }
 
-int CursorCell(const CalendarGrid& grid)
-{
-    return (grid.cursor.row % GridRows) * GridColumns + grid.cursor.column;
-}
+int CursorCell(const CalendarGrid& grid) { return (grid.cursor.row % GridRows) * GridColumns + grid.cursor.column; }
 
 // The first (direction +1) or last (-1) day of the slot's month, on the
 // weekday `column` when one is given.
@@ -88,15 +79,9 @@ bool ThreeMonthDayCell(const CalendarGrid& grid, int slot, int cell)
     return MonthIndex(day.year, day.month) == SlotMonthIndex(grid, slot);
 }
 
-void StepThreeMonthDay(CalendarGrid& grid, int direction)
-{
-    Step(grid, 1, direction, std::nullopt);
-}
+void StepThreeMonthDay(CalendarGrid& grid, int direction) { Step(grid, 1, direction, std::nullopt); }
 
-void StepThreeMonthWeek(CalendarGrid& grid, int direction)
-{
-    Step(grid, GridColumns, direction, grid.cursor.column);
-}
+void StepThreeMonthWeek(CalendarGrid& grid, int direction) { Step(grid, GridColumns, direction, grid.cursor.column); }
 
 bool PageThreeMonths(CalendarGrid& grid, int direction)
 {

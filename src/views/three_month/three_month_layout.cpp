@@ -56,10 +56,7 @@ RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout)
     };
 }
 
-int PanelSlot(int panel)
-{
-    return kPanelSlots[static_cast<std::size_t>(std::clamp(panel, 0, kThreeMonthPanels - 1))];
-}
+int PanelSlot(int panel) { return kPanelSlots[static_cast<std::size_t>(std::clamp(panel, 0, kThreeMonthPanels - 1))]; }
 
 int SlotPanel(int slot)
 {

@@ -9,11 +9,9 @@
 
 namespace dz {
 
-ThreeMonthView::ThreeMonthView(Program& program, ViewShell& shell, StoreNewItem storeItem,
-                               DeleteCurrentItem deleteItem)
+ThreeMonthView::ThreeMonthView(Program& program, ViewShell& shell, StoreNewItem storeItem, DeleteCurrentItem deleteItem)
     : context_{program, shell, std::move(storeItem), std::move(deleteItem)}
-{
-}
+{}
 
 // The view opens with the cursor's month in the middle calendar.
 void ThreeMonthView::OnShow()

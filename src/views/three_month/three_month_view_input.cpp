@@ -83,8 +83,7 @@ bool SelectTappedRow(ScheduleViewContext& context, const ThreeMonthLayout& layou
     const int top = program.screen.CommandBarHeight + layout.list.midHeight + 2;
     if (y < top) return false;
     int last = layout.list.rowCount - 1;
-    if (layout.list.listMode)
-        last = std::min(last, program.dayLists.lists[0].ItemCount - program.listView.ListScroll);
+    if (layout.list.listMode) last = std::min(last, program.dayLists.lists[0].ItemCount - program.listView.ListScroll);
     program.listView.SelectedRow = std::clamp((y - top) / layout.list.midHeight, 0, std::max(last, 0));
     SelectThreeMonthRow(program, *program.backBuffer);
     context.shell.Invalidate();

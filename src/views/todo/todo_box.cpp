@@ -21,8 +21,9 @@ void DrawToDoBox(Program& program, Surface& surface, const QRect& box)
         const ToDoEntry& entry = list.entries[static_cast<std::size_t>(i)];
         const std::u16string_view text = entry.item.Text();
         const int top = box.top() + i * sh + 1;
-        surface.DrawTextIn(CornerBox(box.left() + 1, top, box.right() + 1, top + sh),
-                           ToDoBoxLine(entry.due, today, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+        surface.DrawTextIn(
+            CornerBox(box.left() + 1, top, box.right() + 1, top + sh),
+            ToDoBoxLine(entry.due, today, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
     }
 }
 

@@ -10,8 +10,7 @@ namespace dz {
 ToDoView::ToDoView(Program& program, ViewShell& shell, StoreNewItem storeItem, ReplaceCurrentItem replaceItem,
                    ShiftProbe shiftHeld)
     : context_{program, shell, std::move(storeItem), std::move(replaceItem), std::move(shiftHeld)}
-{
-}
+{}
 
 // Days left and overdue marks count from the new day.
 void ToDoView::OnDayChanged() { context_.shell.RedrawView(); }

@@ -15,8 +15,8 @@ namespace dz {
 namespace {
 
 // The command that shows each view Esc may return to, by view mode.
-constexpr std::array<int, 5> kReturnCommands = {cmd::ThreeMonthView, cmd::MonthView, cmd::WeekView,
-                                                cmd::ScheduleView, cmd::Input};
+constexpr std::array<int, 5> kReturnCommands = {cmd::ThreeMonthView, cmd::MonthView, cmd::WeekView, cmd::ScheduleView,
+                                                cmd::Input};
 
 const VisibleRow& SelectedVisibleRow(const Program& program)
 {
@@ -24,15 +24,9 @@ const VisibleRow& SelectedVisibleRow(const Program& program)
     return program.listView.RowTable[static_cast<std::size_t>(row)];
 }
 
-void Select(ToDoViewContext& context)
-{
-    SelectToDoRow(context.program, *context.program.backBuffer);
-}
+void Select(ToDoViewContext& context) { SelectToDoRow(context.program, *context.program.backBuffer); }
 
-void Scroll(ToDoViewContext& context)
-{
-    DrawToDoView(context.program, *context.program.backBuffer, false, false);
-}
+void Scroll(ToDoViewContext& context) { DrawToDoView(context.program, *context.program.backBuffer, false, false); }
 
 void ReturnToPreviousView(ToDoViewContext& context)
 {
@@ -118,10 +112,7 @@ void ToDoKey(ToDoViewContext& context, int key)
     context.shell.Invalidate();
 }
 
-void ToDoTap(ToDoViewContext& context, int x, int y)
-{
-    SelectTappedRow(context, x, y);
-}
+void ToDoTap(ToDoViewContext& context, int x, int y) { SelectTappedRow(context, x, y); }
 
 void ToDoDoubleTap(ToDoViewContext& context, int x, int y)
 {

@@ -92,7 +92,8 @@ void SelectToDoRow(Program& program, Surface& surface)
     ToDoViewState& state = program.toDoView;
     int& selected = program.listView.SelectedRow;
     selected = std::clamp(selected, 0, layout.rows - 1);
-    if (state.PreviousRow >= 0 && state.PreviousRow < layout.rows) surface.Invert(ToDoRowBand(layout, state.PreviousRow));
+    if (state.PreviousRow >= 0 && state.PreviousRow < layout.rows)
+        surface.Invert(ToDoRowBand(layout, state.PreviousRow));
     surface.Invert(ToDoRowBand(layout, selected));
     state.PreviousRow = selected;
 }

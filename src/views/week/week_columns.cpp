@@ -104,9 +104,9 @@ void DrawTime(WeekPainter& painter, const QRect& box, PackedTime time)
 void DrawMark(WeekPainter& painter, const QRect& timeBox, int mark)
 {
     if (!painter.layout.twelveHour || kTimeMarks[mark] == u' ') return;
-    painter.surface.DrawTextIn(QRect(timeBox.right() + 1, timeBox.top(), 2 * painter.layout.smallCharWidth,
-                                     timeBox.height()),
-                               QString(QChar(kTimeMarks[mark])));
+    painter.surface.DrawTextIn(
+        QRect(timeBox.right() + 1, timeBox.top(), 2 * painter.layout.smallCharWidth, timeBox.height()),
+        QString(QChar(kTimeMarks[mark])));
 }
 
 void DrawBars(WeekPainter& painter, int row, std::uint16_t bars)
@@ -122,7 +122,9 @@ void DrawBars(WeekPainter& painter, int row, std::uint16_t bars)
         const int stroke = x - spacing / 2;
         switch (BarAt(bars, column)) {
         case kBarPoint: surface.DrawLine(QPoint(x, middle), QPoint(stroke, middle)); break;
-        case kBarStart: surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)}); break;
+        case kBarStart:
+            surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)});
+            break;
         case kBarThrough: surface.DrawLine(QPoint(stroke, top), QPoint(stroke, bottom)); break;
         case kBarEnd: surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, top - 1)}); break;
         default: break;

@@ -34,9 +34,9 @@ WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const S
     layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
     const int topWeekLine = std::clamp(settings.TopWeekLine, 0, kMaxListRows);
     const int stepsPerHour = layout.halfHours ? 2 : 1;
-    layout.rows = std::clamp(std::min((screen.ViewHeight - 2) / layout.rowHeight,
-                                      stepsPerHour * layout.finalHour + topWeekLine + 1),
-                             2, kMaxListRows);
+    layout.rows = std::clamp(
+        std::min((screen.ViewHeight - 2) / layout.rowHeight, stepsPerHour * layout.finalHour + topWeekLine + 1), 2,
+        kMaxListRows);
     layout.topWeekLine = std::min(topWeekLine, layout.rows - 1);
     layout.cursorDay = std::clamp(cursorDay, 0, 6);
     return layout;

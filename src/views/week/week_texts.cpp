@@ -6,10 +6,7 @@ namespace dz {
 
 namespace {
 
-QString JapaneseMonthName(int month)
-{
-    return QString::number(month) + u'月';
-}
+QString JapaneseMonthName(int month) { return QString::number(month) + u'月'; }
 
 QChar Mark(bool today, bool opening)
 {
@@ -17,10 +14,7 @@ QChar Mark(bool today, bool opening)
     return opening ? u'<' : u'>';
 }
 
-QString Framed(const QString& text, bool today)
-{
-    return Mark(today, true) + text + Mark(today, false);
-}
+QString Framed(const QString& text, bool today) { return Mark(today, true) + text + Mark(today, false); }
 
 }  // namespace
 

@@ -10,8 +10,7 @@ namespace dz {
 
 WeekView::WeekView(Program& program, ViewShell& shell, StoreNewItem storeItem, DeleteCurrentItem deleteItem)
     : context_{{program, shell, std::move(storeItem), std::move(deleteItem)}, {}}
-{
-}
+{}
 
 // The week is a row of the five-row grid.
 void WeekView::OnShow()

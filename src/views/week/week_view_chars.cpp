@@ -9,8 +9,7 @@ namespace dz {
 namespace {
 
 // The cut asks its questions in English.
-constexpr DeleteQuestions kCutQuestions{u"Delete Highlighted Item?", u"Delete", u"Delete All Item?",
-                                        u"Repeat Delete"};
+constexpr DeleteQuestions kCutQuestions{u"Delete Highlighted Item?", u"Delete", u"Delete All Item?", u"Repeat Delete"};
 
 SelectedItem SelectedCellItem(WeekViewContext& context)
 {

@@ -15,10 +15,7 @@ void Redraw(WeekViewContext& context, WeekDraw level)
     DrawWeekView(context.program, context.state, *context.program.backBuffer, level, false);
 }
 
-void Select(WeekViewContext& context)
-{
-    SelectWeekCell(context.program, context.state, *context.program.backBuffer);
-}
+void Select(WeekViewContext& context) { SelectWeekCell(context.program, context.state, *context.program.backBuffer); }
 
 const DayList& CursorList(const WeekViewContext& context, const WeekLayout& layout)
 {
@@ -134,12 +131,16 @@ bool CommonKey(WeekViewContext& context, const WeekLayout& layout, int key, KeyM
     case vk::Left: StepCursor(context, CursorStep::Left, dayStep); return true;
     case vk::Right: StepCursor(context, CursorStep::Right, dayStep); return true;
     case vk::Up:
-        if (modifiers.shift) StepCursor(context, CursorStep::Up, WeekDraw::Rebuild);
-        else SelectionUp(context, layout);
+        if (modifiers.shift)
+            StepCursor(context, CursorStep::Up, WeekDraw::Rebuild);
+        else
+            SelectionUp(context, layout);
         return true;
     case vk::Down:
-        if (modifiers.shift) StepCursor(context, CursorStep::Down, WeekDraw::Rebuild);
-        else SelectionDown(context, layout);
+        if (modifiers.shift)
+            StepCursor(context, CursorStep::Down, WeekDraw::Rebuild);
+        else
+            SelectionDown(context, layout);
         return true;
     case vk::Home:
         context.state.WeekSelectedRow = 0;

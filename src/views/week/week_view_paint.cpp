@@ -29,8 +29,8 @@ void BuildWeek(Program& program, WeekViewState& state, const WeekLayout& layout)
         const std::size_t d = static_cast<std::size_t>(day);
         DayList& list = program.dayLists.lists[d];
         const GridCell& cell = grid.Grid(AnchorSlot)[static_cast<std::size_t>(firstCell + day)];
-        state.dates[d] = grid.CellInCalendar(AnchorSlot, firstCell + day) ? MakePackedDate(cell.year, cell.month, cell.day)
-                                                                          : 0;
+        state.dates[d] =
+            grid.CellInCalendar(AnchorSlot, firstCell + day) ? MakePackedDate(cell.year, cell.month, cell.day) : 0;
         list = DayList{};
         if (state.dates[d] != 0) {
             DayListRequest request;
@@ -53,11 +53,13 @@ void SynchroniseLadders(Program& program, WeekViewState& state, const WeekLayout
     const std::size_t q = static_cast<std::size_t>(layout.cursorDay);
     const DayList& cursorList = program.dayLists.lists[q];
     if (state.timedScroll[q] >= cursorList.TimedCount) return;
-    const PackedTime time = cursorList.entries[static_cast<std::size_t>(cursorList.UntimedCount + state.timedScroll[q])].time;
+    const PackedTime time =
+        cursorList.entries[static_cast<std::size_t>(cursorList.UntimedCount + state.timedScroll[q])].time;
     program.listView.FirstStep = StepIndex(time, layout.halfHours);
     for (std::size_t d = 0; d < kWeekDays; ++d) {
         if (d != q)
-            state.timedScroll[d] = TimedEntryFrom(program.dayLists.lists[d], program.listView.FirstStep, layout.halfHours);
+            state.timedScroll[d] =
+                TimedEntryFrom(program.dayLists.lists[d], program.listView.FirstStep, layout.halfHours);
     }
 }
 
@@ -66,10 +68,10 @@ void DrawMonthCorner(Program& program, Surface& surface, const WeekLayout& layou
     const QRect corner(0, 0, layout.columnWidth, layout.smallHeight + 1);
     surface.FillBox(corner);
     const CalendarGrid& grid = program.grid;
-    surface.DrawTextIn(CornerBox(0, 0, layout.columnWidth - 1, layout.smallHeight),
-                       WeekMonthTitle(grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot),
-                                      program.settings.DateFormat),
-                       HorizontalAlign::Center);
+    surface.DrawTextIn(
+        CornerBox(0, 0, layout.columnWidth - 1, layout.smallHeight),
+        WeekMonthTitle(grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot), program.settings.DateFormat),
+        HorizontalAlign::Center);
     if (program.shell.SecretMode != 0) surface.Invert(corner);
 }
 
@@ -96,7 +98,8 @@ void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface,
         if (layout.floating && day == layout.cursorDay) {
             const int x = layout.TimeColumnX();
             surface.DrawTextIn(CornerBox(x, 0, x + 4 * cw - 1, layout.smallHeight),
-                               WeekCursorDayHeader(date, isToday, program.settings.DateFormat), HorizontalAlign::Center);
+                               WeekCursorDayHeader(date, isToday, program.settings.DateFormat),
+                               HorizontalAlign::Center);
             if (program.shell.SecretMode != 0) surface.Invert(QRect(x, 0, 2 * cw, layout.smallHeight + 1));
         } else {
             const int x = layout.ScreenColumn(day) * cw + 1;

@@ -24,7 +24,8 @@ bool SelectTappedCell(WeekViewContext& context, const WeekLayout& layout, int x,
     if (day < 0 || day >= GridColumns || !program.grid.CellInCalendar(AnchorSlot, firstCell + day)) return false;
     const DayList& list = program.dayLists.lists[static_cast<std::size_t>(day)];
     int last = layout.LastRow();
-    if (layout.listMode) last = std::min(last, list.ItemCount - context.state.listScroll[static_cast<std::size_t>(day)]);
+    if (layout.listMode)
+        last = std::min(last, list.ItemCount - context.state.listScroll[static_cast<std::size_t>(day)]);
     const int row = (y - program.screen.CommandBarHeight - layout.rowHeight - 1) / layout.rowHeight;
     context.state.WeekSelectedRow = std::clamp(row, 0, std::max(last, 0));
     const bool sameDay = day == program.grid.cursor.column;

@@ -42,7 +42,7 @@ TEST_F(MonthViewCalendarEndsTest, LabelsPastTheEndsShowNoItems)
 
     PutCursorOn(1951, 1, 10);
     view.Paint();
-    EXPECT_THAT(LinesIn(0, 0), IsEmpty());                     // labelled 31, before day 1
+    EXPECT_THAT(LinesIn(0, 0), IsEmpty());                   // labelled 31, before day 1
     EXPECT_THAT(LinesIn(4, 3), ElementsAre("xJanuary 31"));  // the real 31 January
 
     PutCursorOn(2077, 12, 10);

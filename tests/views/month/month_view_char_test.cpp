@@ -149,8 +149,8 @@ TEST_F(MonthViewCharTest, TypingWhileABackgroundSaveRunsDoesNothing)
 
 TEST_F(MonthViewCharTest, OtherControlCharactersAreIgnored)
 {
-    for (const char16_t character : {char16_t{1}, ch::CtrlC, char16_t{8}, char16_t{9}, char16_t{10}, ch::CtrlX,
-                                     char16_t{31}})
+    for (const char16_t character :
+         {char16_t{1}, ch::CtrlC, char16_t{8}, char16_t{9}, char16_t{10}, ch::CtrlX, char16_t{31}})
         view.OnCharacter(character);
     ExpectNothingAsked();
 }

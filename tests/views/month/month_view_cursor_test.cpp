@@ -115,11 +115,18 @@ TEST_F(MonthViewCursorTest, KeysStepByDayAndWeekAndPageByMonthRepaintingAllOnlyF
         {"shift up", November(14), vk::Up, shift, MakePackedDate(2001, 10, 17), {2001, 10}},
         {"ctrl up", November(14), vk::Up, control, MakePackedDate(2001, 10, 17), {2001, 10}},
         {"up from the first row", November(1), vk::Up, none, MakePackedDate(2001, 10, 25), {2001, 10}},
-        {"down into a sixth row", MakePackedDate(2001, 12, 23), vk::Down, none, MakePackedDate(2001, 12, 30),
+        {"down into a sixth row",
+         MakePackedDate(2001, 12, 23),
+         vk::Down,
+         none,
+         MakePackedDate(2001, 12, 30),
          {2002, 1}},
-        {"page up at the start", MakePackedDate(1951, 1, 10), vk::PageUp, none, MakePackedDate(1951, 1, 10),
-         {1951, 1}},
-        {"page down at the end", MakePackedDate(2077, 12, 10), vk::PageDown, none, MakePackedDate(2077, 12, 10),
+        {"page up at the start", MakePackedDate(1951, 1, 10), vk::PageUp, none, MakePackedDate(1951, 1, 10), {1951, 1}},
+        {"page down at the end",
+         MakePackedDate(2077, 12, 10),
+         vk::PageDown,
+         none,
+         MakePackedDate(2077, 12, 10),
          {2077, 12}},
         {"up at the start", MakePackedDate(1951, 1, 3), vk::Up, none, MakePackedDate(1951, 1, 3), {1951, 1}},
     };
@@ -177,10 +184,10 @@ TEST_F(MonthViewCursorTest, TapsAboveTheGridOrOnTheLeftEdgeOpenTheJumpToDateDial
     const MonthLayout layout = Layout();
     const int gridTop = kCommandBar + layout.gridTop;
     const std::vector<QPoint> taps = {
-        {100, kCommandBar + 1},                // the title
-        {100, gridTop - 5},                    // the weekday names
-        {kWidth - 1, gridTop},                 // the last pixel row above the cells
-        {0, gridTop + 30},                     // the leftmost column
+        {100, kCommandBar + 1},  // the title
+        {100, gridTop - 5},      // the weekday names
+        {kWidth - 1, gridTop},   // the last pixel row above the cells
+        {0, gridTop + 30},       // the leftmost column
         {0, kCommandBar + kHeight - 1},
     };
     for (const QPoint& tap : taps) {

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,10 +92,7 @@ inline ItemRecord WithIcon(ItemRecord item, int icon)
     return item;
 }
 
-inline constexpr PackedDate November(int day)
-{
-    return MakePackedDate(2001, 11, day);
-}
+inline constexpr PackedDate November(int day) { return MakePackedDate(2001, 11, day); }
 
 // A month view over a fresh schedule in a temporary folder, drawn into the
 // back buffer of a freshly opened main window, on November 2001 with the

@@ -43,10 +43,8 @@ TEST_F(MonthViewPaintTest, TheTitleNamesTheAnchorMonthInEnglishAndInNumbers)
         const char* title;
     };
     const std::vector<Case> cases = {
-        {2001, 11, "November 2001 (2001 / 11)"},
-        {2002, 1, "January 2002 (2002 / 1)"},
-        {1951, 1, "January 1951 (1951 / 1)"},
-        {2077, 12, "December 2077 (2077 / 12)"},
+        {2001, 11, "November 2001 (2001 / 11)"}, {2002, 1, "January 2002 (2002 / 1)"},
+        {1951, 1, "January 1951 (1951 / 1)"},    {2077, 12, "December 2077 (2077 / 12)"},
         {2004, 2, "February 2004 (2004 / 2)"},
     };
     for (const Case& c : cases) {
@@ -95,8 +93,8 @@ TEST_F(MonthViewPaintTest, LinesCarryTheMarkOfTheirStartAndDotsWhenMoreFollow)
     StoreItems({MonthItem(November(14), "A"), MonthItem(November(14), "B", 1, MakePackedTime(9, 0)),
                 MonthItem(November(14), "C", 1, MakePackedTime(13, 0)),
                 MonthItem(November(14), "D", 1, MakePackedTime(14, 0)),
-                MonthItem(November(14), "E", 1, MakePackedTime(15, 0)),
-                MonthItem(November(20), "P"), MonthItem(November(20), "Q", 1, MakePackedTime(11, 59)),
+                MonthItem(November(14), "E", 1, MakePackedTime(15, 0)), MonthItem(November(20), "P"),
+                MonthItem(November(20), "Q", 1, MakePackedTime(11, 59)),
                 MonthItem(November(20), "R", 1, MakePackedTime(12, 0)),
                 MonthItem(November(21), "late", 1, MakePackedTime(25, 0)),
                 MonthItem(November(21), "early", 1, MakePackedTime(0, 0))});
@@ -186,17 +184,16 @@ TEST_F(MonthViewPaintTest, SecretModeShowsOnlySecretItemsAndInvertsTheTitle)
 TEST_F(MonthViewPaintTest, TheLastListedItemColoursTheCellAndWeekendsWithoutColourAreTinted)
 {
     program.settings.BackColor = static_cast<std::int32_t>(kBack);
-    StoreItems({MonthItem(November(3), "plain"),                      // Saturday
-                Colored(MonthItem(November(10), "green"), 5),         // Saturday
-                Colored(MonthItem(November(16), "yellow"), 4),        // Friday before an empty Saturday
-                MonthItem(November(4), "plain"),                      // Sunday
-                Colored(MonthItem(November(18), "orange"), 6),        // Sunday
-                MonthItem(November(14), "plain"),                     // Wednesday
-                Colored(MonthItem(November(15), "first"), 2),         // Thursday
+    StoreItems({MonthItem(November(3), "plain"),                // Saturday
+                Colored(MonthItem(November(10), "green"), 5),   // Saturday
+                Colored(MonthItem(November(16), "yellow"), 4),  // Friday before an empty Saturday
+                MonthItem(November(4), "plain"),                // Sunday
+                Colored(MonthItem(November(18), "orange"), 6),  // Sunday
+                MonthItem(November(14), "plain"),               // Wednesday
+                Colored(MonthItem(November(15), "first"), 2),   // Thursday
                 Colored(MonthItem(November(15), "second", 1, 64), 3),
                 Colored(MonthItem(November(15), "third", 1, 128), 4),
-                Colored(MonthItem(November(15), "unshown", 1, 192), 5),
-                Colored(MonthItem(November(20), "gray"), 1),
+                Colored(MonthItem(November(15), "unshown", 1, 192), 5), Colored(MonthItem(November(20), "gray"), 1),
                 Colored(MonthItem(November(21), "unknown"), 9)});
     view.Paint();
 
@@ -206,15 +203,14 @@ TEST_F(MonthViewPaintTest, TheLastListedItemColoursTheCellAndWeekendsWithoutColo
         ColorCategory remembered;
     };
     const std::vector<Case> cases = {
-        {3, kLightBlue, 0},  {10, kLightGreen, 5}, {17, kLightBlue, 0}, {16, kYellow, 4},
-        {4, kLightRed, 0},   {11, kLightRed, 0},   {18, kOrange, 6},    {14, kWhite, 0},
-        {13, kBack, 0},      {15, kYellow, 4},     {20, kDefaultGrayColor, 1}, {21, kWhite, 9},
+        {3, kLightBlue, 0}, {10, kLightGreen, 5}, {17, kLightBlue, 0},        {16, kYellow, 4},
+        {4, kLightRed, 0},  {11, kLightRed, 0},   {18, kOrange, 6},           {14, kWhite, 0},
+        {13, kBack, 0},     {15, kYellow, 4},     {20, kDefaultGrayColor, 1}, {21, kWhite, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CellColor(November(c.day)), c.color) << c.day;
         const GridCursor at = CellOf(November(c.day));
-        EXPECT_EQ(program.kit.DayColorTable()[static_cast<std::size_t>(at.row * 7 + at.column)], c.remembered)
-            << c.day;
+        EXPECT_EQ(program.kit.DayColorTable()[static_cast<std::size_t>(at.row * 7 + at.column)], c.remembered) << c.day;
     }
 }
 
@@ -270,8 +266,7 @@ TEST_F(MonthViewPaintTest, DayNumbersSitBottomRightAndTheAnchorMonthsAreInverted
         bool anchorMonth;
     };
     const std::vector<Case> cases = {
-        {0, "28", false}, {3, "31", false}, {5, " 2", true}, {12, " 9", true},
-        {33, "30", true}, {34, " 1", false},
+        {0, "28", false}, {3, "31", false}, {5, " 2", true}, {12, " 9", true}, {33, "30", true}, {34, " 1", false},
     };
     for (const Case& c : cases) {
         const int row = c.k / 7;
@@ -297,12 +292,10 @@ TEST_F(MonthViewPaintTest, TodayIsFramedInsideItsCell)
         const GridCursor at = CellOf(date);
         const QRect box = Cell(at.row, at.column);
         const DayNumberBox dayBox = DayNumberBoxOf(Layout(), at.row, at.column);
-        return std::vector<ColorRef>{Buffer().PixelAt(box.left(), box.top() + 5),
-                                     Buffer().PixelAt(box.left() + 5, box.top()),
-                                     Buffer().PixelAt(box.right(), box.top() + 5),
-                                     Buffer().PixelAt(box.right(), dayBox.top - 2),
-                                     Buffer().PixelAt(box.left() + 3, box.bottom()),
-                                     Buffer().PixelAt(dayBox.left - 1, box.bottom())};
+        return std::vector<ColorRef>{
+            Buffer().PixelAt(box.left(), box.top() + 5),    Buffer().PixelAt(box.left() + 5, box.top()),
+            Buffer().PixelAt(box.right(), box.top() + 5),   Buffer().PixelAt(box.right(), dayBox.top - 2),
+            Buffer().PixelAt(box.left() + 3, box.bottom()), Buffer().PixelAt(dayBox.left - 1, box.bottom())};
     };
     EXPECT_THAT(framed(November(14)), testing::Each(kBlack));
     EXPECT_THAT(framed(November(15)), testing::Each(kWhite));

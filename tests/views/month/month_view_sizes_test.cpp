@@ -11,9 +11,9 @@ constexpr ColorRef kWhite = 0xFFFFFF;
 // View areas of windows from the pocket size to a full HD screen, in the
 // shapes desktop windows take (the command bar's height already taken off).
 const QSize kViewSizes[] = {
-    {240, 273},  {240, 294},  {241, 273},  {300, 400},  {320, 379},   {400, 579},   {480, 525},  {480, 546},
-    {640, 459},  {800, 579},  {1024, 679}, {1024, 700}, {1280, 779},  {1366, 747},  {1440, 879}, {1920, 1029},
-    {1920, 1050}, {1920, 1059},
+    {240, 273},  {240, 294},  {241, 273},  {300, 400},   {320, 379},   {400, 579},
+    {480, 525},  {480, 546},  {640, 459},  {800, 579},   {1024, 679},  {1024, 700},
+    {1280, 779}, {1366, 747}, {1440, 879}, {1920, 1029}, {1920, 1050}, {1920, 1059},
 };
 
 // November 2001: 28 November is a Wednesday in the fifth row.

@@ -26,10 +26,7 @@ inline ItemRecord DayViewItem(PackedDate date, std::string_view title, std::uint
     return item;
 }
 
-inline constexpr PackedTime At(int hour, int minute = 0)
-{
-    return MakePackedTime(hour, minute);
-}
+inline constexpr PackedTime At(int hour, int minute = 0) { return MakePackedTime(hour, minute); }
 
 // The schedule view over the month view's fresh schedule and window, with
 // the cursor on Wednesday 28 November 2001 and the 24-hour display.

@@ -21,10 +21,7 @@ protected:
     PackedDate CursorDate() const { return program.grid.CursorDate(); }
 };
 
-constexpr PackedDate Date(int year, int month, int day)
-{
-    return MakePackedDate(year, month, day);
-}
+constexpr PackedDate Date(int year, int month, int day) { return MakePackedDate(year, month, day); }
 
 TEST_F(ScheduleViewInputTest, PageUpScrollsBackToTheTopThenSelectsTheFirstRow)
 {
@@ -212,7 +209,7 @@ TEST_F(ScheduleViewInputTest, CutWithoutConfirmationsDeletesAllAndAnEmptyRowNoth
     ASSERT_EQ(deleteCalls.size(), 1u);
     EXPECT_EQ(deleteCalls[0].occurrences, Occurrences::All);
 
-    Key(vk::Down);  // the 10:00 step row
+    Key(vk::Down);                    // the 10:00 step row
     clipboard.SetText(u"left over");  // what the last copy put there
     day.OnCharacter(ch::CtrlX);
     EXPECT_EQ(deleteCalls.size(), 1u);

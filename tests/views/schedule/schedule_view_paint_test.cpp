@@ -50,8 +50,7 @@ TEST_F(ScheduleViewPaintTest, HalfHourStepsPutA915ItemAfterItsStepRow)
     program.listView.FirstStep = 2 * 9;
     StoreItems({DayViewItem(kDay, "coffee", 1, At(9, 15))});
     Draw();
-    EXPECT_THAT(FirstRows(4),
-                ElementsAre(" 9:00", " 9:15|coffee", " 9:30", "10:00"));
+    EXPECT_THAT(FirstRows(4), ElementsAre(" 9:00", " 9:15|coffee", " 9:30", "10:00"));
 }
 
 TEST_F(ScheduleViewPaintTest, RowCountIsBoundByTheDaysSteps)
@@ -65,8 +64,7 @@ TEST_F(ScheduleViewPaintTest, RowCountIsBoundByTheDaysSteps)
         program.settings.DefFinalTime = c.finalHour;
         program.settings.DisplayStep = c.step;
         const ScheduleLayout layout = DayLayout();
-        EXPECT_EQ(layout.rowCount,
-                  std::min(c.most, (174 - program.kit.SmallHeight()) / program.kit.MidHeight()))
+        EXPECT_EQ(layout.rowCount, std::min(c.most, (174 - program.kit.SmallHeight()) / program.kit.MidHeight()))
             << c.finalHour << " " << c.step;
     }
 }
@@ -74,7 +72,8 @@ TEST_F(ScheduleViewPaintTest, RowCountIsBoundByTheDaysSteps)
 TEST_F(ScheduleViewPaintTest, AFifthOverlappingItemHasNoBar)
 {
     std::vector<ItemRecord> items;
-    for (std::uint32_t serial = 1; serial <= 5; ++serial) items.push_back(DayViewItem(kDay, "busy", serial, At(9), At(10)));
+    for (std::uint32_t serial = 1; serial <= 5; ++serial)
+        items.push_back(DayViewItem(kDay, "busy", serial, At(9), At(10)));
     StoreItems(items);
     program.settings.GraphMode = 0;  // the graph may reach the fourth column with some fonts
     Draw();
@@ -136,14 +135,12 @@ TEST_F(ScheduleViewPaintTest, UntimedItemsBeyondTopDayLineShowDots)
     StoreItems(items);
     ASSERT_EQ(program.settings.TopDayLine, 3);
     Draw();
-    EXPECT_THAT(FirstRows(4),
-                ElementsAre("a", "b", "...c", " 8:00"));
+    EXPECT_THAT(FirstRows(4), ElementsAre("a", "b", "...c", " 8:00"));
 
     Key(vk::Home);
     for (int i = 0; i < 3; ++i) Key(vk::Down);
     EXPECT_EQ(program.listView.UntimedScroll, 1);
-    EXPECT_THAT(FirstRows(3),
-                ElementsAre("...b", "c", "...d"));
+    EXPECT_THAT(FirstRows(3), ElementsAre("...b", "c", "...d"));
 }
 
 TEST_F(ScheduleViewPaintTest, TwelveHourLabelsCountAgainAfterNoonWithMarks)
@@ -152,8 +149,7 @@ TEST_F(ScheduleViewPaintTest, TwelveHourLabelsCountAgainAfterNoonWithMarks)
     program.listView.FirstStep = 2 * 10;
     StoreItems({DayViewItem(kDay, "late", 1, At(25))});
     Draw();
-    EXPECT_THAT(FirstRows(5),
-                ElementsAre("10:00|a", "11:00", "12:00", " 1:00|p", " 2:00"));
+    EXPECT_THAT(FirstRows(5), ElementsAre("10:00|a", "11:00", "12:00", " 1:00|p", " 2:00"));
 
     // Opened late, the ladder is pulled back to end at the last hour; after
     // midnight the hours count once more, marked "m".

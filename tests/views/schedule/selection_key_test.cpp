@@ -1,5 +1,5 @@
-#include "views/schedule/schedule_view_fixture.h"
 #include "store/record_key.h"
+#include "views/schedule/schedule_view_fixture.h"
 
 #include <gtest/gtest.h>
 

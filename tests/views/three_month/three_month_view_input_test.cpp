@@ -51,10 +51,10 @@ TEST_F(ThreeMonthViewInputTest, CtrlUpAndDownPageThreeMonthsWithinTheCalendar)
         GridMonth to;
     };
     const Case cases[] = {
-        {MakePackedDate(2001, 11, 15), vk::Up, {2001, 8}},   {MakePackedDate(2001, 11, 15), vk::Down, {2002, 2}},
-        {MakePackedDate(1951, 3, 15), vk::Up, {1951, 2}},    {MakePackedDate(1951, 2, 15), vk::Up, {1951, 2}},
-        {MakePackedDate(1951, 1, 15), vk::Up, {1951, 1}},    {MakePackedDate(2077, 6, 15), vk::Down, {2077, 8}},
-        {MakePackedDate(2077, 8, 15), vk::Down, {2077, 8}},  {MakePackedDate(2077, 12, 15), vk::Down, {2077, 12}},
+        {MakePackedDate(2001, 11, 15), vk::Up, {2001, 8}},  {MakePackedDate(2001, 11, 15), vk::Down, {2002, 2}},
+        {MakePackedDate(1951, 3, 15), vk::Up, {1951, 2}},   {MakePackedDate(1951, 2, 15), vk::Up, {1951, 2}},
+        {MakePackedDate(1951, 1, 15), vk::Up, {1951, 1}},   {MakePackedDate(2077, 6, 15), vk::Down, {2077, 8}},
+        {MakePackedDate(2077, 8, 15), vk::Down, {2077, 8}}, {MakePackedDate(2077, 12, 15), vk::Down, {2077, 12}},
     };
     for (const Case& c : cases) {
         PutCursor(c.anchor, c.anchor);

@@ -60,8 +60,7 @@ protected:
         RowTexts rows;
         for (const DrawnText& drawn : program.backBuffer->TextLog()) {
             if (drawn.box.top() < layout.RowTop(0)) continue;
-            rows[(drawn.box.top() - layout.RowTop(0)) / layout.bigHeight][drawn.box.left()] =
-                drawn.text.toStdString();
+            rows[(drawn.box.top() - layout.RowTop(0)) / layout.bigHeight][drawn.box.left()] = drawn.text.toStdString();
         }
         return JoinedRows(rows);
     }
@@ -101,7 +100,12 @@ protected:
 
     ItemChangeContext Changes()
     {
-        return {program.store, program.working, program.runner, program.scan, program.settings, ui,
+        return {program.store,
+                program.working,
+                program.runner,
+                program.scan,
+                program.settings,
+                ui,
                 [this] { shell.RedrawView(); }};
     }
 

@@ -15,7 +15,8 @@ protected:
     {
         program.settings.ToDoRange = count;
         std::vector<ItemRecord> items;
-        for (int i = 1; i <= count; ++i) items.push_back(Task("task" + std::to_string(i), static_cast<std::uint32_t>(i), i - 1));
+        for (int i = 1; i <= count; ++i)
+            items.push_back(Task("task" + std::to_string(i), static_cast<std::uint32_t>(i), i - 1));
         StoreItems(items);
     }
 
@@ -87,8 +88,11 @@ TEST_F(ToDoViewInputTest, EscapeReturnsToTheViewItCameFrom)
     const struct {
         int from;
         int command;
-    } cases[] = {{kThreeMonthView, cmd::ThreeMonthView}, {kMonthView, cmd::MonthView}, {kWeekView, cmd::WeekView},
-                 {kScheduleView, cmd::ScheduleView}, {kInputScreen, cmd::Input}};
+    } cases[] = {{kThreeMonthView, cmd::ThreeMonthView},
+                 {kMonthView, cmd::MonthView},
+                 {kWeekView, cmd::WeekView},
+                 {kScheduleView, cmd::ScheduleView},
+                 {kInputScreen, cmd::Input}};
     for (const auto& c : cases) {
         shell.commands.clear();
         program.shell.ToDoReturnView = c.from;

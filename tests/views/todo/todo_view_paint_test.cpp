@@ -1,7 +1,7 @@
+#include "views/todo/todo_view_paint.h"
 #include "views/todo/todo_layout.h"
 #include "views/todo/todo_texts.h"
 #include "views/todo/todo_view_fixture.h"
-#include "views/todo/todo_view_paint.h"
 
 #include <gmock/gmock.h>
 
@@ -15,10 +15,11 @@ class ToDoViewPaintTest : public ToDoViewFixture {};
 TEST_F(ToDoViewPaintTest, RowsShowDueDateTimeDaysLeftAndText)
 {
     program.settings.TimeFormat = 0;
-    StoreItems({Task("late", 1, -2), Task("today", 2, 0, At(13, 30)), Task("soon", 3, 15, At(25, 0)),
-                Task("too far", 4, 16)});
+    StoreItems(
+        {Task("late", 1, -2), Task("today", 2, 0, At(13, 30)), Task("soon", 3, 15, At(25, 0)), Task("too far", 4, 16)});
     Paint();
-    EXPECT_THAT(Rows(), ElementsAre("11月 26 2001|-2|late", "11月 28 2001| 1:30p|0|today", "12月 13 2001| 1:00m|15|soon"));
+    EXPECT_THAT(Rows(),
+                ElementsAre("11月 26 2001|-2|late", "11月 28 2001| 1:30p|0|today", "12月 13 2001| 1:00m|15|soon"));
     EXPECT_EQ(InvertedRow(), 0);
 }
 
@@ -61,8 +62,8 @@ TEST_F(ToDoViewPaintTest, TimeTextsOfTheTwelveHourDisplay)
     const struct {
         PackedTime time;
         const char* text;
-    } cases[] = {{At(9, 5), " 9:05a"}, {At(12, 0), "12:00a"}, {At(13, 30), " 1:30p"}, {At(24, 0), "12:00p"},
-                 {At(25, 0), " 1:00m"}, {At(31, 59), " 7:59m"}};
+    } cases[] = {{At(9, 5), " 9:05a"},  {At(12, 0), "12:00a"}, {At(13, 30), " 1:30p"},
+                 {At(24, 0), "12:00p"}, {At(25, 0), " 1:00m"}, {At(31, 59), " 7:59m"}};
     for (const auto& c : cases) EXPECT_EQ(ToDoTimeText(c.time, 0).toStdString(), c.text) << c.time;
 }
 

@@ -71,7 +71,7 @@ protected:
             const int row = (drawn.box.top() - 1) / layout.rowHeight - 1;
             std::string& text = rows[row];
             text = text.empty() || left == column * layout.columnWidth + 1 ? drawn.text.toStdString()
-                                                                          : text + "|" + drawn.text.toStdString();
+                                                                           : text + "|" + drawn.text.toStdString();
         }
         return rows;
     }

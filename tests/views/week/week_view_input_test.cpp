@@ -11,10 +11,7 @@ namespace {
 using testing::ElementsAre;
 using Rows = std::map<int, std::string>;
 
-constexpr PackedDate Date(int year, int month, int day)
-{
-    return MakePackedDate(year, month, day);
-}
+constexpr PackedDate Date(int year, int month, int day) { return MakePackedDate(year, month, day); }
 
 class WeekViewInputTest : public WeekViewFixture {
 protected:
@@ -41,9 +38,15 @@ TEST_F(WeekViewInputTest, KeysStepDaysAndWeeksAndRebuildTheWeekTheyReach)
     };
     const std::vector<Case> cases = {
         {"right to saturday", 0, {{vk::Right, {}}, {vk::Right, {}}, {vk::Right, {}}}, Date(2001, 12, 1), kSunday},
-        {"right past saturday", 0, {{vk::Right, {}}, {vk::Right, {}}, {vk::Right, {}}, {vk::Right, {}}},
-         Date(2001, 12, 2), Date(2001, 12, 2)},
-        {"left past sunday", 0, {{vk::Left, {}}, {vk::Left, {}}, {vk::Left, {}}, {vk::Left, {}}}, Date(2001, 11, 24),
+        {"right past saturday",
+         0,
+         {{vk::Right, {}}, {vk::Right, {}}, {vk::Right, {}}, {vk::Right, {}}},
+         Date(2001, 12, 2),
+         Date(2001, 12, 2)},
+        {"left past sunday",
+         0,
+         {{vk::Left, {}}, {vk::Left, {}}, {vk::Left, {}}, {vk::Left, {}}},
+         Date(2001, 11, 24),
          Date(2001, 11, 18)},
         {"shift down", 0, {{vk::Down, kShift}}, Date(2001, 12, 5), Date(2001, 12, 2)},
         {"shift up", 0, {{vk::Up, kShift}}, Date(2001, 11, 21), Date(2001, 11, 18)},

@@ -64,7 +64,9 @@ TEST_F(WeekViewPaintTest, HeadersMarkTodayAndNameTheMonth)
     };
     const std::vector<Case> cases = {
         {0, 1, {"11月 '01", " 日 25 ", " 月 26 ", " 火 27 ", "<水 28>", " 木 29 ", " 金 30 ", " 土 1 "}},
-        {0, 0, {"2001/11", " 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
+        {0,
+         0,
+         {"2001/11", " 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
         {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "<水 11月 28,01>", " 木 29 ", " 金 30 ", " 土 1 "}},
         {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<2001/11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
     };
@@ -115,7 +117,8 @@ TEST_F(WeekViewPaintTest, TwelveHourMarksStartAtPWhenTheLadderOpensInTheAfternoo
     OpenAt(11);
     std::vector<std::string> labels = TimeLabels();
     ASSERT_GE(labels.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(labels.begin(), labels.begin() + 3), ElementsAre("11:00|a", "12:00", " 1:00|p"));
+    EXPECT_THAT(std::vector<std::string>(labels.begin(), labels.begin() + 3),
+                ElementsAre("11:00|a", "12:00", " 1:00|p"));
 
     OpenAt(13);
     EXPECT_EQ(TimeLabels().front(), " 1:00|p");
