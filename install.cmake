@@ -1,11 +1,11 @@
 # `cmake --install` puts the programs with their icon folder into a folder of
-# their own (each finds PAICON and its companion beside its real path), links
+# their own (each finds PAICON and its companions beside its real path), links
 # the two commands into bin, and registers the desktop entry, the icon and the
 # schedule file type with the desktop.
 include(GNUInstallDirs)
 
 set(dz_program_dir ${CMAKE_INSTALL_LIBDIR}/duzarodivaz)
-install(TARGETS duzarodivaz duzarodivaz-tool duzarodivaz-render RUNTIME DESTINATION ${dz_program_dir})
+install(TARGETS duzarodivaz duzarodivaz-tool duzarodivaz-render duzarodivaz-calendar RUNTIME DESTINATION ${dz_program_dir})
 install(DIRECTORY resources/PAICON DESTINATION ${dz_program_dir})
 
 foreach(program duzarodivaz duzarodivaz-tool)

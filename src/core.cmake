@@ -8,7 +8,14 @@ file(GLOB DZ_CORE_SOURCES CONFIGURE_DEPENDS
 add_library(core STATIC ${DZ_CORE_SOURCES})
 target_include_directories(core PUBLIC ${dz_src})
 
-# The desktop calendar file is read and written with libical, a C library.
+# Desktop calendar files are read and written with libical, a C library
+# that brings ICU along: loading them costs a process more than its whole
+# one-day list, so only the programs that exchange calendar files link them.
+set(DZ_CALENDAR_FILE_SOURCES
+  ${dz_src}/exchange/calendar_import.cpp ${dz_src}/exchange/calendar_export.cpp
+  ${dz_src}/platform/calendar_events.cpp ${dz_src}/platform/ical_calendar_store.cpp)
+list(REMOVE_ITEM DZ_CORE_SOURCES ${DZ_CALENDAR_FILE_SOURCES})
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
-target_link_libraries(core PUBLIC PkgConfig::LIBICAL)
+add_library(calendar_file STATIC ${DZ_CALENDAR_FILE_SOURCES})
+target_link_libraries(calendar_file PUBLIC core PkgConfig::LIBICAL)

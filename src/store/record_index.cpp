@@ -77,11 +77,11 @@ std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index)
 
 RecordIndex DecodeIndexEntries(std::span<const std::uint8_t> bytes)
 {
-    RecordIndex index;
-    index.reserve(bytes.size() / kIndexEntrySize);
-    for (std::size_t at = 0; at + kIndexEntrySize <= bytes.size(); at += kIndexEntrySize) {
-        index.push_back({static_cast<std::uint32_t>(GetLittleEndian(bytes.subspan(at, kKeyBytes))),
-                         static_cast<std::uint32_t>(GetLittleEndian(bytes.subspan(at + kKeyBytes, kKeyBytes)))});
+    RecordIndex index(bytes.size() / kIndexEntrySize);
+    const std::uint8_t* at = bytes.data();
+    for (IndexEntry& entry : index) {
+        entry = {GetLittleEndian32(at), GetLittleEndian32(at + kKeyBytes)};
+        at += kIndexEntrySize;
     }
     return index;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace dz {
@@ -59,9 +60,11 @@ std::optional<RecordIndex> ReadIndex(File& file, const ScheduleHead& head, std::
     if (!ReadFully(file, head.indexOffset, count)) return std::nullopt;
     const std::uint64_t entriesSize = GetLittleEndian(count) * kIndexEntrySize;
     if (fileSize - head.indexOffset != kIndexCountSize + entriesSize) return std::nullopt;
-    std::vector<std::uint8_t> entries(entriesSize);
-    if (!ReadFully(file, head.indexOffset + kIndexCountSize, entries)) return std::nullopt;
-    return DecodeIndexEntries(entries);
+    // Every byte is read over, so the buffer is not cleared first.
+    const auto entries = std::make_unique_for_overwrite<std::uint8_t[]>(entriesSize);
+    const std::span<std::uint8_t> bytes(entries.get(), entriesSize);
+    if (!ReadFully(file, head.indexOffset + kIndexCountSize, bytes)) return std::nullopt;
+    return DecodeIndexEntries(bytes);
 }
 
 }  // namespace

@@ -26,10 +26,9 @@ int CopyCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
 int ExportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // import-csv FILE IN.csv [--secret CHOICE] [--todo CHOICE]
 int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
-// export-ics FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]
-int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
-// import-ics FILE IN.ics
-int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// export-ics and import-ics: handed to the calendar companion.
+int ExportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // render VIEW ...: handed to the drawing companion.
 int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 

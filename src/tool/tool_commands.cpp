@@ -23,8 +23,8 @@ constexpr std::array kCommands = {
     ToolCommand{"import-csv",
                 "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
                 ImportCsvCommand},
-    ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsCommand},
-    ToolCommand{"import-ics", "FILE IN.ics", ImportIcsCommand},
+    ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsForwardCommand},
+    ToolCommand{"import-ics", "FILE IN.ics", ImportIcsForwardCommand},
     ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]",
                 RenderForwardCommand},
 };

@@ -1,6 +1,8 @@
 #include "exchange/exchange_samples.h"
 #include "platform/iconv_code_page.h"
 #include "repeat/item_change_bench.h"
+#include "tool/calendar/calendar_commands.h"
+#include "tool/command_output.h"
 #include "tool/tool_commands.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +30,21 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun RunTool(const std::vector<std::string>& arguments)
+using RunCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+ToolRun RunIn(RunCommand command, const std::vector<std::string>& arguments)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunToolCommand(arguments, out, err);
+    const int status = command(arguments, out, err);
     return {status, out.str(), err.str()};
 }
+
+ToolRun RunTool(const std::vector<std::string>& arguments) { return RunIn(RunToolCommand, arguments); }
+
+// Calendar files are the companion's: the tool hands these commands over
+// with the same words.
+ToolRun RunCalendar(const std::vector<std::string>& arguments) { return RunIn(RunCalendarCommand, arguments); }
 
 struct ExchangeTool : testing::Test {
     // The user's settings are the test's own: none, until a test writes them.
@@ -128,18 +138,18 @@ TEST_F(ExchangeTool, RefusesWordsItDoesNotKnow)
 TEST_F(ExchangeTool, ExportsToACalendarFileTwiceWithoutDuplicatesAndImportsItBackOnce)
 {
     const std::string calendar = InFolder("plan.ics");
-    const ToolRun first = RunTool({"export-ics", Schedule(), calendar, "--alarms"});
+    const ToolRun first = RunCalendar({"export-ics", Schedule(), calendar, "--alarms"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "1 appointments added\n");
     const std::string written = Contents(calendar);
     EXPECT_NE(written.find("SUMMARY:Meeting\r\n"), std::string::npos);
     EXPECT_NE(written.find("TRIGGER:-PT15M\r\n"), std::string::npos);
-    EXPECT_EQ(RunTool({"export-ics", Schedule(), calendar}).out, "0 appointments added\n");
+    EXPECT_EQ(RunCalendar({"export-ics", Schedule(), calendar}).out, "0 appointments added\n");
 
     // The schedule already has the meeting; a fresh one takes it in.
-    EXPECT_EQ(RunTool({"import-ics", Schedule(), calendar}).out, "0 items imported, 1 already present\n");
+    EXPECT_EQ(RunCalendar({"import-ics", Schedule(), calendar}).out, "0 items imported, 1 already present\n");
     ASSERT_EQ(RunTool({"new", InFolder("fresh.adb")}).status, 0);
-    const ToolRun imported = RunTool({"import-ics", InFolder("fresh.adb"), calendar});
+    const ToolRun imported = RunCalendar({"import-ics", InFolder("fresh.adb"), calendar});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "1 items imported, 0 already present\n");
     const ToolRun listed = RunTool({"list", InFolder("fresh.adb")});
@@ -150,13 +160,37 @@ TEST_F(ExchangeTool, RefusesACalendarFileThatIsNoneAndChangesNothing)
 {
     std::ofstream(InFolder("broken.ics")) << "BEGIN:VTODO\r\nnonsense\r\n";
     const store_test::Bytes before = bench.Schedule();
-    const ToolRun imported = RunTool({"import-ics", Schedule(), InFolder("broken.ics")});
+    const ToolRun imported = RunCalendar({"import-ics", Schedule(), InFolder("broken.ics")});
     EXPECT_EQ(imported.status, 1);
     EXPECT_EQ(imported.err, InFolder("broken.ics") + " is not a calendar file\n");
-    const ToolRun exported = RunTool({"export-ics", Schedule(), InFolder("broken.ics")});
+    const ToolRun exported = RunCalendar({"export-ics", Schedule(), InFolder("broken.ics")});
     EXPECT_EQ(exported.status, 1);
     EXPECT_EQ(Contents(InFolder("broken.ics")), "BEGIN:VTODO\r\nnonsense\r\n");
     EXPECT_EQ(bench.Schedule(), before);
+}
+
+TEST_F(ExchangeTool, TheToolHandsCalendarFilesToItsCompanionAndLinksNoLibical)
+{
+    const std::string tool = DZ_TOOL_PATH;
+    const std::string calendar = InFolder("plan.ics");
+    const auto [exported, status] =
+        tool_test::CommandOutput(tool + " export-ics '" + Schedule() + "' '" + calendar + "' 2>&1");
+    EXPECT_EQ(status, 0) << exported;
+    EXPECT_EQ(exported, "1 appointments added\n");
+    EXPECT_NE(Contents(calendar).find("SUMMARY:Meeting\r\n"), std::string::npos);
+
+    // The companion names the bad date; the tool's usage text follows.
+    const auto [refused, usageStatus] =
+        tool_test::CommandOutput(tool + " export-ics '" + Schedule() + "' out.ics --alarms --to 1950/12/31 2>&1");
+    EXPECT_EQ(usageStatus, 2);
+    EXPECT_EQ(refused.rfind("--to: \"1950/12/31\" is not a date from 1951/1/1 to 2077/12/31", 0), 0u) << refused;
+    EXPECT_NE(refused.find("usage:"), std::string::npos) << refused;
+
+    const auto [libraries, lddStatus] = tool_test::CommandOutput("ldd " + tool);
+    ASSERT_EQ(lddStatus, 0);
+    EXPECT_NE(libraries.find("libstdc++"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libical"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libicu"), std::string::npos) << libraries;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tool/render/render_command.h"
 #include "calendar/packed_date.h"
 #include "store/store_bench.h"
+#include "tool/command_output.h"
 #include "tool/tool_command.h"
 
 #include <QImage>
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -272,28 +272,17 @@ TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
     }
 }
 
-// The output of a shell command line, and its exit status.
-std::pair<std::string, int> Output(const std::string& commandLine)
-{
-    std::string text;
-    FILE* pipe = popen(commandLine.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, read);
-    const int status = pclose(pipe);
-    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
 TEST_F(RenderCommandTest, TheToolHandsPicturesToItsCompanionAndLinksNoQt)
 {
     const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
     const std::string picture = PathOf("month.png");
 
-    const auto [said, status] =
-        Output(std::string(DZ_TOOL_PATH) + " render month --date 2001/11/14 '" + schedule + "' '" + picture + "' 2>&1");
+    const auto [said, status] = tool_test::CommandOutput(
+        std::string(DZ_TOOL_PATH) + " render month --date 2001/11/14 '" + schedule + "' '" + picture + "' 2>&1");
     EXPECT_EQ(status, kToolSuccess) << said;
     EXPECT_EQ(QImage(QString::fromStdString(picture)).size(), QSize(240, 273));
 
-    const auto [libraries, lddStatus] = Output("ldd " + std::string(DZ_TOOL_PATH));
+    const auto [libraries, lddStatus] = tool_test::CommandOutput("ldd " + std::string(DZ_TOOL_PATH));
     ASSERT_EQ(lddStatus, 0);
     EXPECT_NE(libraries.find("libstdc++"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;

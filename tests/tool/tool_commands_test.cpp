@@ -188,7 +188,6 @@ TEST_F(ToolCommandsTest, ABadDateIsNamedWithItsOption)
         {{"agenda", "x.adb", "--date", "2001/11/31"}, "--date: \"2001/11/31\""},
         {{"add", "x.adb", "--date", "soon"}, "--date: \"soon\""},
         {{"export-csv", "x.adb", "out.csv", "--from", "2001/13/1"}, "--from: \"2001/13/1\""},
-        {{"export-ics", "x.adb", "out.ics", "--alarms", "--to", "1950/12/31"}, "--to: \"1950/12/31\""},
     };
     for (const auto& [arguments, named] : cases) {
         EXPECT_EQ(Run(arguments), kToolUsage);

@@ -3,9 +3,9 @@
 #include "exchange/schedule_holds.h"
 #include "exchange/store_imported_items.h"
 #include "platform/calendar_events.h"
+#include "tool/calendar/calendar_commands.h"
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
-#include "tool/schedule_commands.h"
 #include "tool/tool_settings.h"
 
 namespace dz {

@@ -3,10 +3,10 @@
 #include "exchange/exchange_files.h"
 #include "platform/ical_calendar_store.h"
 #include "platform/utc_stamp.h"
+#include "tool/calendar/calendar_commands.h"
 #include "tool/headless_store.h"
 #include "tool/input_file.h"
 #include "tool/range_options.h"
-#include "tool/schedule_commands.h"
 
 namespace dz {
 

@@ -1,4 +1,4 @@
-#include "tool/schedule_commands.h"
+#include "tool/companion.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,27 +15,22 @@ namespace dz {
 
 namespace {
 
-constexpr const char* kRenderProgram = "duzarodivaz-render";
-
-// The drawing companion lives beside the tool, wherever both were put.
-std::filesystem::path CompanionPath()
+std::filesystem::path CompanionPath(std::string_view name)
 {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path() / kRenderProgram;
+    return error ? std::filesystem::path() : self.parent_path() / name;
 }
 
 }  // namespace
 
-// Drawing needs Qt and the views; the tool's other commands start without
-// them, so a picture is handed to the companion with the same arguments.
-int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+int RunCompanion(std::string_view name, const ToolArguments& words, std::ostream& out, std::ostream& err)
 {
-    const std::filesystem::path companion = CompanionPath();
-    std::vector<std::string> words{companion.string()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::filesystem::path companion = CompanionPath(name);
+    std::vector<std::string> line{companion.string()};
+    line.insert(line.end(), words.begin(), words.end());
     std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
+    for (std::string& word : line) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     out.flush();

@@ -1,0 +1,38 @@
+#include "tool/companion.h"
+#include "tool/schedule_commands.h"
+
+namespace dz {
+
+namespace {
+
+constexpr std::string_view kRenderProgram = "duzarodivaz-render";
+constexpr std::string_view kCalendarProgram = "duzarodivaz-calendar";
+
+ToolArguments Named(std::string_view command, const ToolArguments& arguments)
+{
+    ToolArguments words{std::string(command)};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+}  // namespace
+
+// Drawing needs Qt and the views, and calendar files libical and ICU; the
+// tool's other commands start without them, so these commands are handed
+// to the companions with the same words.
+int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    return RunCompanion(kRenderProgram, arguments, out, err);
+}
+
+int ExportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    return RunCompanion(kCalendarProgram, Named("export-ics", arguments), out, err);
+}
+
+int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    return RunCompanion(kCalendarProgram, Named("import-ics", arguments), out, err);
+}
+
+}  // namespace dz
