@@ -26,12 +26,4 @@ inline std::uint64_t GetLittleEndian(std::span<const std::uint8_t> bytes)
     return number;
 }
 
-// The same for the four bytes at `bytes`, in the hot loops over a whole
-// index: a fixed width lets the compiler read them as one word.
-inline std::uint32_t GetLittleEndian32(const std::uint8_t* bytes)
-{
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
-}
-
 }  // namespace dz

@@ -3,6 +3,11 @@
 #include "store/little_endian.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace dz {
 
@@ -75,15 +80,24 @@ std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index)
     return bytes;
 }
 
-RecordIndex DecodeIndexEntries(std::span<const std::uint8_t> bytes)
+std::span<std::uint8_t> StoredBytesOf(RecordIndex& index)
 {
-    RecordIndex index(bytes.size() / kIndexEntrySize);
-    const std::uint8_t* at = bytes.data();
-    for (IndexEntry& entry : index) {
-        entry = {GetLittleEndian32(at), GetLittleEndian32(at + kKeyBytes)};
-        at += kIndexEntrySize;
+    static_assert(std::is_trivially_copyable_v<IndexEntry> && sizeof(IndexEntry) == kIndexEntrySize &&
+                  offsetof(IndexEntry, offset) == kKeyBytes);
+    return {reinterpret_cast<std::uint8_t*>(index.data()), index.size() * kIndexEntrySize};
+}
+
+void FromStoredOrder(RecordIndex& index)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        for (IndexEntry& entry : index) {
+            std::array<std::uint8_t, kIndexEntrySize> stored{};
+            std::memcpy(stored.data(), &entry, stored.size());
+            const std::span<const std::uint8_t> bytes(stored);
+            entry = {static_cast<std::uint32_t>(GetLittleEndian(bytes.first(kKeyBytes))),
+                     static_cast<std::uint32_t>(GetLittleEndian(bytes.subspan(kKeyBytes)))};
+        }
     }
-    return index;
 }
 
 }  // namespace dz

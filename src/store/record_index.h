@@ -34,7 +34,12 @@ std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint3
 // The index as the file stores it: the count, then the entries.
 std::vector<std::uint8_t> EncodeIndex(const RecordIndex& index);
 
-// Entries as the file stores them after the count.
-RecordIndex DecodeIndexEntries(std::span<const std::uint8_t> bytes);
+// The entries' bytes, laid out as the file stores them after the count, so
+// that an index of the right size is read straight into; FromStoredOrder
+// then turns what was read into the host's numbers. A schedule of 100 000
+// records has an index of a quarter megabyte, and a one-day list from a
+// script pays for every pass over it.
+std::span<std::uint8_t> StoredBytesOf(RecordIndex& index);
+void FromStoredOrder(RecordIndex& index);
 
 }  // namespace dz

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace dz {
@@ -58,13 +57,12 @@ std::optional<RecordIndex> ReadIndex(File& file, const ScheduleHead& head, std::
 {
     std::array<std::uint8_t, kIndexCountSize> count{};
     if (!ReadFully(file, head.indexOffset, count)) return std::nullopt;
-    const std::uint64_t entriesSize = GetLittleEndian(count) * kIndexEntrySize;
-    if (fileSize - head.indexOffset != kIndexCountSize + entriesSize) return std::nullopt;
-    // Every byte is read over, so the buffer is not cleared first.
-    const auto entries = std::make_unique_for_overwrite<std::uint8_t[]>(entriesSize);
-    const std::span<std::uint8_t> bytes(entries.get(), entriesSize);
-    if (!ReadFully(file, head.indexOffset + kIndexCountSize, bytes)) return std::nullopt;
-    return DecodeIndexEntries(bytes);
+    const std::uint64_t entries = GetLittleEndian(count);
+    if (fileSize - head.indexOffset != kIndexCountSize + entries * kIndexEntrySize) return std::nullopt;
+    RecordIndex index(entries);
+    if (!ReadFully(file, head.indexOffset + kIndexCountSize, StoredBytesOf(index))) return std::nullopt;
+    FromStoredOrder(index);
+    return index;
 }
 
 }  // namespace

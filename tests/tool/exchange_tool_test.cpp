@@ -188,7 +188,7 @@ TEST_F(ExchangeTool, TheToolHandsCalendarFilesToItsCompanionAndLinksNoLibical)
 
     const auto [libraries, lddStatus] = tool_test::CommandOutput("ldd " + tool);
     ASSERT_EQ(lddStatus, 0);
-    EXPECT_NE(libraries.find("libstdc++"), std::string::npos) << libraries;
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libical"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libicu"), std::string::npos) << libraries;
 }

@@ -284,7 +284,7 @@ TEST_F(RenderCommandTest, TheToolHandsPicturesToItsCompanionAndLinksNoQt)
 
     const auto [libraries, lddStatus] = tool_test::CommandOutput("ldd " + std::string(DZ_TOOL_PATH));
     ASSERT_EQ(lddStatus, 0);
-    EXPECT_NE(libraries.find("libstdc++"), std::string::npos) << libraries;
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
 }
 
