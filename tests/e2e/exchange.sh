@@ -9,9 +9,9 @@
 source "$(dirname "$0")/x_session.sh" "$@"
 
 shot_prefix=exchange
-# Types a path into the file dialog that has just opened.
+# Types a path into the file dialog that is opening.
 choose_file() {
-  sleep 1
+  wait_for_dialog
   xdotool type --delay 20 "$1"
   sleep 0.5  # the dialog's completer settles before Return
   xdotool key Return

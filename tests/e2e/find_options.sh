@@ -45,7 +45,7 @@ shoot 1_month
 # 検索 for a word of the memo, in other letters' case: the cursor goes to
 # the item's day, where a new item then falls.
 xdotool key ctrl+f
-sleep 0.5
+wait_for_dialog
 shoot 2_find_dialog
 xdotool type --delay 30 "x-RAY"
 xdotool key Return
@@ -57,7 +57,7 @@ wait_for_item 2030/5/20 Found "検索"
 # 日付 to a typed date, confirmed with OK (Enter would press 今日).
 focus_window
 xdotool key ctrl+j
-sleep 0.5
+wait_for_dialog
 xdotool type --delay 30 "2031/2/14"
 shoot 4_jump_dialog
 xdotool key alt+o
