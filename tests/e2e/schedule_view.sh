@@ -51,7 +51,7 @@ shoot 5_undone
 xdotool key Left
 sleep 0.5
 xdotool key Delete
-sleep 1
+wait_for_dialog
 xdotool key Return
 wait_for_meetings 0 "the delete"
 shoot 6_deleted

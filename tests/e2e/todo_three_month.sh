@@ -21,7 +21,7 @@ xdotool key ctrl+t
 shoot 1_todo
 # Delete asks "削除しますか？"; OK marks the item done.
 xdotool key Delete
-sleep 1
+wait_for_dialog
 xdotool key Return
 for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" && break; sleep 0.1; done
 "$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" || fail "the item was not marked done"
