@@ -47,21 +47,32 @@ xdotool key F6
 sleep 1
 expect_whole_grid 1280 800 2_full_screen "full screen"
 
-# A letter typed on a day: a beep, and the program stays responsive.
+# A letter typed on a day opens the input screen with it, and the program
+# stays responsive; Esc takes the letter back, a second Esc leaves the
+# input screen unsaved.
 xdotool key a
 sleep 0.5
 xdotool key F6
 sleep 1
 read -r w h < <(window_size "$id")
 [ "$w" = 240 ] || fail "after typing, the window did not come back from full screen ($w x $h)"
+# twm gives the keyboard to the window under the pointer, and the window
+# has shrunk from under it.
+xdotool windowfocus "$id"; sleep 0.3
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+[ -z "$("$tool" list "$work/plan.adb")" ] || fail "Esc on the input screen stored the item"
 
 # Esc that closes a dialog or a menu is not also an Esc for the view, which
 # would close the window.
 xdotool key ctrl+a
-sleep 1
+wait_for_dialog
 shoot 3_about
 xdotool key Escape
 sleep 0.5
+xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable && fail "Esc did not close the dialog"
 read -r x y < <(window_origin "$id")
 xdotool mousemove $((x + 8)) $((y + 8)) click 1
 sleep 0.5
