@@ -96,6 +96,7 @@ void MainWindow::EnterInputScreen(int id)
         if (View* screen = CurrentView()) screen->OnHide();
     } else {
         if (View* from = CurrentView()) from->SelectionKey(program_.item);
+        if (shell.TypedEntry != 0) program_.item.Serial = 0;
         shell.PreviousView = shell.ViewMode;
     }
     shell.MemoMode = id == cmd::Memo ? 1 : 0;

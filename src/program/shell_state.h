@@ -28,6 +28,10 @@ struct ShellState {
     int MemoMode = 0;
     int ToDoMode = 0;
     int AlternateMode = 0;
+    // Set while a character typed on a view opens the input screen: typing
+    // starts a new item at the selected place, even on a row that holds
+    // one, whose title the character would otherwise replace.
+    int TypedEntry = 0;
 };
 
 }  // namespace dz

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace dz {
@@ -108,6 +109,33 @@ TEST_F(InputScreenInWindow, ACharacterTypedInTheMonthViewStartsTheTitle)
     Type(u"unch");
     Press(Qt::Key_Return);
     EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 Lunch"});
+}
+
+// Typing on a list view starts a new item at the selected row's time, even
+// when the row holds one: the item there keeps its title.
+TEST_F(InputScreenInWindow, ACharacterTypedOnASelectedItemStartsANewOne)
+{
+    window->OnCommand(cmd::Input);
+    Type(u"Lunch");
+    Press(Qt::Key_Return);
+    window->OnCommand(cmd::ScheduleView);
+    const auto& rows = program.listView.RowTable;
+    const auto held = std::find_if(rows.begin(), rows.end(), [](const VisibleRow& row) { return row.serial != 0; });
+    ASSERT_NE(held, rows.end());
+    program.listView.SelectedRow = static_cast<int>(held - rows.begin());
+
+    window->OnCharacter(u'D');
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    EXPECT_EQ(program.shell.TypedEntry, 0);
+    Type(u"inner");
+    Press(Qt::Key_Return);
+    std::vector<std::string> stored = Stored();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (std::vector<std::string>{"28 1 Dinner", "28 1 Lunch"}));
+
+    // Ctrl+I on the same row still opens the item that is there.
+    window->OnCommand(cmd::Input);
+    EXPECT_NE(program.item.Serial, 0u);
 }
 
 }  // namespace
