@@ -14,12 +14,9 @@
 #include "store/store_error.h"
 #include "store/store_paths.h"
 
-#include <limits>
-
 namespace dz {
 namespace {
 
-constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 // The most refused events one message names.
 constexpr std::size_t kNamedRefusals = 20;
 

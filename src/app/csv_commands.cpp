@@ -8,8 +8,6 @@
 #include "exchange/exchange_files.h"
 #include "program/program.h"
 
-#include <limits>
-
 namespace dz {
 namespace {
 
@@ -27,8 +25,7 @@ void ExchangeCommands::ImportCsv()
     if (!path) return;
     const std::optional<ImportOptions> options = dialogs_.AskImportOptions();
     if (!options) return;
-    const std::optional<std::string> bytes =
-        ReadFileStart(program_.seams.files, program_.seams.ui, *path, std::numeric_limits<std::size_t>::max());
+    const std::optional<std::string> bytes = ReadFileStart(program_.seams.files, program_.seams.ui, *path, kWholeFile);
     if (!bytes) return;
     const Settings& settings = program_.settings;
     const ItemTextReading reading{program_.seams.codePage, TimeStyleOf(settings.TimeFormat),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/month/render_month.h"
+
 #include <optional>
 #include <span>
 
@@ -15,8 +17,8 @@ struct WindowRect {
 };
 
 // The window's smallest size, the pocket screen's client area.
-inline constexpr int kPocketWidth = 240;
-inline constexpr int kPocketHeight = 294;
+inline constexpr int kPocketWidth = kFreshClientWidth;
+inline constexpr int kPocketHeight = kFreshClientHeight;
 
 // Records the window's place (its frame's top left corner) and its size
 // (the client area's) in the geometry settings. A window squashed

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,8 @@ bool WriteNewFile(FileSystem& files, Ui& ui, const std::u16string& path, std::st
 
 // The first `limit` bytes of the file, or all of a shorter one.
 std::optional<std::string> ReadFileStart(FileSystem& files, Ui& ui, const std::u16string& path, std::size_t limit);
+
+// A `limit` for ReadFileStart that reads the whole file.
+inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
 }  // namespace dz

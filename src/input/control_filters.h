@@ -5,17 +5,13 @@
 #include <QObject>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 
 class QKeyEvent;
-class QLineEdit;
-class QString;
 
 namespace dz {
 
 class InputForm;
-struct FieldCharacter;
 
 // The key handling every control of the form shares, in place of the
 // device's subclass procedures: a focus or a tap makes the control the

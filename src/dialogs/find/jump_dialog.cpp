@@ -2,8 +2,7 @@
 
 #include "calendar/date_text.h"
 #include "find/jump_date.h"
-#include "input/field_characters.h"
-#include "input/stepping_edit.h"
+#include "input/date_keys.h"
 #include "platform/qt/qt_text.h"
 
 #include <QKeyEvent>
@@ -60,10 +59,8 @@ bool JumpDialog::eventFilter(QObject* watched, QEvent* event)
     // The keys of the input screen's date field: a day with the arrows or
     // ";" "-", a week with Shift and an arrow or "+" "=".
     auto& edit = static_cast<QLineEdit&>(*watched);
-    auto& key = static_cast<QKeyEvent&>(*event);
-    const EditStep step = [&edit](int days) { StepDateEdit(edit, days); };
-    const int week = key.modifiers().testFlag(Qt::ShiftModifier) ? 7 : 1;
-    return StepByArrow(key, week, step) || TypeFieldCharacter(edit, key, FormDateFieldCharacter, kDateLength, step);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return StepDateByArrow(edit, key) || TypeDateCharacter(edit, key, kDateLength);
 }
 
 void JumpDialog::OnCommand(int id)

@@ -4,6 +4,7 @@
 #include "platform/sound.h"
 #include "settings/option_values.h"
 #include "settings/settings.h"
+#include "store/store_paths.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -35,14 +36,6 @@ const DialogControl kAlarmControls[] = {
 };
 
 constexpr int kSoundKinds[] = {P::kBeep, P::kWave};
-
-// The folder part of a path, with its separator, and the name after it.
-std::pair<std::u16string, std::u16string> SplitPath(const std::u16string& path)
-{
-    const std::size_t slash = path.find_last_of(u'/');
-    if (slash == std::u16string::npos) return {std::u16string(), path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
 
 }  // namespace
 
@@ -93,9 +86,9 @@ void AlarmPage::Browse()
     const std::optional<std::u16string> chosen =
         fileDialogs_.ChooseFileToOpen({u"Wave File", u"*.wav", settings_.WaveFileDir, u"wav", true});
     if (!chosen) return;
-    auto [folder, name] = SplitPath(*chosen);
-    settings_.WaveFileDir = std::move(folder);
-    settings_.WaveFileName = std::move(name);
+    FolderAndName place = SplitPath(*chosen);
+    settings_.WaveFileDir = std::move(place.folder);
+    settings_.WaveFileName = std::move(place.name);
     SetText(kWaveFile, settings_.WaveFileName);
 }
 

@@ -1,6 +1,7 @@
 #include "views/schedule/schedule_rows.h"
 
 #include "views/draw_kit.h"
+#include "views/overlap_bars.h"
 #include "views/schedule/schedule_texts.h"
 #include "views/time_marks.h"
 
@@ -63,22 +64,9 @@ void DrawBars(RowPainter& painter, int row, std::uint16_t bars)
     const ScheduleLayout& layout = painter.layout;
     Surface& surface = painter.surface;
     const int top = row * layout.midHeight + layout.smallHeight + 2;
-    const int bottom = top + layout.midHeight;
-    const int middle = top + layout.midHeight / 2;
     for (int column = 0; column < kBarColumns; ++column) {
-        const int x = layout.BarX(column);
-        const int stroke = layout.BarStrokeX(column);
-        switch (BarAt(bars, column)) {
-        case kBarPoint: surface.DrawLine(QPoint(x, middle), QPoint(stroke, middle)); break;
-        case kBarStart:
-            surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)});
-            break;
-        case kBarThrough: surface.DrawLine(QPoint(stroke, top), QPoint(stroke, bottom)); break;
-        case kBarEnd:
-            surface.DrawPolyline({QPoint(x, middle + 2), QPoint(stroke, middle + 2), QPoint(stroke, top - 1)});
-            break;
-        default: break;
-        }
+        DrawBarMark(surface, BarAt(bars, column),
+                    {layout.BarX(column), layout.BarStrokeX(column), top, top + layout.midHeight, 2});
     }
 }
 

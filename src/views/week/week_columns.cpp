@@ -1,6 +1,7 @@
 #include "views/week/week_columns.h"
 
 #include "views/draw_kit.h"
+#include "views/overlap_bars.h"
 #include "views/schedule/schedule_texts.h"
 #include "views/time_marks.h"
 #include "views/week/week_timed_rows.h"
@@ -115,20 +116,9 @@ void DrawBars(WeekPainter& painter, int row, std::uint16_t bars)
     Surface& surface = painter.surface;
     const int spacing = layout.columnWidth / 20;
     const int top = (row + 1) * layout.rowHeight;
-    const int bottom = top + layout.rowHeight;
-    const int middle = top + layout.rowHeight / 2;
     for (int column = 0; column < kBarColumns; ++column) {
         const int x = layout.columnWidth / 5 + layout.TimeColumnX() + 20 - column * spacing;
-        const int stroke = x - spacing / 2;
-        switch (BarAt(bars, column)) {
-        case kBarPoint: surface.DrawLine(QPoint(x, middle), QPoint(stroke, middle)); break;
-        case kBarStart:
-            surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, bottom)});
-            break;
-        case kBarThrough: surface.DrawLine(QPoint(stroke, top), QPoint(stroke, bottom)); break;
-        case kBarEnd: surface.DrawPolyline({QPoint(x, middle), QPoint(stroke, middle), QPoint(stroke, top - 1)}); break;
-        default: break;
-        }
+        DrawBarMark(surface, BarAt(bars, column), {x, x - spacing / 2, top, top + layout.rowHeight, 0});
     }
 }
 
