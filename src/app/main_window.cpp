@@ -3,6 +3,7 @@
 #include "app/alarm_shell.h"
 
 #include "app/command_context.h"
+#include "app/empty_view_hint.h"
 #include "app/menu_layout.h"
 #include "app/starting_schedule.h"
 #include "app/view_area.h"
@@ -294,10 +295,7 @@ void MainWindow::RedrawView()
     if (Routed()) {
         CurrentView()->Paint();
     } else {
-        // Nothing to show: the view area is the plain background.
-        Surface& surface = *program_.backBuffer;
-        program_.kit.SelectBackgroundBrush(surface, false);
-        surface.FillBox(QRect(0, 0, program_.screen.ClientWidth, program_.screen.ViewHeight));
+        DrawEmptyView(*program_.backBuffer, program_.kit, program_.screen.ClientWidth, program_.screen.ViewHeight);
     }
     Invalidate();
 }

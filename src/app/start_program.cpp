@@ -55,7 +55,8 @@ void BringToFront(MainWindow* window)
 
 int StartProgram(int argc, char** argv)
 {
-    if (const std::optional<int> answered = AnswerInformationRequest(argc, argv, std::cout)) return *answered;
+    if (const std::optional<int> answered = AnswerInformationRequest(argc, argv, std::cout, std::cerr))
+        return *answered;
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     InstallJapaneseQtTexts();

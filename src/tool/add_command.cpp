@@ -8,6 +8,7 @@
 #include "tool/date_option.h"
 #include "tool/headless_change.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 #include <iostream>
 #include <iterator>
@@ -32,15 +33,17 @@ std::u16string WithCarriageReturns(std::u16string_view text)
 
 // The item comes on standard input, so that a mail filter or a cron job can
 // pipe it in. Its rule is read as the CSV import reads it. Without a 期日
-// line the item falls on --date, or else on today.
+// line the item falls on --date, or else on today. A script's "8:15" means
+// the same on every machine: times read in 24 hours whatever the window's
+// time style, and only an am or pm written with them moves them.
 int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
+    const std::string* given = nullptr;
+    if (!FileAndOption(arguments, "--date", "a date", given, err)) return kToolUsage;
     std::optional<PackedDate> date;
-    if (arguments.size() == 3 && arguments[1] == "--date") {
-        date = DateOption(arguments[1], arguments[2], err);
+    if (given) {
+        date = DateOption(arguments[1], *given, err);
         if (!date) return kToolUsage;
-    } else if (arguments.size() != 1) {
-        return kToolUsage;
     }
     HeadlessChange change;
     HeadlessStore& schedule = change.schedule;
@@ -48,15 +51,17 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     ItemRecord& item = schedule.item;
     item = ItemRecord{};
-    const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
-                                  ItemTextDefaultsOf(change.settings), 0, ItemTextOrigin::CsvImport};
+    const ItemTextReading reading{schedule.codePage, TimeStyle::TwentyFourHour, ItemTextDefaultsOf(change.settings), 0,
+                                  ItemTextOrigin::CsvImport};
     if (!ParseItemText(WithCarriageReturns(Utf8ToUtf16(text)), reading, item)) {
-        err << "the item text does not read: it needs a 表題 line, and its dates and times must be valid\n";
+        err << arguments[0]
+            << ": nothing added: the item text on standard input needs a 表題 line, and its dates (Y/M/D) and "
+               "times (H:MM) must read\n";
         return kToolFailure;
     }
     if (item.ItemDate == 0) item.ItemDate = date.value_or(TodayDate(SystemClock()));
     if (!IsFullDate(item.ItemDate)) {
-        err << "the item's 期日 needs a year: Y/M/D\n";
+        err << arguments[0] << ": nothing added: the item's 期日 needs a year (Y/M/D)\n";
         return kToolFailure;
     }
     item.KeyDate = item.ItemDate;

@@ -7,6 +7,7 @@
 #include "tool/date_option.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 #include <charconv>
 #include <optional>
@@ -24,11 +25,15 @@ struct AgendaOptions {
     bool secret = false;
 };
 
-std::optional<int> DaysOption(const std::string& text)
+std::optional<int> DaysOption(const std::string& option, const std::string& text, std::ostream& err)
 {
     int days = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
-    if (error != std::errc{} || end != text.data() + text.size() || days < 1 || days > kMostDays) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || days < 1 || days > kMostDays) {
+        UsageError(err,
+                   option + ": " + Quoted(text) + " is not a number of days from 1 to " + std::to_string(kMostDays));
+        return std::nullopt;
+    }
     return days;
 }
 
@@ -41,17 +46,22 @@ std::optional<AgendaOptions> ReadOptions(const ToolArguments& arguments, std::os
             options.secret = true;
             continue;
         }
-        if (i + 1 >= arguments.size()) return std::nullopt;
+        if (name != "--date" && name != "--days") {
+            UnexpectedWord(arguments, i, err);
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            MissingValue(name, name == "--date" ? "a date" : "a number of days", err);
+            return std::nullopt;
+        }
         const std::string& value = arguments[++i];
         if (name == "--date") {
             options.date = DateOption(name, value, err);
             if (!options.date) return std::nullopt;
-        } else if (name == "--days") {
-            const std::optional<int> days = DaysOption(value);
+        } else {
+            const std::optional<int> days = DaysOption(name, value, err);
             if (!days) return std::nullopt;
             options.days = *days;
-        } else {
-            return std::nullopt;
         }
     }
     return options;
@@ -79,7 +89,7 @@ void WriteDay(PackedDate date, const DayList& list, std::ostream& out)
 
 int AgendaCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.empty()) return kToolUsage;
+    if (!HasWords(arguments, {"FILE"}, err)) return kToolUsage;
     const std::optional<AgendaOptions> options = ReadOptions(arguments, err);
     if (!options) return kToolUsage;
     HeadlessStore schedule;

@@ -1,6 +1,7 @@
 #include "store/record_key.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 #include <optional>
 
@@ -8,7 +9,7 @@ namespace dz {
 
 int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 1) return kToolUsage;
+    if (!HasWords(arguments, {"FILE"}, err, true)) return kToolUsage;
     HeadlessStore schedule;
     std::optional<RecordKey> previous;
     std::size_t count = 0;
@@ -25,7 +26,7 @@ int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream
         err);
     if (status != kToolSuccess) return status;
     if (!ordered) {
-        err << "record " << count << " is out of key order\n";
+        err << arguments[0] << ": record " << count << " is out of key order\n";
         return kToolFailure;
     }
     out << count << " records\n";

@@ -2,6 +2,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/unicode_text.h"
+#include "tool/usage_error.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,7 +35,14 @@ bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::ini
 {
     for (std::size_t i = first; i < arguments.size(); i += 2) {
         const auto slot = std::ranges::find_if(slots, [&](const DateOptionSlot& s) { return s.name == arguments[i]; });
-        if (slot == slots.end() || i + 1 == arguments.size()) return false;
+        if (slot == slots.end()) {
+            UnexpectedWord(arguments, i, err);
+            return false;
+        }
+        if (i + 1 == arguments.size()) {
+            MissingValue(arguments[i], "a date", err);
+            return false;
+        }
         const std::optional<PackedDate> date = DateOption(arguments[i], arguments[i + 1], err);
         if (!date) return false;
         slot->date = *date;
@@ -45,8 +53,18 @@ bool ReadDateOptions(const ToolArguments& arguments, std::size_t first, std::ini
 std::optional<PackedDate> DateOption(const std::string& option, const std::string& text, std::ostream& err)
 {
     const std::optional<PackedDate> date = DateOption(text);
-    if (!date) err << option << ": \"" << text << "\" is not a date from 1951/1/1 to 2077/12/31 written Y/M/D\n";
+    if (!date)
+        UsageError(err, option + ": " + Quoted(text) + " is not a date from 1951/1/1 to 2077/12/31 written Y/M/D");
     return date;
+}
+
+std::optional<LocalTime> MomentOption(const std::string& option, const std::string& text, std::ostream& err)
+{
+    const std::optional<LocalTime> moment = MomentOption(text);
+    if (!moment)
+        UsageError(err, option + ": " + Quoted(text) +
+                            " is not a minute written \"Y/M/D H:MM\" (24-hour, quoted as one word)");
+    return moment;
 }
 
 std::optional<LocalTime> MomentOption(const std::string& text)

@@ -33,5 +33,7 @@ std::optional<PackedDate> DateOption(const std::string& option, const std::strin
 
 // A local minute given as "Y/M/D H:MM" (24-hour); nothing for anything else.
 std::optional<LocalTime> MomentOption(const std::string& text);
+// The same for the value of `option`, saying on `err` what was wrong.
+std::optional<LocalTime> MomentOption(const std::string& option, const std::string& text, std::ostream& err);
 
 }  // namespace dz

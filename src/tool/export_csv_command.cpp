@@ -5,12 +5,13 @@
 #include "tool/range_options.h"
 #include "tool/schedule_commands.h"
 #include "tool/tool_settings.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
 int ExportCsvCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
-    if (arguments.size() < 2) return kToolUsage;
+    if (!HasWords(arguments, {"FILE", "OUT.csv"}, err)) return kToolUsage;
     const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, err);
     if (!filter) return kToolUsage;
     HeadlessStore schedule;

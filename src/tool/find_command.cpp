@@ -4,16 +4,14 @@
 #include "tool/headless_store.h"
 #include "tool/list_line.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
 int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() < 2) return kToolUsage;
-    if (arguments[1].empty()) {
-        err << "nothing to find: the text is empty\n";
-        return kToolUsage;
-    }
+    if (!HasWords(arguments, {"FILE", "TEXT"}, err)) return kToolUsage;
+    if (arguments[1].empty()) return UsageError(err, "nothing to find: the TEXT is empty");
     PackedDate from = 0;
     if (!ReadDateOptions(arguments, 2, {{"--from", from}}, err)) return kToolUsage;
     HeadlessStore schedule;

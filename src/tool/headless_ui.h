@@ -17,7 +17,8 @@ public:
     void SetWaitCursor(bool) override {}
 
     const std::u16string& FirstMessage() const { return firstMessage_; }
-    // The first message in UTF-8 as the reason of a failure, or `fallback`
+    // The first message in UTF-8 as the reason of a failure, a store's
+    // failure as a sentence ("plan.adb: not a schedule file"), or `fallback`
     // when nothing was said.
     std::string FailureReason(const char* fallback) const;
 

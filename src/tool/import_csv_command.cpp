@@ -8,8 +8,11 @@
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
 #include "tool/tool_settings.h"
+#include "tool/usage_error.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace dz {
 
@@ -27,26 +30,49 @@ std::optional<FlagChoice> ChoiceOf(const ChoiceWords& words, const std::string& 
     return std::nullopt;
 }
 
-std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments)
+std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments, std::ostream& err)
 {
     ImportOptions options;
     for (std::size_t i = 2; i < arguments.size(); i += 2) {
-        if (i + 1 >= arguments.size()) return std::nullopt;
         const bool secret = arguments[i] == "--secret";
-        if (!secret && arguments[i] != "--todo") return std::nullopt;
-        const std::optional<FlagChoice> choice = ChoiceOf(secret ? kSecretWords : kToDoWords, arguments[i + 1]);
-        if (!choice) return std::nullopt;
+        if (!secret && arguments[i] != "--todo") {
+            UnexpectedWord(arguments, i, err);
+            return std::nullopt;
+        }
+        const ChoiceWords& words = secret ? kSecretWords : kToDoWords;
+        const std::string wordList = std::string(words[0]) + ", " + std::string(words[1]) + ", " +
+                                     std::string(words[2]) + " or " + std::string(words[3]);
+        if (i + 1 >= arguments.size()) {
+            MissingValue(arguments[i], wordList, err);
+            return std::nullopt;
+        }
+        const std::optional<FlagChoice> choice = ChoiceOf(words, arguments[i + 1]);
+        if (!choice) {
+            UsageError(err, arguments[i] + ": " + Quoted(arguments[i + 1]) + " is not one of " + wordList);
+            return std::nullopt;
+        }
         (secret ? options.secret : options.toDo) = *choice;
     }
     return options;
+}
+
+// Nothing at all, or a line of captions and nothing after it, as an export
+// of an empty range writes: a CSV file without items. Any other text that
+// gives no item is not a CSV file of items.
+bool HeaderAlone(std::string_view bytes)
+{
+    const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
+    const std::string_view first = bytes.substr(0, lineEnd);
+    const std::string_view rest = bytes.substr(lineEnd);
+    return (first.empty() || first.starts_with('"')) && rest.find_first_not_of("\r\n") == std::string_view::npos;
 }
 
 }  // namespace
 
 int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() < 2) return kToolUsage;
-    const std::optional<ImportOptions> options = ImportOptionsOf(arguments);
+    if (!HasWords(arguments, {"FILE", "IN.csv"}, err)) return kToolUsage;
+    const std::optional<ImportOptions> options = ImportOptionsOf(arguments, err);
     if (!options) return kToolUsage;
     HeadlessChange change;
     HeadlessStore& schedule = change.schedule;
@@ -59,6 +85,13 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
                                   ItemTextDefaultsOf(change.settings), TodayDate(SystemClock()),
                                   ItemTextOrigin::CsvImport};
     std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
+    // Storing nothing and calling it done would hide a wrong file.
+    if (items.empty() && !HeaderAlone(*bytes)) {
+        err << arguments[1]
+            << ": not a CSV file of items (a line of captions such as \"表題\",\"開始\", then a line per item); "
+               "nothing imported\n";
+        return kToolFailure;
+    }
     if (!StoreImportedItems(change.context, items)) {
         err << schedule.Failure("the items could not be stored") << '\n';
         return kToolFailure;

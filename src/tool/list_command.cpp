@@ -2,12 +2,13 @@
 #include "tool/headless_store.h"
 #include "tool/list_line.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
 int ListCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.empty()) return kToolUsage;
+    if (!HasWords(arguments, {"FILE"}, err)) return kToolUsage;
     PackedDate from = 0;
     PackedDate to = 0xFFFF;
     if (!ReadDateOptions(arguments, 1, {{"--from", from}, {"--to", to}}, err)) return kToolUsage;

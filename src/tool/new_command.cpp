@@ -2,6 +2,7 @@
 #include "platform/file_system.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
@@ -9,11 +10,12 @@ namespace dz {
 // existing one unless told otherwise.
 int NewCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
-    const bool force = arguments.size() == 2 && arguments[1] == "--force";
-    if (arguments.size() != 1 && !force) return kToolUsage;
+    if (!HasWords(arguments, {"FILE"}, err)) return kToolUsage;
+    const bool force = arguments.size() > 1 && arguments[1] == "--force";
+    if (arguments.size() > (force ? 2u : 1u)) return UnexpectedWord(arguments, force ? 2 : 1, err);
     HeadlessStore schedule;
     if (!force && schedule.files.Exists(arguments[0])) {
-        err << arguments[0] << " exists; give --force to replace it with an empty schedule\n";
+        err << arguments[0] << ": exists already; --force replaces it with an empty schedule\n";
         return kToolFailure;
     }
     if (schedule.store.OpenStore(Utf8ToUtf16(arguments[0]), OpenMode::New)) return kToolSuccess;

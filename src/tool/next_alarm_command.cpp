@@ -8,6 +8,7 @@
 #include "tool/date_option.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 #include <optional>
 #include <utility>
@@ -31,12 +32,12 @@ private:
 
 int NextAlarmCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
+    const std::string* now = nullptr;
+    if (!FileAndOption(arguments, "--now", "a minute, \"Y/M/D H:MM\"", now, err)) return kToolUsage;
     std::optional<LocalTime> given;
-    if (arguments.size() == 3 && arguments[1] == "--now") {
-        given = MomentOption(arguments[2]);
+    if (now) {
+        given = MomentOption(arguments[1], *now, err);
         if (!given) return kToolUsage;
-    } else if (arguments.size() != 1) {
-        return kToolUsage;
     }
     HeadlessStore schedule;
     // The scan opens the schedule again by the store's folder and name.

@@ -1,6 +1,7 @@
 #include "tool/range_options.h"
 
 #include "tool/date_option.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
@@ -15,16 +16,21 @@ std::optional<RangeFilter> RangeOptions(const ToolArguments& arguments, std::siz
             filter.exportAlarm = true;
             continue;
         }
-        if (i + 1 >= arguments.size() || (arguments[i] != "--from" && arguments[i] != "--to")) return std::nullopt;
+        if (arguments[i] != "--from" && arguments[i] != "--to") {
+            UnexpectedWord(arguments, i, err);
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            MissingValue(arguments[i], "a date", err);
+            return std::nullopt;
+        }
         const std::optional<PackedDate> date = DateOption(arguments[i], arguments[i + 1], err);
         if (!date) return std::nullopt;
         if (arguments[i] == "--from") {
             filter.afterDate = *date;
-        } else if (arguments[i] == "--to") {
+        } else {
             filter.beforeChecked = true;
             filter.beforeDate = *date;
-        } else {
-            return std::nullopt;
         }
         ++i;
     }

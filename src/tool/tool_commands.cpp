@@ -1,6 +1,7 @@
 #include "tool/tool_commands.h"
 
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 #include <array>
 
@@ -8,7 +9,7 @@ namespace dz {
 
 namespace {
 
-// Every command, in the order the usage text lists them.
+// Every command, in the order the help text lists them.
 constexpr std::array kCommands = {
     ToolCommand{"new", "FILE [--force]", NewCommand},
     ToolCommand{"check", "FILE", CheckCommand},
@@ -29,11 +30,40 @@ constexpr std::array kCommands = {
                 RenderForwardCommand},
 };
 
-int Usage(std::ostream& err)
+constexpr std::string_view kProgram = "duzarodivaz-tool";
+
+constexpr std::string_view kHelpHead =
+    "Reads and changes Pelrin++ schedules (*.adb) for scripts and backups.\n"
+    "\n";
+
+constexpr std::string_view kHelpTail =
+    "\n"
+    "Dates are written Y/M/D (2001/11/28), times H:MM. add reads one item from\n"
+    "standard input, a line per field (表題:Meeting, 開始:9:00, 終了:10:30,\n"
+    "期日:2001/11/28, 詳細:週間 2001/11/28 2002/3/31 1 Date 11/28 水 for a\n"
+    "repeat); its times are 24-hour whatever the window's time style, and a\n"
+    "time ending in am or pm (8:15pm) counts as the window reads it.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file that does not read or an operation that\n"
+    "failed (one line on standard error saying why), 2 wrong usage.\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n";
+
+int Help(std::ostream& out)
 {
-    err << "usage:";
-    for (const ToolCommand& command : kCommands) err << "\n  duzarodivaz-tool " << command.name << ' ' << command.usage;
-    err << '\n';
+    out << "usage: " << kProgram << " COMMAND FILE [ARGUMENTS]\n" << kHelpHead;
+    for (const ToolCommand& command : kCommands)
+        out << "  " << kProgram << ' ' << command.name << ' ' << command.usage << '\n';
+    out << kHelpTail;
+    return kToolSuccess;
+}
+
+// Without a command the short usage names them all; --help tells the rest.
+int ShortUsage(std::ostream& err)
+{
+    err << "usage: " << kProgram << " COMMAND FILE [ARGUMENTS], the COMMAND one of:";
+    for (const ToolCommand& command : kCommands) err << ' ' << command.name;
+    err << "\n" << kProgram << " --help shows the arguments of each\n";
     return kToolUsage;
 }
 
@@ -41,13 +71,23 @@ int Usage(std::ostream& err)
 
 int RunToolCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.empty()) return Usage(err);
+    if (arguments.empty()) {
+        UsageError(err, "no command given");
+        return ShortUsage(err);
+    }
+    if (arguments.size() == 1 && arguments[0] == "--help") return Help(out);
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << kProgram << ' ' << DZ_VERSION << '\n';
+        return kToolSuccess;
+    }
     for (const ToolCommand& command : kCommands) {
         if (command.name != arguments[0]) continue;
         const int status = command.run(ToolArguments(arguments.begin() + 1, arguments.end()), out, err);
-        return status == kToolUsage ? Usage(err) : status;
+        if (status == kToolUsage) err << "usage: " << kProgram << ' ' << command.name << ' ' << command.usage << '\n';
+        return status;
     }
-    return Usage(err);
+    UsageError(err, Quoted(arguments[0]) + " is not a command");
+    return ShortUsage(err);
 }
 
 }  // namespace dz

@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
@@ -8,11 +9,11 @@ namespace dz {
 // undo brings the change back.
 int UndoCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
 {
-    if (arguments.size() != 1) return kToolUsage;
+    if (!HasWords(arguments, {"FILE"}, err, true)) return kToolUsage;
     HeadlessStore schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     if (!schedule.files.Exists(OnDisk(schedule.store.Paths().previous))) {
-        err << arguments[0] << " has no previous version\n";
+        err << arguments[0] << ": no previous version to go back to\n";
         return kToolFailure;
     }
     if (schedule.store.SwapWithPrevious()) return kToolSuccess;

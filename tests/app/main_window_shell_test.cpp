@@ -36,6 +36,26 @@ TEST_F(MainWindowShellTest, WithoutAScheduleNothingIsRoutedAndTheViewIsBlank)
     EXPECT_EQ(program.backBuffer->PixelAt(120, 100), 0xFFFFFFu);
 }
 
+// A new user's first window says in one line where schedules are made and
+// opened; once one is open, the view draws instead.
+TEST_F(MainWindowShellTest, WithoutAScheduleTheViewSaysHowToMakeOrOpenOne)
+{
+    auto window = MakeWindow();
+    ASSERT_TRUE(program.backBuffer);
+    program.backBuffer->KeepTextLog(true);
+    window->RedrawView();
+    const std::vector<DrawnText>& drawn = program.backBuffer->TextLog();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(drawn[0].text.contains(QStringLiteral("＊ › ﾌｧｲﾙ › 新規 / 開く"))) << drawn[0].text.toStdString();
+    EXPECT_TRUE(QRect(0, 0, program.screen.ClientWidth, program.screen.ViewHeight).contains(drawn[0].box));
+
+    program.backBuffer->ClearTextLog();
+    fileDialogs.answers.push_back(PathOf("plan.adb"));
+    window->OnCommand(cmd::New);
+    ASSERT_TRUE(program.store.IsOpen());
+    EXPECT_TRUE(program.backBuffer->TextLog().empty());
+}
+
 TEST_F(MainWindowShellTest, NewScheduleOpensTheMonthViewAndRoutesToIt)
 {
     auto window = MakeWindow();

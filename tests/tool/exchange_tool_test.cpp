@@ -111,11 +111,11 @@ TEST_F(ExchangeTool, FileErrorsEndWithTheFileAndTheReason)
 {
     const ToolRun unread = RunTool({"import-csv", Schedule(), InFolder("missing.csv")});
     EXPECT_EQ(unread.status, 1);
-    EXPECT_EQ(unread.err, InFolder("missing.csv") + " Not Found\n");
+    EXPECT_EQ(unread.err, InFolder("missing.csv") + ": not found, or not readable\n");
 
     const ToolRun unwritten = RunTool({"export-csv", Schedule(), InFolder("none/out.csv")});
     EXPECT_EQ(unwritten.status, 1);
-    EXPECT_EQ(unwritten.err, InFolder("none/out.csv") + " Can't Write\n");
+    EXPECT_EQ(unwritten.err, InFolder("none/out.csv") + ": cannot be written\n");
 
     const ToolRun overSchedule = RunTool({"export-csv", Schedule(), Schedule()});
     EXPECT_EQ(overSchedule.status, 1);
@@ -162,7 +162,7 @@ TEST_F(ExchangeTool, RefusesACalendarFileThatIsNoneAndChangesNothing)
     const store_test::Bytes before = bench.Schedule();
     const ToolRun imported = RunCalendar({"import-ics", Schedule(), InFolder("broken.ics")});
     EXPECT_EQ(imported.status, 1);
-    EXPECT_EQ(imported.err, InFolder("broken.ics") + " is not a calendar file\n");
+    EXPECT_EQ(imported.err, InFolder("broken.ics") + ": not a calendar file\n");
     const ToolRun exported = RunCalendar({"export-ics", Schedule(), InFolder("broken.ics")});
     EXPECT_EQ(exported.status, 1);
     EXPECT_EQ(Contents(InFolder("broken.ics")), "BEGIN:VTODO\r\nnonsense\r\n");

@@ -95,7 +95,7 @@ TEST_F(FindCommandTest, ListsTheItemsWhoseTitleLocationOrMemoHoldTheText)
 TEST_F(FindCommandTest, AMissingOrDamagedScheduleFailsWithOneLine)
 {
     EXPECT_EQ(Run({"find", Schedule() + ".none", "dent"}), kToolFailure);
-    EXPECT_EQ(err.str(), Schedule() + ".none Not Found\n");
+    EXPECT_EQ(err.str(), Schedule() + ".none: not found, or not readable\n");
 
     store_test::Bytes damaged = bench.Schedule();
     // The first record runs past the record area.

@@ -81,7 +81,7 @@ TEST_F(NextAlarmTool, AnEmptyScheduleHasNone)
 TEST_F(NextAlarmTool, FailsWithOneLineOnAMissingOrDamagedFile)
 {
     EXPECT_EQ(Run({PathOf("none.adb")}), kToolFailure);
-    EXPECT_EQ(err.str(), PathOf("none.adb") + " Not Found\n");
+    EXPECT_EQ(err.str(), PathOf("none.adb") + ": not found, or not readable\n");
 
     store_test::Bytes file = store_test::ScheduleOf({Alarmed(kToday, 10, 0, 0, "one")});
     file[store_test::Number32At(file, kDataOffsetAt)] = 0xF0;  // a record longer than the area

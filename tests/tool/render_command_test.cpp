@@ -267,8 +267,12 @@ TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
         {"render", "month", "--date", "2001/11/14", schedule, picture, "--depth", "8"},
         {"render", "month", "--date", "2001/11/14", schedule, picture, "--width"},
     };
+    // The reason alone, in one line: the tool adds its usage line.
     for (const std::vector<std::string>& arguments : commandLines) {
         EXPECT_EQ(Run(arguments), kToolUsage) << testing::PrintToString(arguments);
+        const std::string said = err.str();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.find("usage"), std::string::npos) << said;
     }
 }
 

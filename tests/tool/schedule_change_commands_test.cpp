@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +79,36 @@ TEST_F(ScheduleChangeCommands, AnItemWithoutADateFallsOnTheGivenDay)
     EXPECT_THAT(Records(), ElementsAre("2001/11/28 10:00 Meeting", "2002/1/7 9:15 Call"));
 }
 
+// A script's times mean the same on every machine: 24-hour whatever the
+// window's time style, with am and pm still read.
+TEST_F(ScheduleChangeCommands, AddReadsTimesInTwentyFourHoursWhateverTheTimeStyle)
+{
+    const std::string config = PathOf("config");
+    fs::create_directories(config + "/Pelrin");
+    const char* const given = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = given ? given : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    struct Case {
+        const char* written;
+        const char* stored;
+    };
+    const Case cases[] = {{"8:15", "8:15"},    {"0:30", "0:30"},   {"12:00", "12:00"},
+                          {"8:15pm", "20:15"}, {"9:00am", "9:00"}, {"None0:00", "None"}};
+    for (const char* style : {"\\0", "\\x1"}) {
+        std::ofstream(config + "/Pelrin/Duzarodivaz.ini")
+            << "[General]\nTimeFormat=@ByteArray(" << style << "\\0\\0\\0)\n";
+        for (const Case& c : cases) {
+            ASSERT_EQ(Run({"new", Plan(), "--force"}), kToolSuccess) << err.str();
+            Add(std::string("表題:T\n開始:") + c.written + "\n期日:2001/11/28\n");
+            EXPECT_THAT(Records(), ElementsAre(std::string("2001/11/28 ") + c.stored + " T")) << style << c.written;
+        }
+    }
+    if (given)
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(ScheduleChangeCommands, TextThatDoesNotReadIsRefusedAndChangesNothing)
 {
     Add(kMeeting);
@@ -112,7 +144,7 @@ TEST_F(ScheduleChangeCommands, UndoSwapsTheLastChangeBackAndForth)
 TEST_F(ScheduleChangeCommands, UndoWithoutAPreviousVersionFails)
 {
     EXPECT_EQ(Run({"undo", Plan()}), kToolFailure);
-    EXPECT_EQ(err.str(), Plan() + " has no previous version\n");
+    EXPECT_EQ(err.str(), Plan() + ": no previous version to go back to\n");
 }
 
 TEST_F(ScheduleChangeCommands, CopyWritesTheScheduleToANewFile)
@@ -134,7 +166,7 @@ TEST_F(ScheduleChangeCommands, CopyOntoAnotherNameOfTheScheduleIsRefused)
 
     for (const std::string& alias : aliases) {
         EXPECT_EQ(Run({"copy", Plan(), alias}), kToolFailure) << alias;
-        EXPECT_EQ(err.str(), alias + " is the schedule itself\n");
+        EXPECT_EQ(err.str(), alias + ": the schedule itself under another name; nothing copied\n");
         EXPECT_EQ(FileBytes("plan.adb"), before) << alias;
     }
 }
@@ -177,7 +209,7 @@ TEST_F(ScheduleChangeCommands, NewKeepsAnExistingFileUnlessForced)
     Add(kMeeting);
 
     EXPECT_EQ(Run({"new", Plan()}), kToolFailure);
-    EXPECT_EQ(err.str(), Plan() + " exists; give --force to replace it with an empty schedule\n");
+    EXPECT_EQ(err.str(), Plan() + ": exists already; --force replaces it with an empty schedule\n");
     EXPECT_THAT(Records(), ElementsAre("2001/11/28 10:00 Meeting"));
 
     ASSERT_EQ(Run({"new", Plan(), "--force"}), kToolSuccess) << err.str();

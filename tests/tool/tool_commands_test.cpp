@@ -141,8 +141,8 @@ TEST_F(ToolCommandsTest, CheckRejectsDamagedFilesWithOneLine)
         const char* reason;
     };
     const Case cases[] = {
-        {"magic.adb", notSchedule, " is not Duzarodivaz File"},
-        {"index.adb", cutInIndex, " contains Invalid Data"},
+        {"magic.adb", notSchedule, ": not a schedule file"},
+        {"index.adb", cutInIndex, ": damaged, it does not read as a whole"},
     };
     for (const Case& c : cases) {
         WriteFile(c.name, c.bytes);
@@ -158,7 +158,7 @@ TEST_F(ToolCommandsTest, CheckRejectsDamagedFilesWithOneLine)
 TEST_F(ToolCommandsTest, MissingFileIsAFailure)
 {
     EXPECT_EQ(Run({"check", PathOf("none.adb")}), kToolFailure);
-    EXPECT_EQ(err.str(), PathOf("none.adb") + " Not Found\n");
+    EXPECT_EQ(err.str(), PathOf("none.adb") + ": not found, or not readable\n");
 }
 
 TEST_F(ToolCommandsTest, WrongUsage)

@@ -7,12 +7,13 @@
 #include "tool/headless_store.h"
 #include "tool/input_file.h"
 #include "tool/range_options.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
 int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() < 2) return kToolUsage;
+    if (!HasWords(arguments, {"FILE", "OUT.ics"}, err)) return kToolUsage;
     const std::optional<RangeFilter> filter = RangeOptions(arguments, 2, err, "--alarms");
     if (!filter) return kToolUsage;
     HeadlessStore schedule;
@@ -24,7 +25,7 @@ int ExportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
         const std::optional<std::string> text = ReadInputFile(schedule, arguments[1], err);
         if (!text) return kToolFailure;
         if (!calendar.Read(*text)) {
-            err << arguments[1] << " is not a calendar file\n";
+            err << arguments[1] << ": not a calendar file\n";
             return kToolFailure;
         }
     }

@@ -7,12 +7,13 @@
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/tool_settings.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
 int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 2) return kToolUsage;
+    if (!HasWords(arguments, {"FILE", "IN.ics"}, err, true)) return kToolUsage;
     HeadlessChange change;
     HeadlessStore& schedule = change.schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
@@ -20,7 +21,7 @@ int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     if (!text) return kToolFailure;
     const std::optional<CalendarReading> reading = ReadCalendarEvents(*text);
     if (!reading) {
-        err << arguments[1] << " is not a calendar file\n";
+        err << arguments[1] << ": not a calendar file\n";
         return kToolFailure;
     }
     CalendarImport import = ItemsOfCalendar(*reading, schedule.codePage, change.settings, [&](const ItemRecord& item) {

@@ -10,6 +10,7 @@
 #include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
 #include "tool/tool_command.h"
+#include "tool/usage_error.h"
 #include "views/month/render_month.h"
 #include "views/schedule/render_schedule.h"
 #include "views/three_month/render_three_month.h"
@@ -19,9 +20,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QtGlobal>
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -40,13 +43,25 @@ constexpr std::array<std::pair<const char*, RenderedView>, 5> kViewNames = {{
 // A picture larger than this on either side is surely a typing error.
 constexpr int kLargestSide = 4096;
 
-std::optional<int> SideOption(const std::string& text)
+std::optional<int> SideOption(const std::string& option, const std::string& text, std::ostream& err)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide)
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide) {
+        UsageError(
+            err, option + ": " + Quoted(text) + " is not a number of pixels from 1 to " + std::to_string(kLargestSide));
         return std::nullopt;
+    }
     return value;
+}
+
+// Qt notes on standard error that XDG_RUNTIME_DIR is not set, as under
+// cron; drawing into a file needs no runtime folder, and a cron job would
+// mail the note every time.
+void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
 }
 
 // The machine's clock, or one that stands at the start of a given day.
@@ -89,9 +104,15 @@ struct HeadlessProgram {
 
 std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& arguments, std::ostream& err)
 {
-    if (arguments.empty()) return std::nullopt;
+    if (arguments.empty()) {
+        UsageError(err, "the view to draw is missing");
+        return std::nullopt;
+    }
     const auto named = std::ranges::find(kViewNames, arguments[0], &std::pair<const char*, RenderedView>::first);
-    if (named == kViewNames.end()) return std::nullopt;
+    if (named == kViewNames.end()) {
+        UsageError(err, Quoted(arguments[0]) + " is not a view: month, day, week, todo or three");
+        return std::nullopt;
+    }
     RenderRequest request{named->second, 0, {}, {}, kFreshClientWidth, kFreshViewHeight};
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -100,22 +121,37 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
             paths.push_back(argument);
             continue;
         }
-        if (++i == arguments.size()) return std::nullopt;
+        if (argument != "--date" && argument != "--width" && argument != "--height") {
+            UnexpectedWord(arguments, i, err);
+            return std::nullopt;
+        }
+        if (++i == arguments.size()) {
+            MissingValue(argument, argument == "--date" ? "a date" : "a number of pixels", err);
+            return std::nullopt;
+        }
         const std::string& value = arguments[i];
-        std::optional<int> side;
         if (argument == "--date") {
             const std::optional<PackedDate> date = DateOption(argument, value, err);
             if (!date) return std::nullopt;
             request.date = *date;
-        } else if (argument == "--width" && (side = SideOption(value))) {
-            request.width = *side;
-        } else if (argument == "--height" && (side = SideOption(value))) {
-            request.height = *side;
-        } else {
-            return std::nullopt;
+            continue;
         }
+        const std::optional<int> side = SideOption(argument, value, err);
+        if (!side) return std::nullopt;
+        (argument == "--width" ? request.width : request.height) = *side;
     }
-    if (request.date == 0 || paths.size() != 2) return std::nullopt;
+    if (request.date == 0) {
+        UsageError(err, "--date is missing: the day to draw");
+        return std::nullopt;
+    }
+    if (paths.size() > 2) {
+        UsageError(err, Quoted(paths[2]) + " is one word too many");
+        return std::nullopt;
+    }
+    if (paths.size() < 2) {
+        UsageError(err, paths.empty() ? "FILE is missing" : "OUT.png is missing");
+        return std::nullopt;
+    }
     request.schedule = paths[0];
     request.picture = paths[1];
     return request;
@@ -155,12 +191,10 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
 
 int RunRenderCommand(const std::vector<std::string>& arguments, std::ostream& err)
 {
+    // The reason of a usage error is said here; the tool adds its usage line.
+    qInstallMessageHandler(QuietAboutTheRuntimeFolder);
     const std::optional<RenderRequest> request = ReadRenderRequest(arguments, err);
-    if (!request) {
-        err << "usage: duzarodivaz-render month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]\n";
-        return kToolUsage;
-    }
-    return RenderCommand(*request, err);
+    return request ? RenderCommand(*request, err) : kToolUsage;
 }
 
 }  // namespace dz
