@@ -4,9 +4,9 @@
 Usage: doc_examples.py TOOL_FOLDER DOCUMENT.md...
 
 In a document, a fenced block right after the line <!-- example --> is a
-bash script; the fenced block right after a following <!-- prints --> is
-what it prints, standard output and standard error together (without one,
-it prints nothing). Runs of blanks and tabs count as one blank, since the
+bash script; the fenced block right after the line <!-- prints --> that
+follows it (before the next example) is what it prints, standard output
+and standard error together (without one, it prints nothing). Runs of blanks and tabs count as one blank, since the
 documents show tabs as spaces. The examples of one document run one after
 the other in a folder of their own, with duzarodivaz-tool (from
 TOOL_FOLDER) on the PATH and settings of their own, so the default ones.
@@ -52,7 +52,7 @@ def examples(path):
         script, at = fenced_block(lines, at + 1)
         expected = ""
         after = at
-        while after < len(lines) and not lines[after].strip():
+        while after < len(lines) and lines[after].strip() not in (EXAMPLE, PRINTS):
             after += 1
         if after < len(lines) and lines[after].strip() == PRINTS:
             expected, at = fenced_block(lines, after + 1)

@@ -102,8 +102,9 @@ TEST_F(ToolMessagesTest, AddNamesTheScheduleWhenTheItemDoesNotRead)
 {
     for (const char* text : {"開始:9:00\n", "表題:Late\n開始:9:77\n", "表題:Undated\n期日:11/28\n"}) {
         EXPECT_EQ(RunWithInput({"add", Plan()}, text), kToolFailure) << text;
-        EXPECT_TRUE(err.str().starts_with(Plan() + ": nothing added: ")) << err.str();
-        EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1) << err.str();
+        const std::string said = err.str();
+        EXPECT_TRUE(said.starts_with(Plan() + ": nothing added: ")) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 
@@ -115,8 +116,9 @@ TEST_F(ToolMessagesTest, ImportOfAFileThatIsNotCsvSaysSoAndFails)
     WriteFile("notes.txt", {'B', 'u', 'y', ' ', 'm', 'i', 'l', 'k', '\n', 'C', 'a', 'l', 'l', '\n'});
     EXPECT_EQ(Run({"import-csv", Plan(), PathOf("notes.txt")}), kToolFailure);
     EXPECT_EQ(out.str(), "");
-    EXPECT_TRUE(err.str().starts_with(PathOf("notes.txt") + ": not a CSV file of items")) << err.str();
-    EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1) << err.str();
+    const std::string said = err.str();
+    EXPECT_TRUE(said.starts_with(PathOf("notes.txt") + ": not a CSV file of items")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(FileBytes("plan.adb"), before);
 
     const std::string header = "\"表題\",\"開始\"\r\n";
