@@ -52,6 +52,12 @@ MessageAnswer QtUi::MessageBox(std::u16string_view text, std::u16string_view cap
                                MessageIcon icon)
 {
     QMessageBox box(IconOf(icon), ToQString(caption), ToQString(text), ButtonsOf(buttons), parent_);
+    // Before the main window exists (a schedule named on the command line
+    // that does not open) a box stands alone. As a dialog it would be
+    // announced as belonging to the whole program, and some window managers
+    // draw such a window without its title bar; as a window of its own it
+    // shows its caption everywhere.
+    if (!parent_) box.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const int answer = box.exec();
     ReturnKeyboardTo(parent_);
     return AnswerOf(answer);
