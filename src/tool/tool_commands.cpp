@@ -3,6 +3,7 @@
 #include "tool/schedule_commands.h"
 #include "tool/usage_error.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dz {
@@ -82,6 +83,10 @@ int RunToolCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     for (const ToolCommand& command : kCommands) {
         if (command.name != arguments[0]) continue;
+        if (std::ranges::find(arguments, "--help") != arguments.end()) {
+            out << "usage: " << kProgram << ' ' << command.name << ' ' << command.usage << '\n';
+            return kToolSuccess;
+        }
         const int status = command.run(ToolArguments(arguments.begin() + 1, arguments.end()), out, err);
         if (status == kToolUsage) err << "usage: " << kProgram << ' ' << command.name << ' ' << command.usage << '\n';
         return status;

@@ -41,6 +41,10 @@ TEST_F(ToolMessagesTest, HelpAndVersionGoToStandardOutputAndSucceed)
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }
 
+    ASSERT_EQ(Run({"agenda", "--help"}), kToolSuccess);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), "usage: duzarodivaz-tool agenda FILE [--date Y/M/D] [--days N] [--secret]\n");
+
     ASSERT_EQ(Run({"--version"}), kToolSuccess);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str(), std::string("duzarodivaz-tool ") + DZ_TEST_VERSION + "\n");
