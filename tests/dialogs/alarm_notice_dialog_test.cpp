@@ -1,4 +1,5 @@
 #include "dialogs/alarm/alarm_notice_dialog.h"
+#include "alarm/alarm_notice.h"
 #include "fakes/fake_sound.h"
 #include "qt/test_application.h"
 #include "settings/settings.h"

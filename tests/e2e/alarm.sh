@@ -55,9 +55,9 @@ id=$(program_window)
 # Paste early in a minute, so that both items lie ahead when they are stored.
 while [ "$(date +%-S)" -gt 40 ]; do sleep 1; done
 now=$(date +%s)
-tea=$(date -d "@$((now + 60))" +%H:%M)
-cake=$(date -d "@$((now + 120))" +%H:%M)
-back=$(date -d "@$((now + 180))" +%H:%M)
+tea=$(date -d "@$((now + 60))" +%-H:%M)
+cake=$(date -d "@$((now + 120))" +%-H:%M)
+back=$(date -d "@$((now + 180))" +%-H:%M)
 paste_item Tea "$tea"
 paste_item Cake "$cake"
 paste_item Supper 23:59
@@ -66,20 +66,20 @@ expected="$(date +%Y/%-m/%-d)"$'\t'"$tea"$'\tTea'
 
 notice=$(notice_window 900)
 [ -n "$notice" ] || { cat "$work/app.log"; fail "Tea did not ring"; }
-[ "$(date +%H:%M)" = "$tea" ] || fail "Tea rang at $(date +%H:%M), not $tea"
+[ "$(date +%-H:%M)" = "$tea" ] || fail "Tea rang at $(date +%-H:%M), not $tea"
 # Tab twice reaches the second snooze button.
 answer_notice "$notice" Tab Tab space
 
 notice=$(notice_window 900)
 [ -n "$notice" ] || { cat "$work/app.log"; fail "Cake, inside the snooze, did not ring"; }
-[ "$(date +%H:%M)" = "$cake" ] || fail "the notice at $(date +%H:%M) is not Cake's ($cake)"
+[ "$(date +%-H:%M)" = "$cake" ] || fail "the notice at $(date +%-H:%M) is not Cake's ($cake)"
 import -window root "$shots/alarm_notice.png" || fail "no screenshot"
 echo "screenshot: $shots/alarm_notice.png"
 answer_notice "$notice" Return
 
 notice=$(notice_window 900)
 [ -n "$notice" ] || { cat "$work/app.log"; fail "the snoozed Tea did not come back"; }
-[ "$(date +%H:%M)" = "$back" ] || fail "the snoozed notice came at $(date +%H:%M), not $back"
+[ "$(date +%-H:%M)" = "$back" ] || fail "the snoozed notice came at $(date +%-H:%M), not $back"
 answer_notice "$notice" Return
 
 # Started by hand with nothing due, the registered alarm shows.

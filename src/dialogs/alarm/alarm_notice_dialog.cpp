@@ -1,5 +1,6 @@
 #include "dialogs/alarm/alarm_notice_dialog.h"
 
+#include "alarm/alarm_notice.h"
 #include "settings/settings.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "alarm/alarm_notice.h"
 #include "alarm/alarm_notice_ticker.h"
 
 #include <QDialog>
@@ -9,6 +8,7 @@
 namespace dz {
 
 class Sound;
+struct AlarmNotice;
 struct Settings;
 
 // Dialog 112, the alarm notice: the alarm text with OK and two snoozes,
