@@ -166,7 +166,9 @@ TEST_F(AlarmShellTest, EveryWayANoticeEndsLeavesOneWakeUpAtTheEarliestMoment)
         EXPECT_EQ(Registered(), c.wakeUp);
         // The desktop notification goes with its notice.
         EXPECT_EQ(notifications.log.size(), 2 * c.notices);
-        if (c.notices > 0) EXPECT_EQ(notifications.log.back(), u"closed");
+        if (c.notices > 0) {
+            EXPECT_EQ(notifications.log.back(), u"closed");
+        }
         answers.clear();
         program.store.CloseStore();
         backend.values.clear();
