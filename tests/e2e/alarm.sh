@@ -42,10 +42,12 @@ paste_item() {
 
 "$tool" new "$work/plan.adb" || fail "no schedule"
 mkdir -p "$XDG_CONFIG_HOME/Pelrin"
-# A two-minute second snooze, no self-close, no sound.
+# A two-minute second snooze, no self-close, no sound, and times read in
+# the 24-hour style the times below are written in.
 {
   printf '[General]\nAppFileDir=%s/\nAppFileName=plan.adb\n' "$work"
-  printf '%s\n' 'AlarmSuspendTime=@ByteArray(\x2)' 'AlarmDispTime=@ByteArray(\0)' 'SoundVolume=@ByteArray(\0)'
+  printf '%s\n' 'AlarmSuspendTime=@ByteArray(\x2)' 'AlarmDispTime=@ByteArray(\0)' 'SoundVolume=@ByteArray(\0)' \
+    'TimeFormat=@ByteArray(\x1)'
 } >"$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini"
 
 start_program
