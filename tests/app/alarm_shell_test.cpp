@@ -58,7 +58,9 @@ protected:
     {
         const std::u16string path = PathOf("plan.adb");
         store_test::WriteFile(path, store_test::ScheduleOf(items));
-        ASSERT_TRUE(program.store.OpenStore(path, OpenMode::Open));
+        // Chosen as in the open dialog, so that the store knows its folder.
+        fileDialogs.answers.push_back(path);
+        ASSERT_TRUE(program.store.OpenStore(std::nullopt, OpenMode::Open));
     }
 
     // Opens a schedule of the items as 開く does: the next alarm is scheduled.
