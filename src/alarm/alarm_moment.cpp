@@ -47,6 +47,12 @@ bool StillToCome(const AlarmMoment& moment, const Today& now)
     return moment > AlarmMoment{DateOf(now), MakePackedTime(now.hour, now.minute)};
 }
 
+std::optional<AlarmMoment> MinuteOf(const Today& now)
+{
+    if (now.year < FirstYear || now.year > LastYear) return std::nullopt;
+    return MomentAfterMidnight(DateOf(now), now.hour * 60 + now.minute);
+}
+
 std::optional<AlarmMoment> SnoozeMoment(const Today& now, int minutes)
 {
     return MomentAfterMidnight(DateOf(now), now.hour * 60 + now.minute + minutes);

@@ -34,6 +34,9 @@ inline constexpr int kLongestLead = UINT8_MAX;
 // minute than now. The current minute itself has passed.
 bool StillToCome(const AlarmMoment& moment, const Today& now);
 
+// The minute `now` falls in; nothing outside the years a date can hold.
+std::optional<AlarmMoment> MinuteOf(const Today& now);
+
 // The moment a snooze of `minutes` from now comes back.
 std::optional<AlarmMoment> SnoozeMoment(const Today& now, int minutes);
 

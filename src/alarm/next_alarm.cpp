@@ -3,6 +3,8 @@
 #include "alarm/alarm_scan_store.h"
 #include "platform/clock.h"
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -14,39 +16,68 @@ constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 // for a damaged date, which bounds nothing.
 std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate) { return MomentAfterMidnight(keyDate, -kLongestLead); }
 
+// Reads the records in key order from those of `firstKey` that start after
+// its midnight, while `wanted` holds for the earliest moment a record of
+// the next key date can ring at, and hands every alarmed one with its
+// moment to `visit`. False when no schedule is open or a read failed (the
+// store has then told the user).
+template <typename Wanted, typename Visit>
+bool WalkAlarms(AlarmScanStore& scan, PackedDate firstKey, Wanted wanted, Visit visit)
+{
+    if (!scan.FollowMainStore()) return false;
+    ScanRecord& record = scan.Scanned();
+    record = {};
+    record.KeyDate = firstKey;
+    record.HasTime = 1;
+    record.StartTime = kMidnightAfter;
+    scan.SeekKey();
+    while (!scan.AtEnd() && scan.ReadNext()) {
+        const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
+        if (earliest && !wanted(*earliest)) break;
+        if (!record.AlarmEnabled) continue;
+        if (const std::optional<AlarmMoment> moment = AlarmMomentOf(record.KeyDate, record.StartTime, record.LeadTime))
+            visit(*moment, record);
+    }
+    return scan.IsOpen();
+}
+
+PackedDate DayBefore(PackedDate date)
+{
+    PreviousDay(date);
+    return date;
+}
+
 }  // namespace
 
 std::optional<NextAlarm> FindNextAlarm(AlarmScanStore& scan, const Clock& clock)
 {
     const Today now = ReadToday(clock);
     if (now.year < FirstYear || now.year > LastYear) return std::nullopt;
-    if (!scan.FollowMainStore()) return std::nullopt;
-    PackedDate yesterday = MakePackedDate(now.year, now.month, now.day);
-    PreviousDay(yesterday);
-
     // Items of yesterday that start after its midnight are the first that
     // can still ring.
-    ScanRecord& record = scan.Scanned();
-    record = {};
-    record.KeyDate = yesterday;
-    record.HasTime = 1;
-    record.StartTime = kMidnightAfter;
-    scan.SeekKey();
-
     std::optional<NextAlarm> best;
-    while (!scan.AtEnd() && scan.ReadNext()) {
-        if (best) {
-            const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
-            if (earliest && best->moment < *earliest) break;
-        }
-        if (!record.AlarmEnabled) continue;
-        const std::optional<AlarmMoment> moment = AlarmMomentOf(record.KeyDate, record.StartTime, record.LeadTime);
-        if (!moment || !StillToCome(*moment, now)) continue;
-        if (!best || *moment < best->moment) best = NextAlarm{*moment, record};
-    }
-    // A read that failed has closed the store and told the user.
-    if (!scan.IsOpen()) return std::nullopt;
+    const bool read = WalkAlarms(
+        scan, DayBefore(MakePackedDate(now.year, now.month, now.day)),
+        [&best](const AlarmMoment& earliest) { return !best || !(best->moment < earliest); },
+        [&best, &now](const AlarmMoment& moment, const ScanRecord& record) {
+            if (StillToCome(moment, now) && (!best || moment < best->moment)) best = NextAlarm{moment, record};
+        });
+    if (!read) return std::nullopt;
     return best;
+}
+
+std::vector<NextAlarm> FindAlarmsBetween(AlarmScanStore& scan, const AlarmMoment& after, const AlarmMoment& upTo)
+{
+    std::vector<NextAlarm> found;
+    const bool read = WalkAlarms(
+        scan, DayBefore(after.date), [&upTo](const AlarmMoment& earliest) { return !(upTo < earliest); },
+        [&](const AlarmMoment& moment, const ScanRecord& record) {
+            if (after < moment && !(upTo < moment)) found.push_back({moment, record});
+        });
+    if (!read) return {};
+    std::stable_sort(found.begin(), found.end(),
+                     [](const NextAlarm& a, const NextAlarm& b) { return a.moment < b.moment; });
+    return found;
 }
 
 }  // namespace dz

@@ -1,6 +1,7 @@
 #include "alarm/program_answers.h"
 
-#include "platform/settings_backend.h"
+#include "alarm/escaped_line.h"
+#include "alarm/own_value.h"
 
 namespace dz {
 
@@ -10,70 +11,26 @@ namespace {
 // then the command, with backslashes and line breaks escaped.
 constexpr std::string_view kValueName = "AlarmProgramAnswers";
 
-std::u16string Escaped(const std::u16string& command)
-{
-    std::u16string text;
-    for (const char16_t c : command) {
-        if (c == u'\\')
-            text += u"\\\\";
-        else if (c == u'\n')
-            text += u"\\n";
-        else
-            text += c;
-    }
-    return text;
-}
-
-// Nothing when the escapes are broken.
-std::optional<std::u16string> Unescaped(std::u16string_view text)
-{
-    std::u16string command;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\\') {
-            command += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        if (text[i] == u'\\')
-            command += u'\\';
-        else if (text[i] == u'n')
-            command += u'\n';
-        else
-            return std::nullopt;
-    }
-    return command;
-}
-
 }  // namespace
 
 ProgramAnswers ProgramAnswers::Load(SettingsBackend& backend)
 {
     ProgramAnswers answers;
-    std::u16string stored;
-    const bool opened = backend.OpenKey();
-    const bool read =
-        opened && backend.KindOf(kValueName) == StoredKind::String && backend.ReadString(kValueName, stored);
-    if (opened) backend.CloseKey();
-    if (!read) return answers;
-    std::u16string_view rest = stored;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find(u'\n'), rest.size());
-        const std::u16string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (line.empty() || (line[0] != u'0' && line[0] != u'1')) continue;
-        if (const std::optional<std::u16string> command = Unescaped(line.substr(1)))
+    const std::optional<std::u16string> stored = ReadOwnValue(backend, kValueName);
+    if (!stored) return answers;
+    ForEachLine(*stored, [&answers](std::u16string_view line) {
+        if (line.empty() || (line[0] != u'0' && line[0] != u'1')) return;
+        if (const std::optional<std::u16string> command = UnescapedLine(line.substr(1)))
             answers.Remember(*command, line[0] == u'1');
-    }
+    });
     return answers;
 }
 
 bool ProgramAnswers::Save(SettingsBackend& backend) const
 {
     std::u16string stored;
-    for (const auto& [command, run] : answers_) stored += (run ? u"1" : u"0") + Escaped(command) + u"\n";
-    if (!backend.OpenKey()) return false;
-    const bool written = backend.WriteString(kValueName, stored);
-    return backend.CloseKey() && written;
+    for (const auto& [command, run] : answers_) stored += (run ? u"1" : u"0") + EscapedLine(command) + u"\n";
+    return WriteOwnValue(backend, kValueName, stored);
 }
 
 std::optional<bool> ProgramAnswers::Answer(const std::u16string& command) const

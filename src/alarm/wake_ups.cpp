@@ -1,11 +1,13 @@
 #include "alarm/wake_ups.h"
 
+#include "alarm/alarm_journal.h"
 #include "alarm/alarm_text.h"
 #include "alarm/next_alarm.h"
 #include "platform/ui.h"
 #include "platform/wake_up_service.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dz {
@@ -20,6 +22,13 @@ LocalTime LocalTimeOf(const AlarmMoment& moment)
     return {YearOf(moment.date), MonthOf(moment.date), DayOf(moment.date), moment.time >> 6, moment.time & 63, 0};
 }
 
+std::optional<AlarmMoment> EarlierOf(const std::optional<AlarmMoment>& a, const std::optional<AlarmMoment>& b)
+{
+    if (!a) return b;
+    if (!b) return a;
+    return std::min(*a, *b);
+}
+
 }  // namespace
 
 void ScheduleNextAlarm(AlarmScanStore& scan, const AlarmServices& services)
@@ -30,12 +39,17 @@ void ScheduleNextAlarm(AlarmScanStore& scan, const AlarmServices& services)
         return;
     }
     ClearWakeUps(settings, services.wakeUps);
+    services.journal.RecordRun(ReadToday(services.clock));
+    services.journal.Save(services.settingsBackend);
     const std::optional<NextAlarm> next = FindNextAlarm(scan, services.clock);
-    if (!next) return;
-    settings.AlarmDate = next->moment.date;
-    settings.AlarmTime = next->moment.time;
-    settings.AlarmText = AlarmTextOf(next->item, services.codePage);
-    RegisterWakeUp(settings, services.wakeUps, next->moment);
+    if (next) {
+        settings.AlarmDate = next->moment.date;
+        settings.AlarmTime = next->moment.time;
+        settings.AlarmText = AlarmTextOf(next->item, services.codePage);
+    }
+    const std::optional<AlarmMoment> wakeUp =
+        EarlierOf(next ? std::optional(next->moment) : std::nullopt, services.journal.EarliestSnooze());
+    if (wakeUp) RegisterWakeUp(settings, services.wakeUps, *wakeUp);
 }
 
 void ClearWakeUps(const Settings& settings, WakeUpService& wakeUps) { wakeUps.Clear(settings.ExecuteName); }
@@ -45,13 +59,11 @@ bool RegisterWakeUp(const Settings& settings, WakeUpService& wakeUps, const Alar
     return wakeUps.Register(settings.ExecuteName, LocalTimeOf(moment));
 }
 
-void SnoozeAlarm(int minutes, const AlarmServices& services)
+void SnoozeAlarm(AlarmScanStore& scan, int minutes, const std::u16string& text, const AlarmServices& services)
 {
-    const std::optional<AlarmMoment> moment = SnoozeMoment(ReadToday(services.clock), minutes);
-    if (!moment) return;
-    services.settings.AlarmDate = moment->date;
-    services.settings.AlarmTime = moment->time;
-    RegisterWakeUp(services.settings, services.wakeUps, *moment);
+    if (const std::optional<AlarmMoment> moment = SnoozeMoment(ReadToday(services.clock), minutes))
+        services.journal.snoozes.push_back({*moment, text});
+    ScheduleNextAlarm(scan, services);
 }
 
 }  // namespace dz

@@ -551,6 +551,13 @@ void MainWindow::RestoreMenu()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The close box, where the alarms would stop with the program, may only
+    // hide the window; 終了 and the end of the session always end it.
+    if (event->spontaneous() && alarms_ && alarms_->KeepRunningOnClose(trayIcon_ != nullptr)) {
+        hide();
+        event->ignore();
+        return;
+    }
     ChangeRunner& runner = program_.runner;
     if (runner.SaveInProgress &&
         program_.seams.ui.MessageBox(u"既にファイルが存在します。\r\n上書きしますか？", u"ファイルの更新",

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStringList>
+#include <QTimer>
 
 #include <iostream>
 
@@ -121,11 +122,14 @@ int StartProgram(int argc, char** argv)
     });
     mainWindow.show();
     // A wake-up may have been lost (the in-process one ends with the program,
-    // systemd's transient timers with the session); a start that is not
-    // itself an alarm registers the next one afresh.
-    if (program.store.IsOpen() && commandLine != kAppRunAtTime) alarms.ScheduleNext();
+    // systemd's transient timers with the session): a start that is not
+    // itself an alarm shows what fell due meanwhile and registers the next
+    // one afresh; an alarm start shows the same with what is due now.
+    if (commandLine != kAppRunAtTime)
+        QTimer::singleShot(0, &mainWindow, [&alarms, &mainWindow] { alarms.ShowMissed(&mainWindow); });
 
     const int exitCode = QApplication::exec();
+    alarms.RecordRun();
     ui.SetParent(nullptr);
     fileDialogs.SetParent(nullptr);
     // At logout or shutdown nobody clicks a box, and one would hold the

@@ -10,6 +10,8 @@ class DesktopNotifications {
 public:
     virtual ~DesktopNotifications() = default;
     virtual void Notify(const std::u16string& summary, const std::u16string& body) = 0;
+    // Takes the last notification away, once what it told of has been seen.
+    virtual void Close() = 0;
 };
 
 }  // namespace dz

@@ -12,6 +12,7 @@ public:
 
     bool Register(const std::u16string& program, const LocalTime& moment) override;
     void Clear(const std::u16string& program) override;
+    bool EndsWithProgram() const override { return first_.EndsWithProgram() || second_.EndsWithProgram(); }
 
 private:
     WakeUpService& first_;

@@ -23,6 +23,7 @@ public:
 
     bool Register(const std::u16string& program, const LocalTime& moment) override;
     void Clear(const std::u16string& program) override;
+    bool EndsWithProgram() const override { return false; }
 
     // The timers' names for the program, up to the part that tells them apart.
     static std::string UnitPrefix(const std::u16string& program);

@@ -16,6 +16,9 @@ public:
     virtual bool Register(const std::u16string& program, const LocalTime& moment) = 0;
     // Removes every registration of the program.
     virtual void Clear(const std::u16string& program) = 0;
+    // Whether a registration is held that ends with this program, so that
+    // closing the program would lose its alarm.
+    virtual bool EndsWithProgram() const = 0;
 };
 
 }  // namespace dz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/alarm_journal.h"
 #include "alarm/alarm_moment.h"
 #include "alarm/alarm_scan_store.h"
 #include "alarm/wake_ups.h"
@@ -7,6 +8,7 @@
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fake_settings_backend.h"
 #include "fakes/recording_wake_up_service.h"
 #include "settings/settings.h"
 #include "store/store_bench.h"
@@ -45,12 +47,15 @@ inline std::string MomentText(const LocalTime& moment)
                       MakePackedTime(moment.hour, moment.minute));
 }
 
-// A schedule in a temporary folder, its scan store, the settings and a
-// recording wake-up service, with the clock at 2001/11/28 9:00.
+// A schedule in a temporary folder, its scan store, the settings, the
+// alarm journal and a recording wake-up service, with the clock at
+// 2001/11/28 9:00.
 struct AlarmBench : store_test::StoreBench {
     FakeClock clock;
     RecordingWakeUpService wakeUps;
     Settings settings;
+    FakeSettingsBackend backend;
+    AlarmJournal journal;
     AlarmScanStore scan{main};
 
     AlarmBench() { settings.ExecuteName = u"/opt/duzarodivaz"; }
@@ -60,7 +65,8 @@ struct AlarmBench : store_test::StoreBench {
         clock.now = {YearOf(date), MonthOf(date), DayOf(date), hour, minute, 0};
     }
 
-    void Schedule() { ScheduleNextAlarm(scan, {settings, wakeUps, clock, ui, codePage}); }
+    AlarmServices Services() { return {settings, journal, backend, wakeUps, clock, ui, codePage}; }
+    void Schedule() { ScheduleNextAlarm(scan, Services()); }
 };
 
 }  // namespace dz::alarm_test

@@ -1,4 +1,5 @@
 #include "alarm/alarm_bench.h"
+#include "alarm/due_alarms.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(SnoozeMoment, CountsFromNowAcrossMidnightAndTheYear)
     }
 }
 
-TEST(SnoozeAlarm, RegistersTheSnoozeMomentAndKeepsTheText)
+TEST(SnoozeAlarm, RegistersTheSnoozeMomentAndKeepsItsText)
 {
     struct Case {
         int hour;
@@ -110,13 +111,53 @@ TEST(SnoozeAlarm, RegistersTheSnoozeMomentAndKeepsTheText)
     };
     for (const Case& c : {Case{23, 58, 5, "2001/11/29 0:03"}, Case{9, 0, 90, "2001/11/28 10:30"}}) {
         AlarmBench bench;
-        bench.settings.AlarmText = u"meet";
         bench.SetClock(kToday, c.hour, c.minute);
-        SnoozeAlarm(c.snooze, {bench.settings, bench.wakeUps, bench.clock, bench.ui, bench.codePage});
+        SnoozeAlarm(bench.scan, c.snooze, u"meet", bench.Services());
         ASSERT_TRUE(bench.wakeUps.registered);
         EXPECT_EQ(MomentText(*bench.wakeUps.registered), c.expected);
-        EXPECT_EQ(MomentText(static_cast<PackedDate>(bench.settings.AlarmDate), bench.settings.AlarmTime), c.expected);
-        EXPECT_EQ(bench.settings.AlarmText, u"meet");
+        EXPECT_EQ(bench.wakeUps.RegistrationsSinceClear(), 1);
+        ASSERT_EQ(bench.journal.snoozes.size(), 1u);
+        EXPECT_EQ(MomentText(bench.journal.snoozes[0].moment.date, bench.journal.snoozes[0].moment.time), c.expected);
+        EXPECT_EQ(bench.journal.snoozes[0].text, u"meet");
+        // Kept at once, for a program that a wake-up starts afresh.
+        EXPECT_EQ(AlarmJournal::Load(bench.backend).snoozes, bench.journal.snoozes);
+    }
+}
+
+// An alarm that falls inside a snooze used to lose its wake-up to the
+// snooze's; the one registration is now the earlier of the two, and each
+// wake-up finds what is due then.
+TEST(SnoozeAlarm, KeepsTheWakeUpAtTheEarlierOfTheSnoozeAndTheNextAlarm)
+{
+    struct Case {
+        const char* name;
+        int alarmMinute;               // of the item at 21:xx, lead 0
+        std::vector<std::string> due;  // at each wake-up in turn: its minute and what is due
+    };
+    const std::vector<Case> cases{
+        {"alarm inside the snooze", 32, {"21:32 alarm |touch rang", "21:35 snooze meet"}},
+        {"alarm after the snooze", 40, {"21:35 snooze meet", "21:40 alarm |touch rang"}},
+        {"alarm at the snooze's minute", 35, {"21:35 snooze meet alarm |touch rang"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlarmBench bench;
+        bench.OpenSchedule(store_test::ScheduleOf({Alarmed(kToday, 21, c.alarmMinute, 0, "|touch rang")}));
+        bench.SetClock(kToday, 21, 30);
+        SnoozeAlarm(bench.scan, 5, u"meet", bench.Services());
+        std::vector<std::string> seen;
+        while (bench.wakeUps.registered && seen.size() < 5) {
+            EXPECT_EQ(bench.wakeUps.RegistrationsSinceClear(), 1);
+            const LocalTime wakeUp = *bench.wakeUps.registered;
+            bench.clock.now = wakeUp;
+            const DueAlarms due = TakeDueAlarms(bench.scan, bench.journal, ReadToday(bench.clock));
+            std::string line = Utf16ToUtf8(FormatTime24(MakePackedTime(wakeUp.hour, wakeUp.minute)));
+            for (const Snooze& snooze : due.snoozes) line += " snooze " + Utf16ToUtf8(snooze.text);
+            for (const NextAlarm& alarm : due.alarms) line += " alarm " + std::string(alarm.item.Title);
+            seen.push_back(line);
+            bench.Schedule();
+        }
+        EXPECT_EQ(seen, c.due);
     }
 }
 

@@ -26,6 +26,7 @@ using namespace alarm_test;
 class SilentNotifications final : public DesktopNotifications {
 public:
     void Notify(const std::u16string&, const std::u16string&) override {}
+    void Close() override {}
 };
 
 RangeFilter Range(std::optional<PackedDate> after, std::optional<PackedDate> before)

@@ -1,4 +1,5 @@
 #include "dialogs/alarm/alarm_notice_dialog.h"
+#include "alarm/alarm_notice.h"
 #include "fakes/fake_sound.h"
 #include "qt/test_application.h"
 #include "settings/settings.h"
@@ -16,17 +17,17 @@ protected:
     AlarmNoticeDialogTest()
     {
         TestApplication();
-        settings.AlarmText = u"meet @room 2";
         settings.AlarmSuspendTime = 90;
     }
 
     Settings settings;
     FakeSound sound;
+    AlarmNotice meet{u"meet @room 2", {}};
 };
 
 TEST_F(AlarmNoticeDialogTest, ShowsTheTextAndTheSnoozesOfTheSettings)
 {
-    AlarmNoticeDialog notice(settings, sound, nullptr);
+    AlarmNoticeDialog notice(settings, sound, meet, nullptr);
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("予定のｱﾗｰﾑ"));
     auto* text = qobject_cast<QLabel*>(notice.Control(AlarmNoticeDialog::kText));
     ASSERT_NE(text, nullptr);
@@ -53,13 +54,35 @@ TEST_F(AlarmNoticeDialogTest, ShowsTheTextAndTheSnoozesOfTheSettings)
                 EXPECT_FALSE(control->geometry().intersects(other->geometry()));
             }
     }
+    EXPECT_EQ(notice.Control(AlarmNoticeDialog::kMissed), nullptr);
+}
+
+TEST_F(AlarmNoticeDialogTest, ListsTheMissedAlarmsBetweenTheTextAndTheButtons)
+{
+    const AlarmNotice missed{u"third", {u"2001/11/28 8:30 first", u"2001/11/28 9:00 second"}};
+    AlarmNoticeDialog plain(settings, sound, meet, nullptr);
+    AlarmNoticeDialog notice(settings, sound, missed, nullptr);
+    auto* list = qobject_cast<QLabel*>(notice.Control(AlarmNoticeDialog::kMissed));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), QStringLiteral("見逃したアラーム\n2001/11/28 8:30 first\n2001/11/28 9:00 second"));
+    EXPECT_EQ(qobject_cast<QLabel*>(notice.Control(AlarmNoticeDialog::kText))->text(), QStringLiteral("third"));
+    const QRect text = notice.Control(AlarmNoticeDialog::kText)->geometry();
+    EXPECT_GE(list->geometry().top(), text.bottom());
+    EXPECT_GE(list->height(), 3 * list->fontMetrics().height());
+    const QRect inside(QPoint(0, 0), notice.size());
+    for (const int id : {AlarmNoticeDialog::kOk, AlarmNoticeDialog::kSnoozeFive, AlarmNoticeDialog::kSnoozeSet}) {
+        const QRect button = notice.Control(id)->geometry();
+        EXPECT_GT(button.top(), list->geometry().bottom());
+        EXPECT_TRUE(inside.contains(button));
+    }
+    EXPECT_GT(notice.height(), plain.height());
 }
 
 TEST_F(AlarmNoticeDialogTest, EachButtonClosesWithItsIdAndPutsTheVolumeBack)
 {
     for (const int id : {AlarmNoticeDialog::kOk, AlarmNoticeDialog::kSnoozeFive, AlarmNoticeDialog::kSnoozeSet}) {
         FakeSound buttonSound;
-        AlarmNoticeDialog notice(settings, buttonSound, nullptr);
+        AlarmNoticeDialog notice(settings, buttonSound, meet, nullptr);
         notice.show();
         notice.Tick();
         ASSERT_EQ(buttonSound.starts.size(), 1u);
@@ -68,7 +91,7 @@ TEST_F(AlarmNoticeDialogTest, EachButtonClosesWithItsIdAndPutsTheVolumeBack)
         EXPECT_FALSE(notice.isVisible());
         EXPECT_EQ(buttonSound.volume, 40000);
     }
-    AlarmNoticeDialog notice(settings, sound, nullptr);
+    AlarmNoticeDialog notice(settings, sound, meet, nullptr);
     notice.show();
     notice.close();
     EXPECT_EQ(notice.result(), AlarmNoticeDialog::kClosedBox);
@@ -77,7 +100,7 @@ TEST_F(AlarmNoticeDialogTest, EachButtonClosesWithItsIdAndPutsTheVolumeBack)
 TEST_F(AlarmNoticeDialogTest, ClosesItselfAsOkAfterTheSetTime)
 {
     settings.AlarmDispTime = 30;
-    AlarmNoticeDialog notice(settings, sound, nullptr);
+    AlarmNoticeDialog notice(settings, sound, meet, nullptr);
     notice.show();
     for (int tick = 1; tick < 150; ++tick) notice.Tick();
     EXPECT_TRUE(notice.isVisible());

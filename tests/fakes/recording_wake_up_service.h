@@ -31,9 +31,20 @@ public:
         registered.reset();
     }
 
+    bool EndsWithProgram() const override { return registered && endsWithProgram; }
+
+    // How many registrations the calls since the last clear have made.
+    int RegistrationsSinceClear() const
+    {
+        int count = 0;
+        for (const Call& call : calls) count = call.moment ? count + 1 : 0;
+        return count;
+    }
+
     std::vector<Call> calls;
     std::optional<LocalTime> registered;
     bool accepts = true;
+    bool endsWithProgram = false;  // as a service inside the program
 };
 
 }  // namespace dz

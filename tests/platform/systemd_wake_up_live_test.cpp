@@ -47,7 +47,8 @@ TEST(SystemdWakeUpLive, StartsTheClosedProgramAtTheAlarmMoment)
 
     PosixProcesses processes;
     SystemdWakeUpService wakeUps(processes, DesktopEnvironment());
-    ScheduleNextAlarm(bench.scan, {bench.settings, wakeUps, clock, bench.ui, bench.codePage});
+    ScheduleNextAlarm(bench.scan,
+                      {bench.settings, bench.journal, bench.backend, wakeUps, clock, bench.ui, bench.codePage});
     ASSERT_EQ(bench.settings.AlarmText, u"probe");
 
     // Up to three minutes: the moment is two minutes ahead at most.

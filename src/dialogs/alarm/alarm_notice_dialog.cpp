@@ -1,5 +1,6 @@
 #include "dialogs/alarm/alarm_notice_dialog.h"
 
+#include "alarm/alarm_notice.h"
 #include "settings/settings.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@ namespace dz {
 
 namespace {
 
-enum class ControlKind { DefaultButton, Button, CentredText };
+enum class ControlKind { DefaultButton, Button, CentredText, MissedList };
 
 // A control of the dialog's template; the rectangle is in dialog units
 // (a quarter of the average character width, an eighth of its height).
@@ -25,13 +26,31 @@ struct ControlEntry {
 
 constexpr int kWidthUnits = 120;
 constexpr int kHeightUnits = 58;
+// The missed alarms go between the text and the buttons, which move down
+// by the list's height; a line is 8 units high.
+constexpr int kButtonsTop = 40;
+constexpr int kLineUnits = 8;
 
-const std::array<ControlEntry, 4> kControls{{
-    {AlarmNoticeDialog::kOk, ControlKind::DefaultButton, u"OK", {5, 40, 34, 14}},
-    {AlarmNoticeDialog::kSnoozeFive, ControlKind::Button, u"5分.", {43, 40, 34, 14}},
+const std::array<ControlEntry, 5> kControls{{
+    {AlarmNoticeDialog::kOk, ControlKind::DefaultButton, u"OK", {5, kButtonsTop, 34, 14}},
+    {AlarmNoticeDialog::kSnoozeFive, ControlKind::Button, u"5分.", {43, kButtonsTop, 34, 14}},
     {AlarmNoticeDialog::kText, ControlKind::CentredText, u"", {5, 5, 110, 30}},
-    {AlarmNoticeDialog::kSnoozeSet, ControlKind::Button, u"%d Min.", {81, 40, 34, 14}},
+    {AlarmNoticeDialog::kSnoozeSet, ControlKind::Button, u"%d Min.", {81, kButtonsTop, 34, 14}},
+    {AlarmNoticeDialog::kMissed, ControlKind::MissedList, u"", {5, 37, 110, 0}},
 }};
+
+int MissedListUnits(const AlarmNotice& notice)
+{
+    if (notice.missed.empty()) return 0;
+    return static_cast<int>(notice.missed.size() + 1) * kLineUnits + 2;
+}
+
+QString MissedListText(const AlarmNotice& notice)
+{
+    QString text = QString::fromUtf16(kMissedHeading.data(), static_cast<qsizetype>(kMissedHeading.size()));
+    for (const std::u16string& line : notice.missed) text += QLatin1Char('\n') + QString::fromStdU16String(line);
+    return text;
+}
 
 class DialogUnits {
 public:
@@ -52,11 +71,11 @@ private:
 
 }  // namespace
 
-AlarmNoticeDialog::AlarmNoticeDialog(const Settings& settings, Sound& sound, QWidget* owner)
+AlarmNoticeDialog::AlarmNoticeDialog(const Settings& settings, Sound& sound, const AlarmNotice& notice, QWidget* owner)
     : QDialog(owner), ticker_(settings, sound)
 {
     setWindowTitle(QStringLiteral("予定のｱﾗｰﾑ"));
-    BuildControls(settings);
+    BuildControls(settings, notice);
     timer_.setInterval(AlarmNoticeTicker::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &AlarmNoticeDialog::Tick);
     timer_.start();
@@ -67,20 +86,29 @@ AlarmNoticeDialog::~AlarmNoticeDialog()
     if (!closed_) ticker_.Close();
 }
 
-void AlarmNoticeDialog::BuildControls(const Settings& settings)
+void AlarmNoticeDialog::BuildControls(const Settings& settings, const AlarmNotice& notice)
 {
     const DialogUnits units(fontMetrics());
-    setFixedSize(units.Pixels(kWidthUnits, kHeightUnits));
+    const int listUnits = MissedListUnits(notice);
+    setFixedSize(units.Pixels(kWidthUnits, kHeightUnits + listUnits));
     for (const ControlEntry& entry : kControls) {
         QString caption = QString::fromUtf16(entry.caption);
+        QRect place = entry.units;
         QWidget* control = nullptr;
-        if (entry.kind == ControlKind::CentredText) {
-            auto* label = new QLabel(QString::fromStdU16String(settings.AlarmText), this);
+        if (entry.kind == ControlKind::MissedList) {
+            if (listUnits == 0) continue;
+            auto* label = new QLabel(MissedListText(notice), this);
+            label->setTextFormat(Qt::PlainText);
+            place.setHeight(listUnits);
+            control = label;
+        } else if (entry.kind == ControlKind::CentredText) {
+            auto* label = new QLabel(QString::fromStdU16String(notice.text), this);
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);
             label->setTextFormat(Qt::PlainText);
             control = label;
         } else {
+            place.translate(0, listUnits);
             if (entry.id == kSnoozeSet)
                 caption = caption.replace(QStringLiteral("%d"), QString::number(settings.AlarmSuspendTime));
             auto* button = new QPushButton(caption, this);
@@ -93,7 +121,7 @@ void AlarmNoticeDialog::BuildControls(const Settings& settings)
             control = button;
         }
         control->setObjectName(QString::number(entry.id));
-        control->setGeometry(units.Pixels(entry.units));
+        control->setGeometry(units.Pixels(place));
     }
 }
 

@@ -8,9 +8,11 @@
 namespace dz {
 
 class Sound;
+struct AlarmNotice;
 struct Settings;
 
-// Dialog 112, the alarm notice: the alarm text with OK and two snoozes. It
+// Dialog 112, the alarm notice: the alarm text with OK and two snoozes,
+// and below the text the alarms missed beside it, when there are any. It
 // sounds while open, closes itself as if OK were pressed after the set
 // time, and ends with the id of the button that closed it, or kClosedBox.
 class AlarmNoticeDialog final : public QDialog {
@@ -22,8 +24,9 @@ public:
     static constexpr int kSnoozeFive = 1072;
     static constexpr int kSnoozeSet = 1073;
     static constexpr int kClosedBox = 2;
+    static constexpr int kMissed = 1074;
 
-    AlarmNoticeDialog(const Settings& settings, Sound& sound, QWidget* owner);
+    AlarmNoticeDialog(const Settings& settings, Sound& sound, const AlarmNotice& notice, QWidget* owner);
     ~AlarmNoticeDialog() override;
 
     // The control of that id; its object name is the id.
@@ -38,7 +41,7 @@ protected:
     void reject() override;
 
 private:
-    void BuildControls(const Settings& settings);
+    void BuildControls(const Settings& settings, const AlarmNotice& notice);
 
     AlarmNoticeTicker ticker_;
     QTimer timer_;

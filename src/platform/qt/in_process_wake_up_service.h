@@ -20,6 +20,7 @@ public:
 
     bool Register(const std::u16string& program, const LocalTime& moment) override;
     void Clear(const std::u16string& program) override;
+    bool EndsWithProgram() const override { return Registered(); }
 
     // Calls `due` when the registered minute has come; the timer calls it.
     void Poll();
