@@ -2,6 +2,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
+#include "store/change_lock.h"
 #include "store/file_copy.h"
 #include "store/fresh_file.h"
 #include "store/retry.h"
@@ -25,7 +26,7 @@ bool ScheduleStore::OpenStore(std::optional<std::u16string> path, OpenMode mode)
     const bool chosenInDialog = !path;
     if (chosenInDialog) path = ChooseFile(mode);
     if (!path) return false;
-    if (mode == OpenMode::Copy) return IsOpen() && CopyFile(*files_, OnDisk(Paths().schedule), OnDisk(*path));
+    if (mode == OpenMode::Copy) return IsOpen() && CopySchedule(*path);
     if (mode == OpenMode::New && !CreateSchedule(*path)) return false;
     if (!OpenExisting(*path)) return false;
     if (chosenInDialog) {
@@ -64,26 +65,50 @@ bool ScheduleStore::CreateSchedule(const std::u16string& path)
     return true;
 }
 
-bool ScheduleStore::OpenExisting(const std::u16string& path)
+// The copy replaces a file that may be a schedule another program is
+// changing, so it waits for that change as a change of its own would.
+bool ScheduleStore::CopySchedule(const std::u16string& path)
+{
+    const FolderAndName split = SplitPath(path);
+    const RelatedPaths destination = TargetPathsOf(*files_, RelatedPathsOf(split.folder, split.name));
+    const LockAttempt attempt = TakeChangeLock(*files_, destination, lockWaitNotice_);
+    if (attempt.state == LockState::Busy) {
+        StoreError(*ui_, path, StoreMessage::InUse, StoreCaption::TempFile);
+        return false;
+    }
+    return CopyFile(*files_, OnDisk(Paths().schedule), OnDisk(path));
+}
+
+std::optional<ScheduleStore::LoadedSchedule> ScheduleStore::LoadSchedule(const std::u16string& path,
+                                                                         LoadFailure failure)
 {
     const std::string onDisk = OnDisk(path);
     std::unique_ptr<File> file = TryRepeatedly(*files_, [&] { return files_->OpenForReading(onDisk); });
     if (!file) {
         StoreError(*ui_, path, StoreMessage::NotFound, StoreCaption::FileOpen);
-        return false;
+        return std::nullopt;
     }
     std::array<std::uint8_t, kScheduleMagic.size()> magic{};
     if (!file->ReadAt(0, magic.data(), magic.size()) || magic != kScheduleMagic) {
         StoreError(*ui_, path, StoreMessage::NotScheduleFile, StoreCaption::FileOpen);
-        return false;
+        return std::nullopt;
     }
-    CloseStore();
     std::optional<StoredLayout> layout = ReadScheduleLayout(*file);
     if (!layout) {
+        if (failure == LoadFailure::Closes) CloseStore();
         StoreError(*ui_, path, StoreMessage::InvalidData, StoreCaption::FileOpen);
-        return false;
+        return std::nullopt;
     }
-    Adopt(std::move(file), std::move(*layout));
+    return LoadedSchedule{std::move(file), std::move(*layout)};
+}
+
+bool ScheduleStore::OpenExisting(const std::u16string& path)
+{
+    std::optional<LoadedSchedule> loaded = LoadSchedule(path, LoadFailure::Closes);
+    if (!loaded) return false;
+    CloseStore();
+    openedVersion_ = loaded->file->Status();
+    Adopt(std::move(loaded->file), std::move(loaded->layout));
     return true;
 }
 

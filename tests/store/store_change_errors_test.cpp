@@ -59,8 +59,8 @@ std::u16string TextOf(const StoreBench& bench, Subject subject)
 {
     switch (subject) {
     case Subject::Schedule: return bench.Paths().schedule;
-    case Subject::Working: return bench.Paths().working;
-    case Subject::Scratch: return bench.Paths().scratch;
+    case Subject::Working: return FirstWorkingPath(bench.Paths());
+    case Subject::Scratch: return FirstScratchPath(bench.Paths());
     case Subject::TempFileWord: break;
     }
     return u"Temp File";
