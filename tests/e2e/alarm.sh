@@ -17,9 +17,7 @@ notice_window() {
   done
 }
 
-"$tool" new "$work/plan.adb" || fail "no schedule"
-mkdir -p "$XDG_CONFIG_HOME/Pelrin"
-printf '[General]\nAppFileDir=%s/\nAppFileName=plan.adb\n' "$work" >"$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini"
+schedule_opened_at_start
 
 start_program
 id=$(program_window)

@@ -10,9 +10,7 @@ shot_prefix=two_writers
 today=$(date +%Y/%-m/%-d)
 window_pixels() { import -window "$id" rgb:- 2>/dev/null | md5sum; }
 
-"$tool" new "$work/plan.adb" || fail "no schedule"
-mkdir -p "$XDG_CONFIG_HOME/Pelrin"
-printf '[General]\nAppFileDir=%s/\nAppFileName=plan.adb\n' "$work" >"$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini"
+schedule_opened_at_start
 
 start_program
 id=$(program_window)
