@@ -153,6 +153,9 @@ private:
     std::optional<std::u16string> ChooseFile(OpenMode mode);
     bool CreateSchedule(const std::u16string& path);
     bool CopySchedule(const std::u16string& path);
+    // The lock of the schedule at `path`, held while the result lives;
+    // nothing, after telling the user, when another program held on.
+    std::optional<LockAttempt> LockOf(const std::u16string& path);
     bool OpenExisting(const std::u16string& path);
     // Whether a schedule file whose head or index cannot be read closes the
     // open one (as opening it does) or leaves it open (as a look at it).

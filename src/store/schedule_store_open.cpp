@@ -4,10 +4,10 @@
 #include "platform/file_system.h"
 #include "store/change_lock.h"
 #include "store/file_copy.h"
-#include "store/fresh_file.h"
 #include "store/retry.h"
 #include "store/schema_block.h"
 #include "store/store_error.h"
+#include "store/working_files.h"
 
 #include <array>
 
@@ -45,23 +45,30 @@ std::optional<std::u16string> ScheduleStore::ChooseFile(OpenMode mode)
     return opening ? dialogs_->ChooseFileToOpen(request) : dialogs_->ChooseFileToSave(request);
 }
 
+// A new schedule, or one made in place of a file, is written whole beside
+// it and then takes the name, waiting for another program's change of a
+// schedule there. It keeps who may read the file it replaces.
 bool ScheduleStore::CreateSchedule(const std::u16string& path)
 {
-    const std::string onDisk = OnDisk(path);
-    // A schedule made in place of a file keeps who may read that file.
-    std::unique_ptr<File> file = CreateFresh(*files_, onDisk, files_->Status(onDisk));
-    if (!file) {
+    std::optional<LockAttempt> lock = LockOf(path);
+    if (!lock) return false;
+    const RelatedPaths target = TargetPathsOf(*files_, RelatedPathsOf(SplitPath(path).folder, SplitPath(path).name));
+    const std::string onDisk = OnDisk(target.schedule);
+    WorkingFile file = CreateWorkingFile(*files_, target, WorkingKind::Working, files_->Status(onDisk));
+    if (!file.file) {
         StoreError(*ui_, path, StoreMessage::CantCreate, StoreCaption::FileCreate);
         return false;
     }
     CloseStore();
     const std::vector<std::uint8_t> bytes = EmptySchedule();
-    if (!file->Append(bytes.data(), bytes.size()) || !file->Sync()) {
-        file.reset();
-        files_->Remove(onDisk);
+    const bool written = file.file->Append(bytes.data(), bytes.size()) && file.file->Sync();
+    file.file.reset();
+    if (!written || !files_->Rename(file.path, onDisk)) {
+        files_->Remove(file.path);
         StoreError(*ui_, path, StoreMessage::CantCreate, StoreCaption::FileCreate);
         return false;
     }
+    files_->SyncFolder(OnDisk(target.folder));
     return true;
 }
 
@@ -69,14 +76,17 @@ bool ScheduleStore::CreateSchedule(const std::u16string& path)
 // changing, so it waits for that change as a change of its own would.
 bool ScheduleStore::CopySchedule(const std::u16string& path)
 {
+    return LockOf(path) && CopyFile(*files_, OnDisk(Paths().schedule), OnDisk(path));
+}
+
+std::optional<LockAttempt> ScheduleStore::LockOf(const std::u16string& path)
+{
     const FolderAndName split = SplitPath(path);
-    const RelatedPaths destination = TargetPathsOf(*files_, RelatedPathsOf(split.folder, split.name));
-    const LockAttempt attempt = TakeChangeLock(*files_, destination, lockWaitNotice_);
-    if (attempt.state == LockState::Busy) {
-        StoreError(*ui_, path, StoreMessage::InUse, StoreCaption::TempFile);
-        return false;
-    }
-    return CopyFile(*files_, OnDisk(Paths().schedule), OnDisk(path));
+    LockAttempt attempt =
+        TakeChangeLock(*files_, TargetPathsOf(*files_, RelatedPathsOf(split.folder, split.name)), lockWaitNotice_);
+    if (attempt.state != LockState::Busy) return attempt;
+    StoreError(*ui_, path, StoreMessage::InUse, StoreCaption::TempFile);
+    return std::nullopt;
 }
 
 std::optional<ScheduleStore::LoadedSchedule> ScheduleStore::LoadSchedule(const std::u16string& path,
