@@ -51,7 +51,9 @@ AlarmLaunch LaunchAlarmProgram(std::u16string_view alarmText, const AlarmProgram
     if (!UserAllows(command, services)) return AlarmLaunch::Declined;
     const AlarmCommand parsed = AlarmCommandOf(command);
     if (services.processes.Start(parsed.program, parsed.arguments)) return AlarmLaunch::Started;
-    services.ui.MessageBox(std::u16string(kCantExecute) + command, kAlarmExecuteCaption, MessageButtons::Ok);
+    std::u16string message(kCantExecute);
+    message += command;
+    services.ui.MessageBox(message, kAlarmExecuteCaption, MessageButtons::Ok);
     return AlarmLaunch::Failed;
 }
 

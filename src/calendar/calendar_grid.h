@@ -15,6 +15,9 @@ inline constexpr int AnchorSlot = 0;         // the anchor month
 inline constexpr int NextMonthSlot = 1;      // slots 1..4: the four months after it
 inline constexpr int PreviousMonthSlot = 5;  // the month before it
 
+// A cell in a grid's third row always holds a day of the grid's own month.
+inline constexpr int MonthCellOfGrid = 15;
+
 // The column value of a cursor position that means "nothing painted".
 inline constexpr int CursorNotPainted = 7;
 

@@ -1,4 +1,5 @@
 #include "exchange/recurrence_reading.h"
+#include "exchange/rule_weekday_codes.h"
 
 #include <array>
 #include <charconv>
@@ -8,8 +9,6 @@
 namespace dz {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kWeekdays{"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -39,7 +38,7 @@ bool ReadDays(std::string_view list, RepeatRule& rule)
         if (day.size() < 2) return false;
         const std::string_view name = day.substr(day.size() - 2);
         int weekday = 0;
-        while (weekday < 7 && kWeekdays[weekday] != name) ++weekday;
+        while (weekday < 7 && kRuleWeekdayCodes[weekday] != name) ++weekday;
         if (weekday == 7) return false;
         rule.weekdays |= static_cast<std::uint8_t>(1 << weekday);
         if (day.size() == 2) {

@@ -1,12 +1,11 @@
 #include "exchange/recurrence_text.h"
+#include "exchange/rule_weekday_codes.h"
 
 #include <array>
 
 namespace dz {
 
 namespace {
-
-constexpr std::array<const char*, 7> kWeekdays{"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
 
 // The weekdays of the set, each once or, by position, once per week of the
 // week set ("1MO,3MO").
@@ -19,7 +18,7 @@ std::string ByDay(const RepeatRule& rule, bool byPosition)
             if (!(rule.weekdays & (1 << weekday))) continue;
             if (!days.empty()) days += ',';
             if (byPosition) days += std::to_string(week + 1);
-            days += kWeekdays[weekday];
+            days += kRuleWeekdayCodes[weekday];
         }
     }
     return days;

@@ -1,5 +1,6 @@
 #include "views/schedule/small_calendars.h"
 
+#include "calendar/calendar_grid.h"
 #include "program/program.h"
 #include "views/date_has_records.h"
 #include "views/schedule/schedule_layout.h"
@@ -11,15 +12,12 @@ namespace dz {
 
 namespace {
 
-// A cell in the third row always holds a day of its grid's month.
-constexpr int kMonthCell = 15;
-
 void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout, int panel)
 {
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     const MonthGrid& grid = program.grid.Grid(panel);
-    const GridCell& middle = grid[kMonthCell];
+    const GridCell& middle = grid[MonthCellOfGrid];
     const Today today = ReadToday(program.seams.clock);
     const bool underline = program.settings.UnderLine != 0 && program.shell.SecretMode == 0;
     for (int k = 0; k < GridCellCount; ++k) {

@@ -1,5 +1,6 @@
 #include "views/three_month/three_month_calendars.h"
 
+#include "calendar/calendar_grid.h"
 #include "calendar/day_count.h"
 #include "program/program.h"
 #include "views/date_has_records.h"
@@ -12,8 +13,6 @@ namespace dz {
 
 namespace {
 
-// A cell in the third row always holds a day of its grid's month.
-constexpr int kMonthCell = 15;
 constexpr int kCursorCategory = 4;  // yellow
 
 void SetWeekdayColor(Surface& surface, int column)
@@ -49,7 +48,7 @@ void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layou
     const int top = kLinesPerPanel * panel;
     const int slot = PanelSlot(panel);
     const MonthGrid& grid = program.grid.Grid(slot);
-    const GridCell& middle = grid[kMonthCell];
+    const GridCell& middle = grid[MonthCellOfGrid];
     surface.SetTextColor(kBlack);
     surface.DrawTextIn(
         CornerBox(layout.panelLeft + sw, layout.LineTop(top), layout.panelLeft + 22 * sw, layout.LineTop(top + 1)),

@@ -9,8 +9,6 @@ namespace dz {
 
 namespace {
 
-// A cell in the third row always holds a day of its grid's month.
-constexpr int kMonthCell = 15;
 // The anchors at which paging stops, so that the months before and after
 // the anchor that the calendars show are months of the calendar.
 constexpr GridMonth kEarliestPagedAnchor{1951, 2};
@@ -22,7 +20,7 @@ int MonthIndex(GridMonth month) { return MonthIndex(month.year, month.month); }
 
 int SlotMonthIndex(const CalendarGrid& grid, int slot)
 {
-    const GridCell& middle = grid.Grid(slot)[kMonthCell];
+    const GridCell& middle = grid.Grid(slot)[MonthCellOfGrid];
     return MonthIndex(middle.year, middle.month);
 }
 
