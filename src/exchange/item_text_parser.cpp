@@ -86,16 +86,6 @@ bool StoreValue(const FieldDesc& target, std::u16string_view value, const ItemTe
     }
 }
 
-// As the input screen keeps an item: at least one day, and an end that
-// follows the start by the default duration unless a later one was given.
-void KeepInShape(const ItemTextReading& reading, bool endRead, ItemRecord& item)
-{
-    if (item.ConsecutiveDays == 0) item.ConsecutiveDays = 1;
-    if (!endRead || item.EndTime < item.StartTime) {
-        item.EndTime = static_cast<std::uint16_t>(item.StartTime + reading.defaults.DefDuration);
-    }
-}
-
 }  // namespace
 
 ItemTextDefaults ItemTextDefaultsOf(const Settings& settings)
@@ -115,7 +105,6 @@ bool ParseItemText(std::u16string_view text, const ItemTextReading& reading, Ite
     SetDefaults(reading, item);
     std::u16string_view rest = text;
     const char16_t lineEnd = LineEndOf(text);
-    bool endRead = false;
     for (;;) {
         const std::u16string line = TakeUnescapedLine(rest, lineEnd);
         const std::size_t colon = line.find(u':');
@@ -126,9 +115,7 @@ bool ParseItemText(std::u16string_view text, const ItemTextReading& reading, Ite
         const FieldDesc& target = kItemSchema[TargetOfLabel(kItemSchema, *label)];
         if (target.type == FieldType::End) break;
         if (!StoreValue(target, std::u16string_view(line).substr(colon + 1), reading, item)) return false;
-        endRead = endRead || target.slot == FieldSlot::EndTime;
     }
-    KeepInShape(reading, endRead, item);
     return item.Title[0] != '\0';
 }
 

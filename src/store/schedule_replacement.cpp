@@ -18,6 +18,14 @@ bool SettleFolder(FileSystem& files, const std::string& folder)
     return true;
 }
 
+// Renames `from` over `to`. Where both are already names of one file (a
+// crash left the previous version as a second name of the schedule) the
+// rename changes nothing, and `from` is removed instead.
+bool RenameOver(FileSystem& files, const std::string& from, const std::string& to)
+{
+    return files.Rename(from, to) && (!files.Exists(from) || files.Remove(from));
+}
+
 }  // namespace
 
 // The schedule S gets a second name, which then replaces X.prv, so that the
@@ -29,7 +37,7 @@ bool ReplaceKeepingPrevious(FileSystem& files, const RelatedPaths& paths, const 
     const std::string folder = OnDisk(paths.folder);
     const std::string schedule = OnDisk(paths.schedule);
     const std::optional<std::string> second = AddWorkingName(files, schedule, paths, WorkingKind::Scratch);
-    return second && files.Rename(*second, OnDisk(paths.previous)) && files.SyncFolder(folder) &&
+    return second && RenameOver(files, *second, OnDisk(paths.previous)) && files.SyncFolder(folder) &&
            files.Rename(working, schedule) && SettleFolder(files, folder);
 }
 
@@ -48,8 +56,8 @@ bool ExchangeWithPrevious(FileSystem& files, const RelatedPaths& paths)
     const std::optional<std::string> older = AddWorkingName(files, previous, paths, WorkingKind::Scratch);
     if (!older) return false;
     const std::optional<std::string> current = AddWorkingName(files, schedule, paths, WorkingKind::Working);
-    return current && files.SyncFolder(folder) && files.Rename(*current, previous) && files.SyncFolder(folder) &&
-           files.Rename(*older, schedule) && SettleFolder(files, folder);
+    return current && files.SyncFolder(folder) && RenameOver(files, *current, previous) && files.SyncFolder(folder) &&
+           RenameOver(files, *older, schedule) && SettleFolder(files, folder);
 }
 
 }  // namespace dz

@@ -56,6 +56,7 @@ TEST(ScheduleWriters, ASecondWriterWaitsAWhileThenFailsWithTheReasonAndChangesNo
 
     ASSERT_TRUE(bench.working.CommitWorkingCopy());
     ASSERT_TRUE(other.Add(Item(kDay3, "second")));
+    EXPECT_TRUE(bench.main.ReopenIfReplaced());
     EXPECT_THAT(bench.AllTitles(), ElementsAre("kept", "first", "second"));
 }
 
