@@ -53,6 +53,9 @@ QString MenuText(const MenuEntry& entry)
 }
 
 constexpr int kTimerPeriodMs = 100;
+// How many ticks pass between two looks at whether another program has
+// replaced the schedule: well within a second.
+constexpr int kOutsideChangeTicks = 5;
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
 const QString kUpdate = QStringLiteral("Update");
 
@@ -489,6 +492,21 @@ void MainWindow::OnTimerTick()
         ScheduleNextAlarm();
         RefreshCommandStates(true);
     }
+    if (++outsideChangeTicks_ >= kOutsideChangeTicks) {
+        outsideChangeTicks_ = 0;
+        ShowOutsideChange();
+    }
+}
+
+// The tool, a sync or a restore may replace the schedule while the window
+// shows it; what they wrote is shown as soon as it is seen. A change of the
+// window's own reads the schedule afresh before it begins in any case.
+void MainWindow::ShowOutsideChange()
+{
+    if (program_.runner.SaveInProgress || !program_.store.ReopenIfReplaced()) return;
+    RedrawView();
+    ScheduleNextAlarm();
+    RefreshCommandStates(true);
 }
 
 void MainWindow::OnAlarmDue()

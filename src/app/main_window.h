@@ -46,6 +46,7 @@ public:
     void OnTrayNotify();
     // One tick of the 100 ms timer.
     void OnTimerTick();
+    void ShowOutsideChange();
 
     // Installs the handlers of one ViewMode (the views of a later day may
     // still be missing; their area then stays blank).
@@ -146,6 +147,7 @@ private:
     AlarmShell* alarms_ = nullptr;
     std::unique_ptr<WindowCommandBar> commandStates_;
     bool copyBufferSet_ = false;  // the clipboard held text when last seen
+    int outsideChangeTicks_ = 0;
     ExchangeCommands* exchange_ = nullptr;
     std::function<QPlainTextEdit*()> memoPad_;
     QRect windowedGeometry_;  // where the window was before full screen

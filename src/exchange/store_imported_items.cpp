@@ -10,8 +10,8 @@ namespace dz {
 
 bool StoreImportedItems(const ItemChangeContext& context, std::vector<ItemRecord>& items)
 {
+    if (items.empty()) return !context.runner.SaveInProgress;
     if (!BeginItemChange(context)) return false;
-    if (items.empty()) return true;
     const std::uint32_t firstSerial = context.store.Generation();
     return PrepareAndRunChange(context, SaveStyle::Batch, 0,
                                [&context, &items, firstSerial](const std::atomic<bool>& abortRequested) {

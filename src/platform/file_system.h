@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dz {
 
@@ -14,6 +15,42 @@ struct FileStatus {
     std::uint64_t inode = 0;
     std::uint32_t mode = 0;  // the permission bits
     std::uint32_t group = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;  // the last change of the content, in ns since 1970
+};
+
+// Whether two looks at a name saw the same content: the same file, not
+// written to in between.
+inline bool SameVersion(const FileStatus& first, const FileStatus& second)
+{
+    return first.device == second.device && first.inode == second.inode && first.size == second.size &&
+           first.modifiedNs == second.modifiedNs;
+}
+
+// What giving a file the permissions of another came to.
+enum class AccessTaken {
+    Taken,
+    Unsupported,  // the file system keeps no permissions (FAT through FUSE)
+    Failed,
+};
+
+// How the attempt to take a lock ended.
+enum class LockState {
+    Held,         // this process holds it now
+    Busy,         // another open of the lock file holds it
+    Unsupported,  // the file system cannot lock, or the lock file cannot be had
+};
+
+// An exclusive lock, held until the object is destroyed or the process ends
+// in whatever way.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+struct LockAttempt {
+    LockState state = LockState::Unsupported;
+    std::unique_ptr<FileLock> lock;  // while Held
 };
 
 // Two names lead to the same file exactly when device and inode agree,
@@ -38,7 +75,9 @@ public:
     virtual bool Sync() = 0;
     // Gives the file the permission bits of `like` and, where the owner may
     // choose it, its group.
-    virtual bool TakeAccessOf(const FileStatus& like) = 0;
+    virtual AccessTaken TakeAccessOf(const FileStatus& like) = 0;
+    // Which file this is and how it stood when asked; nothing when unknown.
+    virtual std::optional<FileStatus> Status() { return std::nullopt; }
 };
 
 // The file operations the schedule store needs, so that tests can make any
@@ -66,6 +105,17 @@ public:
     // The file the path leads to, through symbolic links; nothing when there
     // is none.
     virtual std::optional<FileStatus> Status(const std::string& path) = 0;
+    // The path with every symbolic link on it followed; nothing when it
+    // leads nowhere.
+    virtual std::optional<std::string> FinalPath(const std::string& path) = 0;
+    // The names in a folder ("" is the current one); empty when it cannot be
+    // read.
+    virtual std::vector<std::string> FolderNames(const std::string& folder) = 0;
+    // Tries once, without waiting, to take an exclusive lock on the file
+    // `path`, created empty when missing and never written. The lock
+    // belongs to this open of the file, not to its name, so renames beside
+    // it do not touch it, and it ends with the process however that ends.
+    virtual LockAttempt TryLock(const std::string& path) = 0;
     // Makes the renames and removals inside the folder durable.
     virtual bool SyncFolder(const std::string& folder) = 0;
     virtual void SleepMs(int milliseconds) = 0;

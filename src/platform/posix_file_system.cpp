@@ -1,16 +1,34 @@
 #include "platform/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace dz {
 
 namespace {
+
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+FileStatus StatusOf(const struct stat& info)
+{
+    return FileStatus{static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::uint32_t>(info.st_mode & 07777),
+                      static_cast<std::uint32_t>(info.st_gid),
+                      static_cast<std::uint64_t>(info.st_size),
+                      static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNsPerSecond + info.st_mtim.tv_nsec};
+}
+
+// A FAT card through FUSE, for one, has no permission bits to set.
+bool KeepsNoPermissions(int error) { return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP; }
 
 class PosixFile final : public File {
 public:
@@ -69,11 +87,30 @@ public:
 
     // The group first: changing it may clear the set-group-ID bit, which the
     // mode then sets again. A group the owner may not give is left as it is.
-    bool TakeAccessOf(const FileStatus& like) override
+    AccessTaken TakeAccessOf(const FileStatus& like) override
     {
         [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(like.group));
-        return fchmod(fd_, static_cast<mode_t>(like.mode & 07777)) == 0;
+        if (fchmod(fd_, static_cast<mode_t>(like.mode & 07777)) == 0) return AccessTaken::Taken;
+        return KeepsNoPermissions(errno) ? AccessTaken::Unsupported : AccessTaken::Failed;
     }
+
+    std::optional<FileStatus> Status() override
+    {
+        struct stat info {};
+        if (fstat(fd_, &info) != 0) return std::nullopt;
+        return StatusOf(info);
+    }
+
+private:
+    int fd_;
+};
+
+class PosixLock final : public FileLock {
+public:
+    explicit PosixLock(int fd) : fd_(fd) {}
+    ~PosixLock() override { close(fd_); }
+    PosixLock(const PosixLock&) = delete;
+    PosixLock& operator=(const PosixLock&) = delete;
 
 private:
     int fd_;
@@ -124,8 +161,45 @@ std::optional<FileStatus> PosixFileSystem::Status(const std::string& path)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FileStatus{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint32_t>(info.st_mode & 07777), static_cast<std::uint32_t>(info.st_gid)};
+    return StatusOf(info);
+}
+
+std::optional<std::string> PosixFileSystem::FinalPath(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return std::nullopt;
+    std::string final(resolved);
+    free(resolved);
+    return final;
+}
+
+std::vector<std::string> PosixFileSystem::FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* const listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = readdir(listing)) names.emplace_back(entry->d_name);
+    closedir(listing);
+    return names;
+}
+
+// An open-file-description lock: two opens conflict even within one
+// process, and closing the descriptor, which the kernel does for a process
+// that ends, releases it.
+LockAttempt PosixFileSystem::TryLock(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {};
+    struct flock request {};
+    request.l_type = F_WRLCK;
+    request.l_whence = SEEK_SET;
+    while (fcntl(fd, F_OFD_SETLK, &request) != 0) {
+        if (errno == EINTR) continue;
+        const bool busy = errno == EAGAIN || errno == EACCES;
+        close(fd);
+        return {busy ? LockState::Busy : LockState::Unsupported, nullptr};
+    }
+    return {LockState::Held, std::make_unique<PosixLock>(fd)};
 }
 
 bool PosixFileSystem::SyncFolder(const std::string& folder)

@@ -14,6 +14,9 @@ public:
     bool Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
     std::optional<FileStatus> Status(const std::string& path) override;
+    std::optional<std::string> FinalPath(const std::string& path) override;
+    std::vector<std::string> FolderNames(const std::string& folder) override;
+    LockAttempt TryLock(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
     void SleepMs(int milliseconds) override;
 };

@@ -2,13 +2,23 @@
 
 #include "platform/ui.h"
 #include "settings/settings.h"
+#include "store/schedule_store.h"
 #include "store/working_copy.h"
 
 #include <utility>
 
 namespace dz {
 
-bool BeginItemChange(const ItemChangeContext& context) { return !context.runner.SaveInProgress; }
+bool BeginItemChange(const ItemChangeContext& context)
+{
+    return !context.runner.SaveInProgress && context.store.BeginChange();
+}
+
+bool ItemChangeNotRun(const ItemChangeContext& context)
+{
+    context.store.EndChange();
+    return false;
+}
 
 bool PrepareAndRunChange(const ItemChangeContext& context, SaveStyle style, std::uint32_t busySerial,
                          ChangeRunner::Run run)

@@ -10,11 +10,15 @@ namespace dz {
 // The steps that an item's save and its delete share, around the run of
 // inserts and deletes that each makes of its own.
 
-// Whether a change may begin. Until the last background run has been polled
-// to its end, that run owns the working copy and the record buffer, and
-// nothing may begin.
+// Begins a change, when one may begin: until the last background run has
+// been polled to its end, that run owns the working copy and the record
+// buffer, and nothing may begin. Once begun (the schedule's lock held, the
+// schedule read afresh when another program replaced it) the change ends
+// with its commit, or with ItemChangeNotRun when it goes no further.
 bool BeginItemChange(const ItemChangeContext& context);
 
+// Ends a begun change that will not be prepared; false, for returning.
+bool ItemChangeNotRun(const ItemChangeContext& context);
 // Prepares the working copy, then hands `run` to the runner: to its second
 // thread when the style and the Background setting allow, with
 // `busySerial` as the serial the views leave out meanwhile; otherwise on

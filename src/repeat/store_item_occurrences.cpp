@@ -14,7 +14,7 @@ bool StoreItemWithOccurrences(const ItemChangeContext& context, ItemRecord& item
     if (!BeginItemChange(context)) return false;
     const std::uint32_t oldSerial = item.Serial;
     item.Serial = context.store.Generation();
-    if (!context.store.EncodeRecordBuffer(item)) return false;
+    if (!context.store.EncodeRecordBuffer(item)) return ItemChangeNotRun(context);
 
     const bool all = occurrences == Occurrences::All;
     std::optional<SeriesRecords> replaced;

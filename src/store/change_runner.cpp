@@ -51,6 +51,7 @@ bool ChangeRunner::RunInForeground(const Run& run)
     SaveInProgress = false;
     ui_.SetWaitCursor(true);
     RunSucceeded = run(AbortRequested);
+    if (!RunSucceeded) working_.Abandon();
     const bool committed = RunSucceeded && working_.CommitWorkingCopy();
     ui_.SetWaitCursor(false);
     return committed;
@@ -64,7 +65,10 @@ bool ChangeRunner::Poll()
     if (!SaveInProgress || !runEnded_ || !thread_.joinable()) return false;
     thread_.join();
     working_.ReportTo(ui_);
-    if (RunSucceeded) working_.CommitWorkingCopy();
+    if (RunSucceeded)
+        working_.CommitWorkingCopy();
+    else
+        working_.Abandon();
     busySerial_ = 0;
     SaveInProgress = false;
     return true;
@@ -76,6 +80,7 @@ void ChangeRunner::WaitForEnd()
     relay_.Decline();
     thread_.join();
     working_.ReportTo(ui_);
+    working_.Abandon();
     busySerial_ = 0;
     SaveInProgress = false;
 }

@@ -1,7 +1,8 @@
 #include "store/file_copy.h"
 
 #include "platform/file_system.h"
-#include "store/fresh_file.h"
+#include "store/store_paths.h"
+#include "store/working_files.h"
 
 #include <algorithm>
 #include <array>
@@ -27,18 +28,33 @@ CopyFault CopyBytes(File& from, std::uint64_t offset, std::uint64_t count, File&
     return CopyFault::None;
 }
 
+bool CopyContent(FileSystem& files, const std::string& from, File& to)
+{
+    const std::unique_ptr<File> source = files.OpenForReading(from);
+    if (!source) return false;
+    const std::int64_t size = source->Size();
+    return size >= 0 && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), to) == CopyFault::None && to.Sync();
+}
+
 bool CopyFile(FileSystem& files, const std::string& from, const std::string& to)
 {
     const std::optional<FileStatus> original = files.Status(from);
     if (!original) return false;
     const std::optional<FileStatus> replaced = files.Status(to);
     if (replaced && SameFile(*original, *replaced)) return false;
-    const std::unique_ptr<File> source = files.OpenForReading(from);
-    if (!source) return false;
-    const std::int64_t size = source->Size();
-    if (size < 0) return false;
-    const std::unique_ptr<File> copy = CreateFresh(files, to, original);
-    return copy && CopyBytes(*source, 0, static_cast<std::uint64_t>(size), *copy) == CopyFault::None && copy->Sync();
+    const std::string destination = files.FinalPath(to).value_or(to);
+    const FolderAndName split = SplitPath(Utf8ToUtf16(destination));
+    const RelatedPaths paths = RelatedPathsOf(split.folder, split.name);
+    WorkingFile copy = CreateWorkingFile(files, paths, WorkingKind::Working, original);
+    if (!copy.file) return false;
+    const bool copied = CopyContent(files, from, *copy.file);
+    copy.file.reset();
+    if (copied && files.Rename(copy.path, destination)) {
+        files.SyncFolder(OnDisk(paths.folder));
+        return true;
+    }
+    files.Remove(copy.path);
+    return false;
 }
 
 }  // namespace dz

@@ -20,7 +20,7 @@ public:
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
     bool Reachable() override { return true; }
     bool Sync() override { return true; }
-    bool TakeAccessOf(const FileStatus&) override { return true; }
+    AccessTaken TakeAccessOf(const FileStatus&) override { return AccessTaken::Taken; }
 
     // Replaces the `removed` bytes at `offset` by `inserted`; the offset and
     // the removed bytes must lie inside. Throws std::bad_alloc when the

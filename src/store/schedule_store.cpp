@@ -6,7 +6,6 @@
 #include "store/record_codec.h"
 #include "store/record_index.h"
 #include "store/retry.h"
-#include "store/schedule_replacement.h"
 #include "store/store_error.h"
 
 #include <array>
@@ -103,14 +102,6 @@ bool ScheduleStore::CheckPosition()
         }
     }
     return true;
-}
-
-bool ScheduleStore::SwapWithPrevious()
-{
-    const RelatedPaths paths = Paths();
-    if (!files_->Exists(OnDisk(paths.previous))) return false;
-    CloseStore();
-    return ExchangeWithPrevious(*files_, paths) && OpenStore(paths.schedule, OpenMode::Open);
 }
 
 bool ScheduleStore::EncodeRecordBuffer(const ItemRecord& item)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/file_system.h"
 #include "store/bound_record.h"
 #include "store/schedule_layout.h"
 #include "store/schedule_layout_reader.h"
 #include "store/store_paths.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,9 +16,7 @@
 
 namespace dz {
 
-class File;
 class FileDialogs;
-class FileSystem;
 class Ui;
 
 // The world a store reaches: files, message boxes and the file dialogs.
@@ -69,8 +69,30 @@ public:
     bool CheckPosition();
 
     // Exchanges the schedule with its previous version (戻す), then reopens
-    // it. Without a previous version nothing happens; nothing is shown.
+    // it. Without a previous version nothing happens; nothing is shown. A
+    // previous version that does not open as a schedule is refused with
+    // the reason, and nothing changes.
     bool SwapWithPrevious();
+
+    // Begins a change of the schedule: takes its lock, waiting a while when
+    // another program holds it, removes what ended changes left beside it,
+    // and reads the schedule afresh when it was replaced since it was
+    // opened, so that the change is made on what is there now. False, after
+    // telling the user why, when the lock or the schedule cannot be had.
+    bool BeginChange();
+    // Ends the change begun last: the lock is let go.
+    void EndChange();
+    bool ChangeBegun() const { return changeBegun_; }
+    // Told once when a change begins to wait for another program's.
+    void NoticeLockWait(std::function<void()> notice) { lockWaitNotice_ = std::move(notice); }
+
+    // Whether the name of the open schedule now leads to another file, or
+    // to the same one written since it was opened.
+    bool ReplacedOnDisk();
+    // Reads the schedule afresh when it was replaced; true when it was read.
+    // A replacement that does not open is told once and the open schedule
+    // stays.
+    bool ReopenIfReplaced();
 
     // Encodes the item into the record buffer, which inserts then write.
     bool EncodeRecordBuffer(const ItemRecord& item);
@@ -123,9 +145,26 @@ private:
     // Reads the record at `position` of the record area into body_; never
     // reads past the area's terminator.
     RecordRead ReadRecordAt(std::uint32_t position);
+    struct LoadedSchedule {
+        std::unique_ptr<File> file;
+        StoredLayout layout;
+    };
+
     std::optional<std::u16string> ChooseFile(OpenMode mode);
     bool CreateSchedule(const std::u16string& path);
+    bool CopySchedule(const std::u16string& path);
+    // The lock of the schedule at `path`, held while the result lives;
+    // nothing, after telling the user, when another program held on.
+    std::optional<LockAttempt> LockOf(const std::u16string& path);
     bool OpenExisting(const std::u16string& path);
+    // Whether a schedule file whose head or index cannot be read closes the
+    // open one (as opening it does) or leaves it open (as a look at it).
+    enum class LoadFailure { Closes, KeepsOpen };
+    // The file at `path` with its head and index read; nothing, after
+    // telling the user why, when it is no schedule that can be read.
+    std::optional<LoadedSchedule> LoadSchedule(const std::u16string& path, LoadFailure failure);
+    bool SwapWhileLocked();
+    bool FindPrevious(const RelatedPaths& target);
 
     FileSystem* files_;
     Ui* ui_;
@@ -141,6 +180,12 @@ private:
     bool atEnd_ = false;
     std::vector<std::uint8_t> body_;
     std::vector<std::uint8_t> recordBuffer_;
+
+    // The file as it was when opened, to tell when it is replaced.
+    std::optional<FileStatus> openedVersion_;
+    std::unique_ptr<FileLock> changeLock_;
+    bool changeBegun_ = false;
+    std::function<void()> lockWaitNotice_;
 };
 
 }  // namespace dz

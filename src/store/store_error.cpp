@@ -9,7 +9,7 @@ namespace dz {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 8> kMessageTexts{
+constexpr std::array<std::u16string_view, 9> kMessageTexts{
     u" Can't Create",
     u" Not Found",
     u" is not Duzarodivaz File",
@@ -18,6 +18,7 @@ constexpr std::array<std::u16string_view, 8> kMessageTexts{
     u" Can't Allocate",
     u" Can't Read",
     u" Can't Write",
+    u" is being changed by another program",
 };
 
 constexpr std::array<std::u16string_view, 5> kCaptions{

@@ -16,6 +16,7 @@ enum class StoreMessage {
     CantAllocate,     // " Can't Allocate"
     CantRead,         // " Can't Read"
     CantWrite,        // " Can't Write"
+    InUse,            // " is being changed by another program"
 };
 
 enum class StoreCaption {

@@ -2,13 +2,14 @@
 
 #include "platform/file_system.h"
 #include "store/area_change.h"
+#include "store/change_lock.h"
 #include "store/file_copy.h"
-#include "store/fresh_file.h"
 #include "store/little_endian.h"
 #include "store/memory_file.h"
 #include "store/record_index.h"
 #include "store/schema_block.h"
 #include "store/store_error.h"
+#include "store/working_files.h"
 
 #include <new>
 
@@ -27,12 +28,29 @@ WorkingCopy::WorkingCopy(ScheduleStore& main, ScanRecord& scan) : ScheduleStore(
 bool WorkingCopy::PrepareWorkingCopy(bool memoryMode)
 {
     CloseStore();
+    if (!main_.ChangeBegun() && !main_.BeginChange()) return false;
     memoryMode_ = memoryMode;
     reservedSerials_ = 0;
-    target_ = Paths();
+    target_ = TargetPathsOf(Files(), Paths());
     targetAccess_ = Files().Status(OnDisk(target_.schedule));
     targetHead_.clear();
-    return memoryMode ? PrepareInMemory() : PrepareAsFile();
+    workingPath_.clear();
+    return (memoryMode ? PrepareInMemory() : PrepareAsFile()) || Failed();
+}
+
+void WorkingCopy::Abandon()
+{
+    CloseStore();
+    targetHead_.clear();
+    if (!workingPath_.empty()) Files().Remove(workingPath_);
+    workingPath_.clear();
+    main_.EndChange();
+}
+
+bool WorkingCopy::Failed()
+{
+    Abandon();
+    return false;
 }
 
 bool WorkingCopy::InsertRecord()
@@ -99,16 +117,16 @@ bool WorkingCopy::PrepareInMemory()
     return true;
 }
 
-// A leftover X.tmp of an earlier crash may be a second name of the
-// schedule; it is removed, never copied onto.
 bool WorkingCopy::PrepareAsFile()
 {
-    const std::string working = OnDisk(target_.working);
-    if (!Files().Remove(working) || !CopyFile(Files(), OnDisk(target_.schedule), working)) {
-        StoreError(Messages(), target_.working, StoreMessage::CantCreate, StoreCaption::TempFile);
+    WorkingFile working = CreateWorkingFile(Files(), target_, WorkingKind::Working, targetAccess_);
+    workingPath_ = working.path;
+    if (!working.file || !CopyContent(Files(), OnDisk(target_.schedule), *working.file)) {
+        StoreError(Messages(), Utf8ToUtf16(workingPath_), StoreMessage::CantCreate, StoreCaption::TempFile);
         return false;
     }
-    return OpenStore(target_.working, OpenMode::Open);
+    working.file.reset();
+    return OpenStore(Utf8ToUtf16(workingPath_), OpenMode::Open);
 }
 
 // A copy that was never prepared, or that a failure has closed, can take no
@@ -143,31 +161,32 @@ bool WorkingCopy::ApplyInMemory(AreaChange change)
 
 bool WorkingCopy::RewriteWorkingFile(const AreaChange& change)
 {
-    const std::string scratch = OnDisk(target_.scratch);
-    if (!WriteScratchFile(change)) {
-        Files().Remove(scratch);
+    WorkingFile scratch = CreateWorkingFile(Files(), target_, WorkingKind::Scratch, targetAccess_);
+    if (!WriteScratchFile(scratch, change)) {
+        scratch.file.reset();
+        Files().Remove(scratch.path);
         return false;
     }
+    scratch.file.reset();
     CloseStore();
-    if (!Files().Rename(scratch, OnDisk(target_.working))) {
-        StoreError(Messages(), target_.working, StoreMessage::CantRename, StoreCaption::TempFile);
+    if (!Files().Rename(scratch.path, workingPath_)) {
+        StoreError(Messages(), Utf8ToUtf16(workingPath_), StoreMessage::CantRename, StoreCaption::TempFile);
         return false;
     }
-    return OpenStore(target_.working, OpenMode::Open);
+    return OpenStore(Utf8ToUtf16(workingPath_), OpenMode::Open);
 }
 
-bool WorkingCopy::WriteScratchFile(const AreaChange& change)
+bool WorkingCopy::WriteScratchFile(WorkingFile& scratch, const AreaChange& change)
 {
     SchemaBlockValues values = Head().values;
     values.generation = GenerationAfter(NextGeneration(values.generation), reservedSerials_);
     reservedSerials_ = 0;
     const std::vector<std::uint8_t> head = FreshHead(values, change.SizeAfter(Head().DataSize()));
-    const std::unique_ptr<File> scratch = CreateFresh(Files(), OnDisk(target_.scratch), targetAccess_);
-    if (!scratch || !scratch->Append(head.data(), head.size())) {
-        StoreError(Messages(), target_.scratch, StoreMessage::CantCreate, StoreCaption::TempFile);
+    if (!scratch.file || !scratch.file->Append(head.data(), head.size())) {
+        StoreError(Messages(), Utf8ToUtf16(scratch.path), StoreMessage::CantCreate, StoreCaption::TempFile);
         return false;
     }
-    switch (AppendChangedArea(*scratch, OpenFile(), Head().dataOffset, Head().DataSize(), change)) {
+    switch (AppendChangedArea(*scratch.file, OpenFile(), Head().dataOffset, Head().DataSize(), change)) {
     case CopyFault::None: return true;
     case CopyFault::Read:
         StoreError(Messages(), u"Temp File", StoreMessage::CantRead, StoreCaption::TempFile);

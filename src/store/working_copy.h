@@ -6,20 +6,23 @@
 namespace dz {
 
 struct AreaChange;
+struct WorkingFile;
 
 // The second store through which every change of the schedule is made, so
 // that the schedule itself is never written: the copy takes the inserts and
 // deletes and is then committed in one step. It reads through the
 // ScanRecord, shares the main store's folder, name and record buffer, and
 // is held either in memory (the record area and index; the commit writes
-// the new file once) or as the file X.tmp (every change writes a complete
-// new X.tmp).
+// the new file once) or as a working file (every change writes a complete
+// new one). A change holds the schedule's lock (ScheduleStore::BeginChange)
+// from its preparation, or before, to its commit or abandonment.
 class WorkingCopy final : public ScheduleStore {
 public:
     WorkingCopy(ScheduleStore& main, ScanRecord& scan);
 
-    // Fills the copy from the main store's schedule; how it is held stays
-    // until the next preparation.
+    // Fills the copy from the main store's schedule, first beginning the
+    // change when the caller has not; how it is held stays until the next
+    // preparation.
     bool PrepareWorkingCopy(bool memoryMode);
     // Inserts the main store's record buffer at the ScanRecord's key, which
     // the caller sets to the record's own.
@@ -29,8 +32,11 @@ public:
     bool DeleteRecord();
     // Makes the copy the schedule it was prepared from, and that schedule
     // its previous version, then reopens the main store when it still shows
-    // that schedule. The copy is closed afterwards.
+    // that schedule. The copy is closed and the change ended afterwards.
     bool CommitWorkingCopy();
+    // Ends a change that will not be committed: the copy is closed, its
+    // file removed and the lock let go.
+    void Abandon();
 
     bool InMemory() const { return memoryMode_; }
 
@@ -47,11 +53,12 @@ private:
     bool Apply(AreaChange change);
     bool ApplyInMemory(AreaChange change);
     bool RewriteWorkingFile(const AreaChange& change);
-    bool WriteScratchFile(const AreaChange& change);
+    bool WriteScratchFile(WorkingFile& scratch, const AreaChange& change);
     bool WriteWorkingFile();
     bool FillWorkingFile(File& file);
     bool SyncWorkingFile();
-    bool MainShowsTarget() const;
+    bool MainShowsTarget();
+    bool Failed();
 
     ScheduleStore& main_;
     bool memoryMode_ = false;
@@ -61,6 +68,8 @@ private:
     // then, and every file written for it gets that file's permissions.
     RelatedPaths target_;
     std::optional<FileStatus> targetAccess_;
+    // The working file that is to become the schedule, once there is one.
+    std::string workingPath_;
     // In memory mode, the schedule's header and schema block as prepared.
     std::vector<std::uint8_t> targetHead_;
 };

@@ -10,6 +10,7 @@ bool HeadlessStore::Open(const std::string& path, std::ostream& err)
     FolderAndName split = SplitPath(wide);
     folder = std::move(split.folder);
     name = std::move(split.name);
+    store.NoticeLockWait([&err, path] { err << path << " is being changed by another program; waiting\n"; });
     if (store.OpenStore(wide, OpenMode::Open)) return true;
     err << Failure("the schedule could not be opened") << '\n';
     return false;

@@ -30,7 +30,8 @@ struct HeadlessStore {
 
     // Opens the schedule at `path` under its own folder and name, which the
     // files kept beside it (its previous version, the working copy) follow.
-    // A failure's reason goes to `err`.
+    // A failure's reason goes to `err`, and so does a note when a change
+    // waits for another program's.
     bool Open(const std::string& path, std::ostream& err);
 
     // Reads every record from `from` on, in key order, handing each to

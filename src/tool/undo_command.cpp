@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "store/change_lock.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
 #include "tool/usage_error.h"
@@ -12,7 +13,9 @@ int UndoCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err
     if (!HasWords(arguments, {"FILE"}, err, true)) return kToolUsage;
     HeadlessStore schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
-    if (!schedule.files.Exists(OnDisk(schedule.store.Paths().previous))) {
+    const RelatedPaths paths = TargetPathsOf(schedule.files, schedule.store.Paths());
+    if (!schedule.files.Exists(OnDisk(paths.previous)) &&
+        (paths.formerPrevious.empty() || !schedule.files.Exists(OnDisk(paths.formerPrevious)))) {
         err << arguments[0] << ": no previous version to go back to\n";
         return kToolFailure;
     }

@@ -65,6 +65,14 @@ window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
 }
 
+# An empty schedule $work/plan.adb, made by the tool, that the program
+# opens when it starts.
+schedule_opened_at_start() {
+  "$tool" new "$work/plan.adb" || fail "no schedule"
+  mkdir -p "$XDG_CONFIG_HOME/Pelrin"
+  printf '[General]\nAppFileDir=%s/\nAppFileName=plan.adb\n' "$work" >"$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini"
+}
+
 start_program() {
   "$program" "$@" >>"$work/app.log" 2>&1 &
   app_pids+=($!)

@@ -90,7 +90,7 @@ TEST(RangeDelete, AFailurePartWayLeavesTheScheduleAsItWas)
     bench.OpenSchedule(store_test::ScheduleOf({}, 3));
     StoreSamples(bench);
     const store_test::Bytes before = bench.Schedule();
-    bench.FailCreation(bench.Paths().scratch, 3);
+    bench.FailCreation(store_test::FirstScratchPath(bench.Paths()), 3);
     EXPECT_FALSE(DeleteRange(bench.context, Range(true, Date(2002, 2, 1), false, 0)));
     EXPECT_EQ(bench.Schedule(), before);
     EXPECT_FALSE(bench.boxes.boxes.empty());

@@ -50,7 +50,12 @@ public:
         return true;
     }
 
-    bool TakeAccessOf(const FileStatus& like) override { return real_->TakeAccessOf(like); }
+    AccessTaken TakeAccessOf(const FileStatus& like) override
+    {
+        return owner_.permissionsUnsupported ? AccessTaken::Unsupported : real_->TakeAccessOf(like);
+    }
+
+    std::optional<FileStatus> Status() override { return real_->Status(); }
 
 private:
     FaultInjectingFileSystem& owner_;
@@ -101,6 +106,26 @@ bool FaultInjectingFileSystem::Remove(const std::string& path) { return Step() &
 bool FaultInjectingFileSystem::Exists(const std::string& path) { return real_.Exists(path); }
 
 std::optional<FileStatus> FaultInjectingFileSystem::Status(const std::string& path) { return real_.Status(path); }
+
+std::optional<std::string> FaultInjectingFileSystem::FinalPath(const std::string& path)
+{
+    return real_.FinalPath(path);
+}
+
+std::vector<std::string> FaultInjectingFileSystem::FolderNames(const std::string& folder)
+{
+    return real_.FolderNames(folder);
+}
+
+LockAttempt FaultInjectingFileSystem::TryLock(const std::string& path)
+{
+    ++lockAttempts;
+    if (busyLocks > 0) {
+        --busyLocks;
+        return {LockState::Busy, nullptr};
+    }
+    return real_.TryLock(path);
+}
 
 bool FaultInjectingFileSystem::SyncFolder(const std::string& folder) { return Step() && real_.SyncFolder(folder); }
 

@@ -11,7 +11,7 @@ namespace dz {
 
 // A real file system, usually a temporary folder, that breaks on purpose.
 //
-// Every step that changes the disk is counted: creating a file, each write,
+// Every step that changes the disk is counted (taking a lock is not): creating a file, each write,
 // each sync of a file, a rename, an exchange, a link, a removal and a folder
 // sync. The step numbered faultStep either fails alone (FailStep; later
 // steps work) or is where the machine "crashes" (CrashAtStep: that step and
@@ -35,6 +35,9 @@ public:
     bool Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
     std::optional<FileStatus> Status(const std::string& path) override;
+    std::optional<std::string> FinalPath(const std::string& path) override;
+    std::vector<std::string> FolderNames(const std::string& folder) override;
+    LockAttempt TryLock(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
     void SleepMs(int milliseconds) override;
 
@@ -46,6 +49,11 @@ public:
     int unreachableChecks = 0;
     bool linksUnsupported = false;
     bool exchangeUnsupported = false;
+    // Files keep no permission bits, as on a FAT card through FUSE.
+    bool permissionsUnsupported = false;
+    // The lock is held by someone else for this many more attempts.
+    int busyLocks = 0;
+    int lockAttempts = 0;
     std::set<std::string> guardedNames;
 
     int steps = 0;

@@ -30,6 +30,9 @@ public:
     bool Remove(const std::string& path) override { return real_.Remove(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     std::optional<FileStatus> Status(const std::string& path) override { return real_.Status(path); }
+    std::optional<std::string> FinalPath(const std::string& path) override { return real_.FinalPath(path); }
+    std::vector<std::string> FolderNames(const std::string& folder) override { return real_.FolderNames(folder); }
+    LockAttempt TryLock(const std::string& path) override { return real_.TryLock(path); }
     bool SyncFolder(const std::string& folder) override { return real_.SyncFolder(folder); }
     void SleepMs(int milliseconds) override { real_.SleepMs(milliseconds); }
 

@@ -249,7 +249,8 @@ TEST_P(ItemOccurrences, AnAbortRequestedBeforeTheRunCommitsNothing)
 TEST_P(ItemOccurrences, AFailedWriteOfTheWorkingFileLeavesTheScheduleUnchanged)
 {
     const RelatedPaths paths = bench.Paths();
-    const std::u16string failing = InMemory() ? paths.working : paths.scratch;
+    const std::u16string failing =
+        InMemory() ? store_test::FirstWorkingPath(paths) : store_test::FirstScratchPath(paths);
     bench.FailCreation(failing, InMemory() ? 1 : 2);
     const Bytes before = bench.Schedule();
 
@@ -310,7 +311,7 @@ TEST(ItemOccurrencesInForeground, ACommitThatFailsIsRedrawnAllTheSame)
 {
     ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
     bench.OpenSchedule(StartSchedule());
-    bench.FailCreation(bench.Paths().working, 1);
+    bench.FailCreation(store_test::FirstWorkingPath(bench.Paths()), 1);
 
     EXPECT_FALSE(bench.Store(TwoDaysWeekly("camp"), BeforeCopy{}, Occurrences::All));
 
@@ -323,7 +324,7 @@ TEST(ItemOccurrencesInFileMode, AWorkingCopyThatCannotBePreparedStartsNothing)
     for (const Thread thread : {Thread::Foreground, Thread::Background}) {
         ItemChangeBench bench{{Holding::File, thread}};
         bench.OpenSchedule(StartSchedule());
-        bench.FailCreation(bench.Paths().working, 1);
+        bench.FailCreation(store_test::FirstWorkingPath(bench.Paths()), 1);
         const Bytes before = bench.Schedule();
         bench.item = TwoDaysWeekly("camp");
 
@@ -334,7 +335,7 @@ TEST(ItemOccurrencesInFileMode, AWorkingCopyThatCannotBePreparedStartsNothing)
         EXPECT_EQ(bench.runner.BusySerial(), 0u);
         EXPECT_THAT(bench.events, IsEmpty());
         EXPECT_THAT(store_test::BoxTexts(bench.boxes),
-                    ElementsAre(bench.Paths().working + u" Can't Create | Temp File"));
+                    ElementsAre(store_test::FirstWorkingPath(bench.Paths()) + u" Can't Create | Temp File"));
         EXPECT_EQ(bench.Schedule(), before);
     }
 }
@@ -344,7 +345,7 @@ TEST(ItemOccurrencesInFileMode, AnAbortDuringABackgroundRunStopsAfterTheRecordBe
     ItemChangeBench bench{{Holding::File, Thread::Background}};
     bench.OpenSchedule(StartSchedule());
     const Bytes before = bench.Schedule();
-    const std::string scratch = OnDisk(bench.Paths().scratch);
+    const std::string scratch = OnDisk(store_test::FirstScratchPath(bench.Paths()));
     int inserts = 0;
     bench.files.beforeCreate = [&](const std::string& path) {
         if (path == scratch && ++inserts == 2) bench.runner.AbortRequested = true;

@@ -153,7 +153,7 @@ TEST_F(StoreBackground, ARunsMessageBoxesAreShownByTheThreadThatPolls)
     runner.StartInBackground(InsertThen([] {}), kBusySerial);
     PollUntilTheRunEnds();
 
-    EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(bench.Paths().scratch + u" Can't Create | Temp File"));
+    EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(FirstScratchPath(bench.Paths()) + u" Can't Create | Temp File"));
     EXPECT_THAT(ui.threads, Each(std::this_thread::get_id()));
     EXPECT_FALSE(runner.RunSucceeded);
     EXPECT_EQ(bench.Schedule(), before);
@@ -181,7 +181,7 @@ TEST_F(StoreBackground, ATimerTickWhileTheCommitShowsAFailureDoesNotTakeTheRunAg
     runner.StartInBackground(InsertThen([] {}), kBusySerial);
     PollUntilTheRunEnds();
 
-    EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(bench.Paths().working + u" Can't Create | Temp File"));
+    EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(FirstWorkingPath(bench.Paths()) + u" Can't Create | Temp File"));
     EXPECT_FALSE(runner.SaveInProgress);
     EXPECT_EQ(bench.Schedule(), before);
 }

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace dz {
 namespace {
 
@@ -87,40 +89,59 @@ TEST_F(StoreFileFormat, EachSchemaEntryIsDescribedWithItsLabelBytesUpToTheFirstZ
 struct NamesCase {
     std::u16string name;
     std::u16string previous;
-    std::u16string working;
-    std::u16string scratch;
+    std::u16string lock;
+    std::u16string formerPrevious;
 };
 
-void ExpectRelatedNames(const NamesCase& c)
-{
-    const RelatedPaths paths = RelatedPathsOf(u"/d/", c.name);
-    EXPECT_EQ(paths.schedule, u"/d/" + c.name);
-    EXPECT_EQ(paths.previous, c.previous);
-    EXPECT_EQ(paths.working, c.working);
-    EXPECT_EQ(paths.scratch, c.scratch);
-}
-
-TEST(StorePaths, RelatedNamesAreCutAtTheFirstDot)
+TEST(StorePaths, RelatedNamesFollowTheWholeNameAndTheFormerPreviousNameIsKnown)
 {
     const NamesCase cases[] = {
-        {u"plan.2002.adb", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
-        {u"plan.adb", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
-        {u"plan", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
-        {u"予定.adb", u"/d/予定.prv", u"/d/予定.tmp", u"/d/予定.$$$"},
-        {u"plan.tmp.adb", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
-        {u"plan.PRV", u"/d/plan.prv", u"/d/plan.tmp", u"/d/plan.$$$"},
+        {u"plan.adb", u"/d/plan.adb.prv", u"/d/.plan.adb.lock", u"/d/plan.prv"},
+        {u"plan.2002.adb", u"/d/plan.2002.adb.prv", u"/d/.plan.2002.adb.lock", u"/d/plan.prv"},
+        {u"予定.adb", u"/d/予定.adb.prv", u"/d/.予定.adb.lock", u"/d/予定.prv"},
+        {u"plan", u"/d/plan.prv", u"/d/.plan.lock", u""},
+        {u"plan.tmp", u"/d/plan.tmp.prv", u"/d/.plan.tmp.lock", u""},
+        {u"plan.prv", u"/d/plan.prv.prv", u"/d/.plan.prv.lock", u""},
     };
-    for (const NamesCase& c : cases) ExpectRelatedNames(c);
+    for (const NamesCase& c : cases) {
+        SCOPED_TRACE(OnDisk(c.name));
+        const RelatedPaths paths = RelatedPathsOf(u"/d/", c.name);
+        EXPECT_EQ(paths.schedule, u"/d/" + c.name);
+        EXPECT_EQ(paths.previous, c.previous);
+        EXPECT_EQ(paths.lock, c.lock);
+        EXPECT_EQ(paths.formerPrevious, c.formerPrevious);
+    }
 }
 
-TEST(StorePaths, AScheduleNamedLikeOneOfItsRelatedFilesHasThemNamedAfterItsWholeName)
+// Schedules whose names once shared the previous version (plan.prv) or
+// named another's working file (nb.tmp).
+TEST(StorePaths, NoTwoSchedulesInAFolderShareADerivedNameAndNoneIsAnothersSchedule)
 {
-    const NamesCase cases[] = {
-        {u"plan.tmp", u"/d/plan.tmp.prv", u"/d/plan.tmp.tmp", u"/d/plan.tmp.$$$"},
-        {u"plan.$$$", u"/d/plan.$$$.prv", u"/d/plan.$$$.tmp", u"/d/plan.$$$.$$$"},
-        {u"plan.prv", u"/d/plan.prv.prv", u"/d/plan.prv.tmp", u"/d/plan.prv.$$$"},
-    };
-    for (const NamesCase& c : cases) ExpectRelatedNames(c);
+    const std::u16string names[] = {u"plan.adb", u"plan.old.adb", u"plan",       u"nb.adb",   u"nb.tmp",
+                                    u"nb.$$$",   u"nb.prv",       u"nb.adb.1-0", u"x.adb.prv"};
+    std::set<std::u16string> seen;
+    for (const std::u16string& name : names) {
+        const RelatedPaths paths = RelatedPathsOf(u"/d/", name);
+        for (const std::u16string& derived :
+             {paths.previous, paths.lock, FirstWorkingPath(paths), FirstScratchPath(paths)}) {
+            SCOPED_TRACE(OnDisk(derived));
+            EXPECT_TRUE(seen.insert(derived).second);
+            for (const std::u16string& other : names) EXPECT_NE(derived, u"/d/" + other);
+        }
+    }
+}
+
+TEST(StorePaths, WorkingFilesAreKnownAsTheirSchedulesAlone)
+{
+    const RelatedPaths plan = RelatedPathsOf(u"", u"plan.adb");
+    const RelatedPaths longer = RelatedPathsOf(u"", u"plan.adb.7-1");
+    EXPECT_TRUE(IsWorkingFileOf(WorkingPathOf(plan, WorkingKind::Working, u"123-0"), u"plan.adb"));
+    EXPECT_TRUE(IsWorkingFileOf(WorkingPathOf(plan, WorkingKind::Scratch, u"9-12"), u"plan.adb"));
+    EXPECT_FALSE(IsWorkingFileOf(WorkingPathOf(longer, WorkingKind::Working, u"123-0"), u"plan.adb"));
+    EXPECT_FALSE(IsWorkingFileOf(u".plan.adb.lock", u"plan.adb"));
+    EXPECT_FALSE(IsWorkingFileOf(u"plan.adb.prv", u"plan.adb"));
+    EXPECT_FALSE(IsWorkingFileOf(u".plan.adb..tmp", u"plan.adb"));
+    EXPECT_FALSE(IsWorkingFileOf(u"plan.tmp", u"plan.adb"));
 }
 
 TEST(StorePaths, APathSplitsAfterItsLastSeparator)

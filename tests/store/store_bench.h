@@ -16,6 +16,7 @@
 #include "store/working_copy.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,17 @@ inline constexpr std::uint16_t kDay3 = 0x677E;
 inline constexpr std::uint16_t kNine = 9 * 64;
 
 inline std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+// The working files of a change that this process makes first.
+inline std::u16string FirstWorkingPath(const RelatedPaths& paths, WorkingKind kind = WorkingKind::Working)
+{
+    return WorkingPathOf(paths, kind, Wide(std::to_string(getpid()) + "-0"));
+}
+
+inline std::u16string FirstScratchPath(const RelatedPaths& paths)
+{
+    return FirstWorkingPath(paths, WorkingKind::Scratch);
+}
 
 inline Bytes FileBytes(const std::u16string& path)
 {
@@ -185,6 +197,35 @@ struct StoreBench {
         while (main.ReadNext()) titles.emplace_back(item.Title);
         return titles;
     }
+};
+
+// A second program on the same schedule: its own store and working copy
+// over the bench's folder and file system.
+struct SecondWriter {
+    explicit SecondWriter(StoreBench& bench) : folder(bench.folder), name(bench.name), files(bench.files) {}
+
+    bool Add(const ItemRecord& record)
+    {
+        if (!main.OpenStore(folder + name, OpenMode::Open) || !working.PrepareWorkingCopy(true)) return false;
+        main.RecordBuffer() = EncodeRecord(record);
+        const RecordKey key = KeyOf(record);
+        scan.KeyDate = key.keyDate;
+        scan.HasTime = key.hasTime;
+        scan.StartTime = key.startTime;
+        scan.Serial = key.serial;
+        return working.InsertRecord() && working.CommitWorkingCopy();
+    }
+
+    std::u16string folder;
+    std::u16string name;
+    FaultInjectingFileSystem& files;
+    FakeUi ui;
+    FakeFileDialogs dialogs;
+    Latin1CodePage codePage;
+    ItemRecord item;
+    ScanRecord scan;
+    ScheduleStore main{{files, ui, dialogs}, BoundRecord(item, codePage), folder, name};
+    WorkingCopy working{main, scan};
 };
 
 }  // namespace dz::store_test

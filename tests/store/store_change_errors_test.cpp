@@ -59,8 +59,8 @@ std::u16string TextOf(const StoreBench& bench, Subject subject)
 {
     switch (subject) {
     case Subject::Schedule: return bench.Paths().schedule;
-    case Subject::Working: return bench.Paths().working;
-    case Subject::Scratch: return bench.Paths().scratch;
+    case Subject::Working: return FirstWorkingPath(bench.Paths());
+    case Subject::Scratch: return FirstScratchPath(bench.Paths());
     case Subject::TempFileWord: break;
     }
     return u"Temp File";
@@ -78,25 +78,24 @@ struct ErrorCase {
 TEST(StoreChangeErrors, EachFailingStepShowsItsMessageAndLeavesTheScheduleAsItWas)
 {
     const ErrorCase cases[] = {
-        {"a leftover X.tmp cannot be removed", false, kPrepare, 1, Subject::Working, u" Can't Create"},
-        {"X.tmp cannot be created by the copy", false, kPrepare, 3, Subject::Working, u" Can't Create"},
-        {"the copy cannot be written", false, kPrepare, 4, Subject::Working, u" Can't Create"},
-        {"a leftover X.$$$ cannot be removed", false, kInsert, 1, Subject::Scratch, u" Can't Create"},
-        {"X.$$$ cannot be created", false, kInsert, 2, Subject::Scratch, u" Can't Create"},
-        {"X.$$$'s schema block cannot be written", false, kInsert, 3, Subject::Scratch, u" Can't Create"},
-        {"X.$$$'s records cannot be written", false, kInsert, 4, Subject::TempFileWord, u" Can't Write"},
-        {"X.$$$'s index cannot be written", false, kInsert, -2, Subject::TempFileWord, u" Can't Write"},
-        {"X.$$$ cannot take X.tmp's name", false, kInsert, -1, Subject::Working, u" Can't Rename"},
-        {"X.tmp cannot reach the disk", false, kCommit, 1, Subject::Working, u" Can't Write"},
-        {"the schedule cannot get a second name", false, kCommit, 2, Subject::Schedule, u" Can't Rename"},
-        {"a leftover X.tmp cannot be removed at the commit", true, kCommit, 1, Subject::Working, u" Can't Create"},
-        {"X.tmp cannot be created at the commit", true, kCommit, 2, Subject::Working, u" Can't Create"},
-        {"X.tmp cannot be written", true, kCommit, 3, Subject::Working, u" Can't Write"},
-        {"X.tmp cannot be synced", true, kCommit, 6, Subject::Working, u" Can't Write"},
-        {"the previous version cannot be replaced", true, kCommit, 9, Subject::Schedule, u" Can't Rename"},
+        {"the working file cannot be created", false, kPrepare, 1, Subject::Working, u" Can't Create"},
+        {"the copy cannot be written", false, kPrepare, 2, Subject::Working, u" Can't Create"},
+        {"the scratch file cannot be created", false, kInsert, 1, Subject::Scratch, u" Can't Create"},
+        {"the scratch file's schema block cannot be written", false, kInsert, 2, Subject::Scratch, u" Can't Create"},
+        {"the scratch file's records cannot be written", false, kInsert, 3, Subject::TempFileWord, u" Can't Write"},
+        {"the scratch file's index cannot be written", false, kInsert, -2, Subject::TempFileWord, u" Can't Write"},
+        {"the scratch file cannot take the working file's name", false, kInsert, -1, Subject::Working,
+         u" Can't Rename"},
+        {"the working file cannot reach the disk", false, kCommit, 1, Subject::Working, u" Can't Write"},
+        {"the schedule's second name cannot replace the previous version", false, kCommit, 3, Subject::Schedule,
+         u" Can't Rename"},
+        {"the working file cannot be created at the commit", true, kCommit, 1, Subject::Working, u" Can't Create"},
+        {"the working file cannot be written", true, kCommit, 2, Subject::Working, u" Can't Write"},
+        {"the working file cannot be synced", true, kCommit, 5, Subject::Working, u" Can't Write"},
+        {"the previous version cannot be replaced", true, kCommit, 7, Subject::Schedule, u" Can't Rename"},
         {"the folder cannot be synced before the schedule is replaced", true, kCommit, -3, Subject::Schedule,
          u" Can't Rename"},
-        {"X.tmp cannot take the schedule's name", true, kCommit, -2, Subject::Schedule, u" Can't Rename"},
+        {"the working file cannot take the schedule's name", true, kCommit, -2, Subject::Schedule, u" Can't Rename"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.why);

@@ -91,7 +91,7 @@ TEST_P(StoreChanges, DeletingARecordThatIsNotThereSucceedsWithoutChange)
     EXPECT_TRUE(bench.Delete({kDay1, 1, kNine, 99}));
     EXPECT_TRUE(bench.Delete({kDay3 + 1, 0, 0, 0}));
     if (!MemoryMode()) {
-        EXPECT_EQ(FileBytes(bench.Paths().working), before);
+        EXPECT_EQ(FileBytes(FirstWorkingPath(bench.Paths())), before);
     }
     Commit();
 
@@ -105,7 +105,7 @@ TEST_P(StoreChanges, TheGenerationRisesOncePerCommitInMemoryAndOncePerChangeAsAF
     for (const std::uint16_t day : {kDay1, kDay2, kDay3}) ASSERT_TRUE(bench.Insert(Item(day, "x", 1, kNine, 2)));
     const std::uint32_t expected = MemoryMode() ? 2 : 4;
     if (!MemoryMode()) {
-        EXPECT_EQ(GenerationOf(FileBytes(bench.Paths().working)), expected);
+        EXPECT_EQ(GenerationOf(FileBytes(FirstWorkingPath(bench.Paths()))), expected);
     }
     Commit();
 

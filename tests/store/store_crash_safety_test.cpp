@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@ namespace {
 
 using namespace store_test;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Fault = FaultInjectingFileSystem::Fault;
 
 enum class Operation { CommitInMemory, CommitAsAFile, Undo };
@@ -54,23 +56,36 @@ std::vector<std::string> TitlesOf(const std::u16string& path)
 }
 
 // Whatever a crash or failure left behind (a second name of the schedule
-// under X.tmp or X.$$$ among them), the next save adds its record to the
-// schedule as it stands and keeps that as the previous version.
+// among its working files, the lock file), the next save adds its record
+// to the schedule as it stands and keeps that as the previous version;
+// made by another program, it finds the lock free and removes the working
+// files that were left.
 void ExpectTheNextSaveToWork(StoreBench& bench, bool memoryMode)
 {
-    SCOPED_TRACE(memoryMode ? "the next save in memory" : "the next save as a file");
+    SCOPED_TRACE(memoryMode ? "the next save in memory, by the same program" : "the next save by another program");
     const RelatedPaths paths = bench.Paths();
     const Bytes before = FileBytes(paths.schedule);
     std::vector<std::string> titles = TitlesOf(paths.schedule);
     titles.push_back("follow-up");
     ASSERT_TRUE(bench.main.OpenStore(paths.schedule, OpenMode::Open));
 
-    ASSERT_TRUE(bench.working.PrepareWorkingCopy(memoryMode));
-    ASSERT_TRUE(bench.Insert(kFollowUp));
-    ASSERT_TRUE(bench.working.CommitWorkingCopy());
+    if (memoryMode) {
+        ASSERT_TRUE(bench.working.PrepareWorkingCopy(memoryMode));
+        ASSERT_TRUE(bench.Insert(kFollowUp));
+        ASSERT_TRUE(bench.working.CommitWorkingCopy());
+    } else {
+        SecondWriter other(bench);
+        ASSERT_TRUE(other.Add(kFollowUp));
+        EXPECT_THAT(other.ui.boxes, IsEmpty());
+        ASSERT_TRUE(bench.main.OpenStore(paths.schedule, OpenMode::Open));
+    }
 
     EXPECT_EQ(bench.AllTitles(), titles);
     EXPECT_EQ(FileBytes(paths.previous), before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(OnDisk(bench.folder)))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, UnorderedElementsAre(".plan.adb.lock", "plan.adb", "plan.adb.prv"));
 }
 
 class StoreCrashSafety : public testing::TestWithParam<CrashCase> {

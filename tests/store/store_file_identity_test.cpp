@@ -91,27 +91,32 @@ TEST(StoreFileIdentity, ACopyReplacesAnotherFileWithANewOneAndLeavesItsOtherName
     EXPECT_EQ(FileBytes(otherName), otherContent);
 }
 
-// A crash can leave X.tmp or X.$$$ behind as a second name of the schedule
-// (the undo without an exchange of names links both; a commit links X.$$$).
+// A crash can leave a working file behind as a second name of the schedule
+// (the undo without an exchange of names links two; a commit links one),
+// under the names of this run or of another.
 struct LeftoverCase {
     const char* name;
-    std::u16string RelatedPaths::*leftover;
+    WorkingKind kind;
+    std::u16string_view token;
     bool memoryMode;
 };
 
 TEST(StoreFileIdentity, ALeftoverSecondNameOfTheScheduleIsNeverWrittenThrough)
 {
     const LeftoverCase cases[] = {
-        {"X.tmp, memory mode", &RelatedPaths::working, true},
-        {"X.tmp, file mode", &RelatedPaths::working, false},
-        {"X.$$$, memory mode", &RelatedPaths::scratch, true},
-        {"X.$$$, file mode", &RelatedPaths::scratch, false},
+        {"this run's .tmp, memory mode", WorkingKind::Working, {}, true},
+        {"this run's .tmp, file mode", WorkingKind::Working, {}, false},
+        {"this run's .$$$, memory mode", WorkingKind::Scratch, {}, true},
+        {"this run's .$$$, file mode", WorkingKind::Scratch, {}, false},
+        {"another run's .tmp", WorkingKind::Working, u"1-0", false},
     };
     for (const LeftoverCase& c : cases) {
         SCOPED_TRACE(c.name);
         StoreBench bench;
         bench.OpenSchedule(kBefore);
-        std::filesystem::create_hard_link(Fs(bench.Paths().schedule), Fs(bench.Paths().*c.leftover));
+        const std::u16string leftover =
+            c.token.empty() ? FirstWorkingPath(bench.Paths(), c.kind) : WorkingPathOf(bench.Paths(), c.kind, c.token);
+        std::filesystem::create_hard_link(Fs(bench.Paths().schedule), Fs(leftover));
 
         ASSERT_TRUE(bench.working.PrepareWorkingCopy(c.memoryMode));
         ASSERT_TRUE(bench.Insert(kAdded));
@@ -120,6 +125,7 @@ TEST(StoreFileIdentity, ALeftoverSecondNameOfTheScheduleIsNeverWrittenThrough)
 
         EXPECT_THAT(bench.AllTitles(), ElementsAre("kept", "added"));
         EXPECT_EQ(bench.Previous(), kBefore);
+        EXPECT_FALSE(FileExists(leftover));
         EXPECT_THAT(bench.ui.boxes, IsEmpty());
     }
 }

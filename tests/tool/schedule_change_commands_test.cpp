@@ -1,3 +1,4 @@
+#include "platform/posix_file_system.h"
 #include "tool/tool_fixture.h"
 
 #include <gmock/gmock.h>
@@ -60,7 +61,7 @@ TEST_F(ScheduleChangeCommands, AddStoresEveryDayOfEveryOccurrenceInOneCommit)
 
     EXPECT_THAT(Records(), ElementsAre("2001/11/29 10:30 Camp", "2001/11/30 10:30 Camp", "2001/12/6 10:30 Camp",
                                        "2001/12/7 10:30 Camp"));
-    EXPECT_EQ(FileBytes("plan.prv").size(), 507u);
+    EXPECT_EQ(FileBytes("plan.adb.prv").size(), 507u);
 }
 
 TEST_F(ScheduleChangeCommands, AMonthEndRuleFromAShortMonthKeepsItsDay)
@@ -171,11 +172,11 @@ TEST_F(ScheduleChangeCommands, CopyOntoAnotherNameOfTheScheduleIsRefused)
     }
 }
 
-// A crash of an undo or a commit can leave X.tmp or X.$$$ as a second name
+// A crash of an undo or a commit can leave a working file as a second name
 // of the schedule.
 TEST_F(ScheduleChangeCommands, ALeftoverSecondNameOfTheScheduleIsNotWrittenThrough)
 {
-    for (const char* leftover : {"plan.tmp", "plan.$$$"}) {
+    for (const char* leftover : {".plan.adb.1-0.tmp", ".plan.adb.1-0.$$$"}) {
         SCOPED_TRACE(leftover);
         Add(kMeeting);
         const Bytes before = FileBytes("plan.adb");
@@ -183,10 +184,10 @@ TEST_F(ScheduleChangeCommands, ALeftoverSecondNameOfTheScheduleIsNotWrittenThrou
 
         Add(kLunch);
 
-        EXPECT_EQ(FileBytes("plan.prv"), before);
+        EXPECT_EQ(FileBytes("plan.adb.prv"), before);
         EXPECT_THAT(Records(), testing::IsSupersetOf({"2001/11/28 10:00 Meeting", "2001/11/29 12:00 Lunch"}));
-        EXPECT_EQ(Records().size(), Records(PathOf("plan.prv")).size() + 1);
-        fs::remove(PathOf(leftover));
+        EXPECT_EQ(Records().size(), Records(PathOf("plan.adb.prv")).size() + 1);
+        EXPECT_FALSE(fs::exists(PathOf(leftover)));
     }
 }
 
@@ -197,11 +198,11 @@ TEST_F(ScheduleChangeCommands, APrivateScheduleStaysPrivate)
 
     Add(kMeeting);
     EXPECT_EQ(fs::status(Plan()).permissions(), ownerOnly);
-    EXPECT_EQ(fs::status(PathOf("plan.prv")).permissions(), ownerOnly);
+    EXPECT_EQ(fs::status(PathOf("plan.adb.prv")).permissions(), ownerOnly);
 
     ASSERT_EQ(Run({"undo", Plan()}), kToolSuccess) << err.str();
     EXPECT_EQ(fs::status(Plan()).permissions(), ownerOnly);
-    EXPECT_EQ(fs::status(PathOf("plan.prv")).permissions(), ownerOnly);
+    EXPECT_EQ(fs::status(PathOf("plan.adb.prv")).permissions(), ownerOnly);
 }
 
 TEST_F(ScheduleChangeCommands, NewKeepsAnExistingFileUnlessForced)
@@ -214,6 +215,57 @@ TEST_F(ScheduleChangeCommands, NewKeepsAnExistingFileUnlessForced)
 
     ASSERT_EQ(Run({"new", Plan(), "--force"}), kToolSuccess) << err.str();
     EXPECT_THAT(Records(), IsEmpty());
+}
+
+// As the input screen keeps them: a zero-day item is a one-day item, and an
+// item given a start alone ends the default duration later.
+TEST_F(ScheduleChangeCommands, AddKeepsAnItemInTheShapeTheInputScreenGivesIt)
+{
+    Add("表題:Zero\n開始:9:00\n期日:2001/11/28\n連続:0\n");
+    Add("表題:Start\n開始:10:00\n期日:2001/11/29\n");
+    Add("表題:Late\n開始:23:30\n期日:2001/11/30\n");
+    Add("表題:Backwards\n開始:15:00\n終了:14:00\n期日:2001/12/1\n");
+    Add("表題:Given\n開始:15:00\n終了:17:45\n期日:2001/12/2\n");
+
+    EXPECT_THAT(Records(), ElementsAre("2001/11/28 9:00 Zero", "2001/11/29 10:00 Start", "2001/11/30 23:30 Late",
+                                       "2001/12/1 15:00 Backwards", "2001/12/2 15:00 Given"));
+    ASSERT_EQ(Run({"agenda", Plan(), "--date", "2001/11/28", "--days", "5"}), kToolSuccess) << err.str();
+    EXPECT_EQ(out.str(),
+              "2001/11/28\n\t9:00-10:00\tZero\n2001/11/29\n\t10:00-11:00\tStart\n2001/11/30\n\t23:30-24:30\tLate\n"
+              "2001/12/1\n\t15:00-16:00\tBackwards\n2001/12/2\n\t15:00-17:45\tGiven\n");
+}
+
+TEST_F(ScheduleChangeCommands, UndoRefusesAPreviousVersionThatDoesNotOpen)
+{
+    Add(kMeeting);
+    Add(kLunch);
+    const Bytes current = FileBytes("plan.adb");
+    Bytes truncated = FileBytes("plan.adb.prv");
+    truncated.resize(truncated.size() / 2);
+    WriteFile("plan.adb.prv", truncated);
+
+    EXPECT_EQ(Run({"undo", Plan()}), kToolFailure);
+
+    EXPECT_EQ(err.str(), PathOf("plan.adb.prv") + " contains Invalid Data\n");
+    EXPECT_EQ(FileBytes("plan.adb"), current);
+    EXPECT_EQ(FileBytes("plan.adb.prv"), truncated);
+}
+
+// Another program holding the schedule's lock: the add waits, says so,
+// then gives up with the reason and leaves the schedule as it was.
+TEST_F(ScheduleChangeCommands, AChangeWhileAnotherProgramChangesTheScheduleFailsWhole)
+{
+    Add(kMeeting);
+    const Bytes before = FileBytes("plan.adb");
+    PosixFileSystem files;
+    const LockAttempt other = files.TryLock(PathOf(".plan.adb.lock"));
+    ASSERT_EQ(other.state, LockState::Held);
+
+    EXPECT_EQ(RunWithInput({"add", Plan()}, kLunch), kToolFailure);
+
+    EXPECT_EQ(err.str(), Plan() + " is being changed by another program; waiting\n" + Plan() +
+                             " is being changed by another program\n");
+    EXPECT_EQ(FileBytes("plan.adb"), before);
 }
 
 TEST_F(ScheduleChangeCommands, WrongUsage)
