@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <optional>
 
 namespace dz::bench {
 
@@ -26,11 +27,25 @@ private:
     QGuiApplication application_;
 };
 
-// The program with the schedule open as its main store.
+// The system's clock, or one standing at a chosen moment.
+class BenchClock final : public Clock {
+public:
+    explicit BenchClock(std::optional<LocalTime> now) : now_(now) {}
+    LocalTime Now() const override { return now_ ? *now_ : system_.Now(); }
+    std::uint64_t TickCount() const override { return system_.TickCount(); }
+
+private:
+    SystemClock system_;
+    std::optional<LocalTime> now_;
+};
+
+// The program with the schedule open as its main store, its clock at `now`
+// when one is given.
 class ProgramOnSchedule {
 public:
-    explicit ProgramOnSchedule(ScheduleOnDisk& schedule)
-        : program{
+    explicit ProgramOnSchedule(ScheduleOnDisk& schedule, std::optional<LocalTime> now = std::nullopt)
+        : clock_(now),
+          program{
               {clock_, schedule.ui, settingsBackend_, schedule.codePage, schedule.files, schedule.dialogs, clipboard_}}
     {
         program.settings.AppFileDir = schedule.folder;
@@ -39,7 +54,7 @@ public:
     }
 
 private:
-    SystemClock clock_;
+    BenchClock clock_;
     NoSettingsBackend settingsBackend_;
     NoClipboard clipboard_;
 

@@ -6,6 +6,7 @@
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
 #include "exchange/exchange_files.h"
+#include "exchange/imported_items.h"
 #include "exchange/schedule_holds.h"
 #include "platform/calendar_events.h"
 #include "platform/ical_calendar_store.h"
@@ -73,7 +74,7 @@ void ExchangeCommands::ImportCalendar()
     CalendarImport import =
         ItemsOfCalendar(*reading, program_.seams.codePage, program_.settings,
                         [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); });
-    StoreImported(import.items);
+    StoreImported(ImportedItemsOf(import.items));
     ReportRefused(ui, import.refused);
 }
 

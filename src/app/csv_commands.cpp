@@ -6,6 +6,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/exchange_files.h"
+#include "exchange/imported_items.h"
 #include "program/program.h"
 
 namespace dz {
@@ -30,7 +31,8 @@ void ExchangeCommands::ImportCsv()
     const Settings& settings = program_.settings;
     const ItemTextReading reading{program_.seams.codePage, TimeStyleOf(settings.TimeFormat),
                                   ItemTextDefaultsOf(settings), program_.grid.CursorDate(), ItemTextOrigin::CsvImport};
-    std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
+    ImportedItems items;
+    ReadCsvItems(*bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); });
     StoreImported(items);
 }
 

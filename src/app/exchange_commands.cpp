@@ -12,7 +12,7 @@ ExchangeCommands::ExchangeCommands(Program& program, ViewShell& shell, ExchangeD
     : program_(program), shell_(shell), dialogs_(dialogs), calendarPath_(std::move(calendarPath))
 {}
 
-void ExchangeCommands::StoreImported(std::vector<ItemRecord>& items)
+void ExchangeCommands::StoreImported(const ImportedItems& items)
 {
     program_.seams.ui.SetWaitCursor(true);
     StoreImportedItems(ItemChangesOf(program_, shell_), items);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 class QPlainTextEdit;
 
 namespace dz {
 
 class ExchangeDialogs;
+class ImportedItems;
 class Program;
 class ViewShell;
-struct ItemRecord;
 
 // The File menu's exchange commands: CSV import and export, the range
 // delete, the calendar file export and import, and the memo pad's text
@@ -34,7 +33,7 @@ public:
 private:
     // Stores the items in one change, then redraws and schedules the next
     // alarm, as after every import.
-    void StoreImported(std::vector<ItemRecord>& items);
+    void StoreImported(const ImportedItems& items);
     void AfterStoreChange();
     std::u16string SchedulePath() const;
 

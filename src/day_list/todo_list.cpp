@@ -58,6 +58,7 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
     list.entries.fill({});
     list.ToDoCount = 0;
     list.ToDoScroll = 0;
+    list.readFor = ToDoListStamp{request, source.store.LayoutStamp()};
     const PackedDate limit = DaysAfter(request.today, std::clamp(request.range, 0, kLongestRange));
     ItemRecord& item = source.item;
     item.KeyDate = 0;
@@ -78,6 +79,14 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
         *position = EntryOf(item, EntryText(item, source.codePage, true));
         ++list.ToDoCount;
     }
+}
+
+bool RefreshToDoList(DayListSource source, const ToDoRequest& request, ToDoList& list)
+{
+    list.ToDoScroll = 0;
+    if (list.readFor == ToDoListStamp{request, source.store.LayoutStamp()}) return false;
+    BuildToDoList(source, request, list);
+    return true;
 }
 
 }  // namespace dz

@@ -33,8 +33,15 @@ std::vector<ItemRecord> ReadCsvItems(std::string_view bytes, const ImportOptions
                                      const ItemTextReading& reading)
 {
     std::vector<ItemRecord> items;
+    ReadCsvItems(bytes, options, reading, [&items](const ItemRecord& item) { items.push_back(item); });
+    return items;
+}
+
+void ReadCsvItems(std::string_view bytes, const ImportOptions& options, const ItemTextReading& reading,
+                  const std::function<void(const ItemRecord&)>& take)
+{
     const std::vector<std::string> lines = SplitCsvFileLines(bytes);
-    if (lines.empty()) return items;
+    if (lines.empty()) return;
     std::vector<std::u16string> names = SplitCsvFields(ToWide(reading.codePage, lines.front()));
     if (names.size() > kMaxCsvNames) names.resize(kMaxCsvNames);
 
@@ -46,9 +53,8 @@ std::vector<ItemRecord> ReadCsvItems(std::string_view bytes, const ImportOptions
         item.Serial = 0;
         item.Secret = Chosen(options.secret, item.Secret);
         item.ToDo = Chosen(options.toDo, item.ToDo);
-        items.push_back(item);
+        take(item);
     }
-    return items;
 }
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "exchange/item_text_parser.h"
 #include "store/item_record.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,10 @@ inline constexpr std::size_t kMaxCsvNames = 256;
 // line does not give carry over from the line before.
 std::vector<ItemRecord> ReadCsvItems(std::string_view bytes, const ImportOptions& options,
                                      const ItemTextReading& reading);
+
+// The same, handing each item to `take` as soon as it is read, so that an
+// import of many rows need not hold them all as ItemRecords.
+void ReadCsvItems(std::string_view bytes, const ImportOptions& options, const ItemTextReading& reading,
+                  const std::function<void(const ItemRecord&)>& take);
 
 }  // namespace dz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/imported_items.h"
 #include "repeat/item_change.h"
 #include "store/item_record.h"
 
@@ -14,6 +15,9 @@ namespace dz {
 // apart. Runs on the calling thread without a redraw; nothing to store
 // changes nothing. False when the change could not begin or did not reach
 // the schedule.
-bool StoreImportedItems(const ItemChangeContext& context, std::vector<ItemRecord>& items);
+bool StoreImportedItems(const ItemChangeContext& context, const ImportedItems& items);
+
+// The same for items held whole.
+bool StoreImportedItems(const ItemChangeContext& context, const std::vector<ItemRecord>& items);
 
 }  // namespace dz

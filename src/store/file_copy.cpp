@@ -5,19 +5,21 @@
 #include "store/working_files.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace dz {
 
 namespace {
 
-constexpr std::size_t kChunkSize = 16 * 1024;
+// Large enough that a schedule of 100 000 records is copied in a handful
+// of reads and writes.
+constexpr std::size_t kChunkSize = 1024 * 1024;
 
 }  // namespace
 
 CopyFault CopyBytes(File& from, std::uint64_t offset, std::uint64_t count, File& to)
 {
-    std::array<std::uint8_t, kChunkSize> chunk{};
+    std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(count, kChunkSize)));
     while (count > 0) {
         const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size()));
         if (!from.ReadAt(offset, chunk.data(), size)) return CopyFault::Read;

@@ -166,7 +166,12 @@ bool DecodeRecord(Schema schema, std::span<const std::uint8_t> body, ItemRecord&
     // The tags are read from the text as the form shows it, which ends at a
     // zero byte even where the stored length goes further.
     if (Binds(schema, FieldSlot::Memo)) {
-        const MemoTags tags = ReadMemoTags(ToWide(codePage, std::string_view(record.Memo.bytes, record.Memo.length)));
+        const std::string_view memo(record.Memo.bytes, record.Memo.length);
+        // Every tag opens with '<', a byte that in the device code page is
+        // never part of a double-byte character: a memo without one has no
+        // tags, and the conversion of all the others is saved.
+        const MemoTags tags =
+            memo.find('<') == std::string_view::npos ? MemoTags{} : ReadMemoTags(ToWide(codePage, memo));
         record.ItemColor = tags.color;
         record.ItemIcon = tags.icon;
     }

@@ -37,15 +37,17 @@ bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize)
            }) == index.end();
 }
 
-RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
+RecordIndex IndexAfterInsert(RecordIndex index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
                              bool dateIsNew)
 {
-    RecordIndex result = index;
-    if (dateIsNew) result.insert(result.begin() + (FirstEntryNotBelow(index, date) - index.begin()), {date, position});
-    for (IndexEntry& entry : result) {
-        if (entry.offset >= position && entry.key != date) entry.offset += growth;
+    // Entries are in ascending order of offset: only those from the
+    // position on move, and an insert near the end touches few of them.
+    auto moved = std::ranges::lower_bound(index, position, {}, &IndexEntry::offset);
+    if (dateIsNew) moved = index.insert(FirstEntryNotBelow(index, date), {date, position}) + 1;
+    for (; moved != index.end(); ++moved) {
+        if (moved->key != date) moved->offset += growth;
     }
-    return result;
+    return index;
 }
 
 std::optional<RecordIndex> IndexAfterDelete(const RecordIndex& index, std::uint32_t position, std::uint32_t removed,

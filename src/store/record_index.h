@@ -21,7 +21,7 @@ bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize);
 // The index once a record of `date` has been inserted at `position`,
 // moving everything from there up by `growth` bytes. A new date gets its
 // entry at the position; the entry of an existing date stays where it is.
-RecordIndex IndexAfterInsert(const RecordIndex& index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
+RecordIndex IndexAfterInsert(RecordIndex index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,
                              bool dateIsNew);
 
 // The index once the `removed` bytes of the record at `position` are gone:

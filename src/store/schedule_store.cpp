@@ -58,6 +58,7 @@ ScheduleStore::~ScheduleStore() = default;
 void ScheduleStore::CloseStore()
 {
     file_.reset();
+    ForgetWhatWasRead();
     head_ = {};
     index_.clear();
     position_ = 0;
@@ -162,22 +163,34 @@ void ScheduleStore::Relayout(StoredLayout layout)
 {
     head_ = std::move(layout.head);
     index_ = std::move(layout.index);
+    ForgetWhatWasRead();
     position_ = 0;
     atEnd_ = false;
 }
 
+void ScheduleStore::ForgetWhatWasRead()
+{
+    ++layoutStamp_;
+    readAhead_.Forget();
+    body_ = {};
+}
+
 ScheduleStore::RecordRead ScheduleStore::ReadRecordAt(std::uint32_t position)
 {
-    std::array<std::uint8_t, kRecordLengthSize> length{};
-    if (position > Terminator() || !ReadBytes(std::uint64_t{head_.dataOffset} + position, length)) {
-        return RecordRead::Damaged;
-    }
-    const auto bodySize = static_cast<std::uint32_t>(GetLittleEndian(length));
+    body_ = {};
+    if (position > Terminator()) return RecordRead::Damaged;
+    const std::uint64_t areaEnd = std::uint64_t{head_.dataOffset} + head_.DataSize();
+    const std::uint64_t start = std::uint64_t{head_.dataOffset} + position;
+    const auto length = readAhead_.Bytes(*file_, start, kRecordLengthSize, areaEnd);
+    if (!length) return RecordRead::Damaged;
+    const auto bodySize = static_cast<std::uint32_t>(GetLittleEndian(*length));
     if (bodySize == 0) return RecordRead::End;
     const std::uint64_t bodyStart = std::uint64_t{position} + kRecordLengthSize;
     if (bodyStart + bodySize > Terminator()) return RecordRead::Damaged;
-    body_.resize(bodySize);
-    return ReadBytes(head_.dataOffset + bodyStart, body_) ? RecordRead::Record : RecordRead::Damaged;
+    const auto body = readAhead_.Bytes(*file_, start + kRecordLengthSize, bodySize, areaEnd);
+    if (!body) return RecordRead::Damaged;
+    body_ = *body;
+    return RecordRead::Record;
 }
 
 }  // namespace dz

@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 #include "store/bound_record.h"
+#include "store/read_ahead.h"
 #include "store/schedule_layout.h"
 #include "store/schedule_layout_reader.h"
 #include "store/store_paths.h"
@@ -104,6 +105,10 @@ public:
     const RecordIndex& Index() const { return index_; }
     std::uint32_t Generation() const { return head_.values.generation; }
     RelatedPaths Paths() const { return RelatedPathsOf(folder_, name_); }
+    // Changes whenever the store closes or takes a file, a new head or a new
+    // index (every commit and 戻す reopens the schedule): what a reader kept
+    // from the records stays true while this stays the same.
+    std::uint64_t LayoutStamp() const { return layoutStamp_; }
 
     // Bytes at an offset of the open file; false when they are not all there.
     bool ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes);
@@ -134,6 +139,8 @@ protected:
     void Relayout(StoredLayout layout);
 
     RecordKey BoundKey() const { return record_.Key(); }
+    // The index, leaving the store without one until the next Relayout.
+    RecordIndex TakeIndex() { return std::move(index_); }
     std::uint32_t Terminator() const { return head_.DataSize() - kTerminatorSize; }
     File& OpenFile() { return *file_; }
     FileSystem& Files() { return *files_; }
@@ -142,9 +149,11 @@ protected:
 private:
     enum class RecordRead { Record, End, Damaged };
 
-    // Reads the record at `position` of the record area into body_; never
-    // reads past the area's terminator.
+    // Reads the record at `position` of the record area into body_, which
+    // holds it until the next read; never reads past the area's terminator.
     RecordRead ReadRecordAt(std::uint32_t position);
+    // The file, head or index changes: bytes kept from it are stale.
+    void ForgetWhatWasRead();
     struct LoadedSchedule {
         std::unique_ptr<File> file;
         StoredLayout layout;
@@ -178,7 +187,9 @@ private:
     RecordIndex index_;
     std::uint32_t position_ = 0;  // in the record area
     bool atEnd_ = false;
-    std::vector<std::uint8_t> body_;
+    std::uint64_t layoutStamp_ = 0;
+    ReadAhead readAhead_;
+    std::span<const std::uint8_t> body_;
     std::vector<std::uint8_t> recordBuffer_;
 
     // The file as it was when opened, to tell when it is replaced.

@@ -73,7 +73,10 @@ bool WorkingCopy::InsertRecord()
     change.position = found->position;
     AppendLittleEndian(change.inserted, record.size(), kRecordLengthSize);
     change.inserted.insert(change.inserted.end(), record.begin(), record.end());
-    change.index = IndexAfterInsert(Index(), BoundKey().keyDate, found->position, growth, found->matched == 0);
+    // In memory the index is handed on rather than copied, so that a change
+    // of many inserts stays linear; a failed insert ends the change anyway.
+    change.index = IndexAfterInsert(memoryMode_ ? TakeIndex() : Index(), BoundKey().keyDate, found->position, growth,
+                                    found->matched == 0);
     return Apply(std::move(change));
 }
 

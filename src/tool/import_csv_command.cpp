@@ -2,6 +2,7 @@
 #include "calendar/packed_date.h"
 #include "calendar/unicode_text.h"
 #include "exchange/csv_import.h"
+#include "exchange/imported_items.h"
 #include "exchange/store_imported_items.h"
 #include "platform/system_clock.h"
 #include "tool/headless_change.h"
@@ -84,7 +85,8 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
                                   ItemTextDefaultsOf(change.settings), TodayDate(SystemClock()),
                                   ItemTextOrigin::CsvImport};
-    std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
+    ImportedItems items;
+    ReadCsvItems(*bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); });
     // Storing nothing and calling it done would hide a wrong file.
     if (items.empty() && !HeaderAlone(*bytes)) {
         err << arguments[1]

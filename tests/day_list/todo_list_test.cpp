@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,57 @@ TEST(ToDoList, AnEmptyScheduleGivesAnEmptyListAndResetsTheScroll)
     bench.list.ToDoScroll = 5;
     EXPECT_THAT(bench.Build(AllMode()), ElementsAre());
     EXPECT_EQ(bench.list.ToDoScroll, 0);
+}
+
+struct RefreshCase {
+    const char* why;
+    std::function<void(ToDoBench&, ToDoRequest&)> change;
+    bool readAgain;
+};
+
+TEST(ToDoList, IsReadAgainOnlyWhenTheScheduleTheDayOrTheRequestChanged)
+{
+    const RefreshCase cases[] = {
+        {"nothing changed", [](ToDoBench&, ToDoRequest&) {}, false},
+        {"the schedule reopened", [](ToDoBench& bench, ToDoRequest&) { bench.OpenSchedule(bench.Schedule()); }, true},
+        {"a change committed",
+         [](ToDoBench& bench, ToDoRequest&) {
+             ASSERT_TRUE(bench.working.PrepareWorkingCopy(true));
+             ASSERT_TRUE(bench.Insert(ToDo("added", 9, 2)));
+             ASSERT_TRUE(bench.working.CommitWorkingCopy());
+         },
+         true},
+        {"the schedule closed", [](ToDoBench& bench, ToDoRequest&) { bench.main.CloseStore(); }, true},
+        {"a new day", [](ToDoBench&, ToDoRequest& request) { NextDay(request.today); }, true},
+        {"another range", [](ToDoBench&, ToDoRequest& request) { request.range = 3; }, true},
+        {"sorted by time", [](ToDoBench&, ToDoRequest& request) { request.timeSort = true; }, true},
+        {"secret mode", [](ToDoBench&, ToDoRequest& request) { request.secretMode = true; }, true},
+        {"all items", [](ToDoBench&, ToDoRequest& request) { request.all = true; }, true},
+        {"an item being rewritten", [](ToDoBench&, ToDoRequest& request) { request.busySerial = 1; }, true},
+    };
+    for (const RefreshCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        ToDoBench bench({ToDo("first", 1, 1), ToDo("second", 2, 5)});
+        ToDoRequest request = Request();
+        ASSERT_TRUE(RefreshToDoList({bench.main, bench.item, bench.codePage}, request, bench.list));
+        bench.list.ToDoScroll = 1;
+        c.change(bench, request);
+        const ToDoList kept = bench.list;
+        EXPECT_EQ(RefreshToDoList({bench.main, bench.item, bench.codePage}, request, bench.list), c.readAgain);
+        EXPECT_EQ(bench.list.ToDoScroll, 0);
+        // Whether kept or read again, the list is the one a fresh read gives.
+        ToDoList fresh;
+        BuildToDoList({bench.main, bench.item, bench.codePage}, request, fresh);
+        ASSERT_EQ(bench.list.ToDoCount, fresh.ToDoCount);
+        for (int i = 0; i < fresh.ToDoCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(bench.list.entries[at].item.Text(), fresh.entries[at].item.Text());
+            EXPECT_EQ(bench.list.entries[at].due, fresh.entries[at].due);
+        }
+        if (!c.readAgain) {
+            EXPECT_EQ(bench.list.ToDoCount, kept.ToDoCount);
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
 
     bool ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override
     {
+        ++owner_.reads;
         return real_->ReadAt(offset, buffer, count);
     }
 

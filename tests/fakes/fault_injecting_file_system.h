@@ -58,6 +58,7 @@ public:
 
     int steps = 0;
     int opensTried = 0;
+    int reads = 0;  // reads of open files
     std::vector<int> sleeps;
     std::vector<std::string> unsyncedRenames;
 

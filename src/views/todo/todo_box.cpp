@@ -12,7 +12,7 @@ namespace dz {
 void DrawToDoBox(Program& program, Surface& surface, const QRect& box)
 {
     surface.DrawRectangle(box);
-    RebuildToDoList(program, false);
+    RefreshToDoList(program, false);
     const ToDoList& list = program.toDoView.list;
     const int sh = std::max(program.kit.SmallHeight(), 1);
     const PackedDate today = TodayDate(program.seams.clock);

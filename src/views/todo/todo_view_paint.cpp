@@ -46,7 +46,7 @@ void DrawRow(Program& program, Surface& surface, const ToDoLayout& layout, int r
 
 }  // namespace
 
-void RebuildToDoList(Program& program, bool all)
+void RefreshToDoList(Program& program, bool all)
 {
     const ToDoRequest request{.today = TodayDate(program.seams.clock),
                               .range = program.settings.ToDoRange,
@@ -54,7 +54,7 @@ void RebuildToDoList(Program& program, bool all)
                               .timeSort = program.settings.ToDoTimeSort != 0,
                               .secretMode = program.shell.SecretMode != 0,
                               .busySerial = program.runner.BusySerial()};
-    BuildToDoList({program.store, program.item, program.seams.codePage}, request, program.toDoView.list);
+    RefreshToDoList({program.store, program.item, program.seams.codePage}, request, program.toDoView.list);
 }
 
 void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
@@ -67,7 +67,7 @@ void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
     program.kit.SelectFont(surface, KitFont::Big);
     for (int row = 0; row < layout.rows; ++row) program.listView.RowTable[static_cast<std::size_t>(row)].serial = 0;
     if (rebuild) {
-        RebuildToDoList(program, all);
+        RefreshToDoList(program, all);
         program.listView.SelectedRow = 0;
         program.listView.RowTable[0] = {0, 1, MakePackedTime(program.settings.DefStartTime, 0)};
     }

@@ -1,0 +1,47 @@
+#include "store/read_ahead.h"
+
+#include "platform/file_system.h"
+
+#include <algorithm>
+
+namespace dz {
+
+std::optional<std::span<const std::uint8_t>> ReadAhead::Bytes(File& file, std::uint64_t offset, std::size_t count,
+                                                              std::uint64_t limit)
+{
+    if (!Holds(offset, count) && !Fill(file, offset, count, limit)) return std::nullopt;
+    return std::span<const std::uint8_t>(bytes_).subspan(static_cast<std::size_t>(offset - start_), count);
+}
+
+void ReadAhead::Forget()
+{
+    bytes_.clear();
+    start_ = 0;
+    block_ = kFirstBlock;
+}
+
+bool ReadAhead::Holds(std::uint64_t offset, std::size_t count) const
+{
+    return offset >= start_ && offset - start_ <= bytes_.size() && count <= bytes_.size() - (offset - start_);
+}
+
+bool ReadAhead::Fill(File& file, std::uint64_t offset, std::size_t count, std::uint64_t limit)
+{
+    // A reader that goes on where the kept bytes end (or inside them) is
+    // walking: the next block is larger. One that jumps elsewhere seeks.
+    const bool walking = !bytes_.empty() && offset >= start_ && offset <= start_ + bytes_.size();
+    block_ = walking ? std::min(block_ * 2, kLargestBlock) : kFirstBlock;
+    const std::uint64_t ahead = limit > offset ? limit - offset : 0;
+    const std::size_t size = std::max(count, static_cast<std::size_t>(std::min<std::uint64_t>(block_, ahead)));
+    bytes_.resize(size);
+    start_ = offset;
+    if (file.ReadAt(offset, bytes_.data(), size)) return true;
+    // The block may reach into a part of the file that is missing; the
+    // bytes asked for may still be there.
+    bytes_.resize(count);
+    if (size != count && file.ReadAt(offset, bytes_.data(), count)) return true;
+    Forget();
+    return false;
+}
+
+}  // namespace dz
