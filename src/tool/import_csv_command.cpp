@@ -4,6 +4,7 @@
 #include "exchange/csv_import.h"
 #include "exchange/store_imported_items.h"
 #include "platform/system_clock.h"
+#include "tool/date_option.h"
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
@@ -27,11 +28,18 @@ std::optional<FlagChoice> ChoiceOf(const ChoiceWords& words, const std::string& 
     return std::nullopt;
 }
 
-std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments)
+// The flag choices, and in `date` the day given with --date.
+std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments, PackedDate& date, std::ostream& err)
 {
     ImportOptions options;
     for (std::size_t i = 2; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) return std::nullopt;
+        if (arguments[i] == "--date") {
+            const std::optional<PackedDate> given = DateOption(arguments[i], arguments[i + 1], err);
+            if (!given) return std::nullopt;
+            date = *given;
+            continue;
+        }
         const bool secret = arguments[i] == "--secret";
         if (!secret && arguments[i] != "--todo") return std::nullopt;
         const std::optional<FlagChoice> choice = ChoiceOf(secret ? kSecretWords : kToDoWords, arguments[i + 1]);
@@ -46,19 +54,30 @@ std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments)
 int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.size() < 2) return kToolUsage;
-    const std::optional<ImportOptions> options = ImportOptionsOf(arguments);
+    // Rows without a date of their own fall on --date or today, the day the
+    // program's cursor starts on.
+    PackedDate rowDate = TodayDate(SystemClock());
+    const std::optional<ImportOptions> options = ImportOptionsOf(arguments, rowDate, err);
     if (!options) return kToolUsage;
     HeadlessChange change;
     HeadlessStore& schedule = change.schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::optional<std::string> bytes = ReadInputFile(schedule, arguments[1], err);
     if (!bytes) return kToolFailure;
-    // Rows without a date of their own are keyed on today, the day the
-    // program's cursor starts on.
+    if (!CsvHeaderNamesFields(*bytes, schedule.codePage)) {
+        err << arguments[1] << ": its first line names no field of an item; nothing was imported\n";
+        return kToolFailure;
+    }
     const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
-                                  ItemTextDefaultsOf(change.settings), TodayDate(SystemClock()),
-                                  ItemTextOrigin::CsvImport};
-    std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading);
+                                  ItemTextDefaultsOf(change.settings), rowDate, ItemTextOrigin::CsvImport};
+    std::vector<int> skipped;
+    std::vector<ItemRecord> items = ReadCsvItems(*bytes, *options, reading, [&](int line) { skipped.push_back(line); });
+    for (const int line : skipped)
+        err << arguments[1] << ":" << line << ": not imported: no title, or a date or time that does not read\n";
+    if (items.empty() && !skipped.empty()) {
+        err << arguments[1] << ": no row could be read; nothing was imported\n";
+        return kToolFailure;
+    }
     if (!StoreImportedItems(change.context, items)) {
         err << schedule.Failure("the items could not be stored") << '\n';
         return kToolFailure;
