@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ TEST_F(IndependentReader, FindsEveryDayTheToolListsAndNoOther)
     nights.EndTime = MakePackedTime(25, 30);
     ItemRecord camp = Timed(SeriesItem("camp", Date(2025, 3, 1), 3), 9, 0);
     camp.EndTime = MakePackedTime(17, 0);
+    ItemRecord weeklyNights =
+        Timed(SeriesItem("weekly nights", Date(2025, 1, 3), 2, Weekly(1, Date(2025, 12, 31), Friday)), 23, 0);
+    weeklyNights.EndTime = MakePackedTime(25, 0);
     const std::vector<ItemRecord> items{
         secret,
         toDo,
@@ -122,7 +126,7 @@ TEST_F(IndependentReader, FindsEveryDayTheToolListsAndNoOther)
         SeriesItem("leap day", Date(2024, 2, 29), 1, YearlyByDate(1, Date(2030, 12, 31), 2, 29)),
         SeriesItem("thanksgiving", Date(2025, 11, 27), 1,
                    YearlyByPosition(1, Date(2030, 12, 31), Month(11), FourthWeek, Thursday)),
-        Timed(SeriesItem("weekly nights", Date(2025, 1, 3), 2, Weekly(1, Date(2025, 12, 31), Friday)), 23, 0),
+        weeklyNights,
     };
     for (const ItemRecord& item : items) Store(item);
 
@@ -139,7 +143,13 @@ TEST_F(IndependentReader, FindsEveryDayTheToolListsAndNoOther)
     std::vector<std::string> fromTheTool;
     for (const std::string& line : SortedLines(listed.str())) fromTheTool.push_back(AsCalendarHasIt(line));
     std::ranges::sort(fromTheTool);
-    EXPECT_EQ(SortedLines(expanded), fromTheTool);
+    const std::vector<std::string> found = SortedLines(expanded);
+    std::vector<std::string> onlyFound, onlyListed;
+    std::ranges::set_difference(found, fromTheTool, std::back_inserter(onlyFound));
+    std::ranges::set_difference(fromTheTool, found, std::back_inserter(onlyListed));
+    EXPECT_EQ(onlyFound, std::vector<std::string>{}) << "days only the other reader finds";
+    EXPECT_EQ(onlyListed, std::vector<std::string>{}) << "days only the tool lists";
+    EXPECT_GT(found.size(), 300u);
 }
 
 }  // namespace
