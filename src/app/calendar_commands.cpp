@@ -2,6 +2,7 @@
 // and our own import reads any calendar file's events into the schedule.
 #include "app/exchange_commands.h"
 
+#include "calendar/day_count.h"
 #include "dialogs/exchange/exchange_dialogs.h"
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
@@ -71,10 +72,12 @@ void ExchangeCommands::ImportCalendar()
         StoreError(ui, *path, StoreMessage::InvalidData, StoreCaption::FileRead);
         return;
     }
-    CalendarImport import =
-        ItemsOfCalendar(*reading, program_.seams.codePage, program_.settings,
-                        [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); });
+    CalendarImport import = ItemsOfCalendar(
+        *reading, program_.seams.codePage, program_.settings,
+        [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); },
+        SinglesUntil(TodayDate(program_.seams.clock)));
     StoreImported(ImportedItemsOf(import.items));
+    import.refused.insert(import.refused.end(), import.notes.begin(), import.notes.end());
     ReportRefused(ui, import.refused);
 }
 

@@ -1,10 +1,13 @@
 #include "exchange/calendar_import.h"
 
+#include "calendar/date_text.h"
+#include "calendar/line_breaks.h"
 #include "calendar/text_convert.h"
 #include "exchange/recurrence_reading.h"
 #include "repeat/occurrences.h"
 #include "repeat/repeat_rule.h"
 #include "settings/settings.h"
+#include "store/memo_tags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +22,7 @@ namespace {
 constexpr int kMaxDays = 255;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLatestEnd = 31 * 60 + 59;  // the latest time of a day a record can hold
+constexpr int kLongestLead = 255;         // minutes; the most a record's lead holds
 
 int DaysBetween(PackedDate from, PackedDate to)
 {
@@ -30,20 +34,12 @@ int DaysBetween(PackedDate from, PackedDate to)
     return days;
 }
 
-// The memo pad's line breaks are CR LF.
-std::u16string WithCrLf(std::u16string_view text)
-{
-    std::u16string converted;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) converted += u'\r';
-        converted += text[i];
-    }
-    return converted;
-}
-
 PackedTime TimeOf(int minutes) { return static_cast<PackedTime>(MakePackedTime(minutes / 60, minutes % 60)); }
 
-// The days and end time of an occurrence from `start` to `end`.
+// The days and end time of an occurrence from `start` to `end`. An end
+// before the start's time of day on the day after a day of the item is
+// that day's end past 24:00, as the item itself writes it; the latest a
+// day can end is 31:59.
 void SetLength(ItemRecord& item, const CalendarEvent& event, CalendarMoment start, int length)
 {
     if (event.allDay) {
@@ -51,21 +47,14 @@ void SetLength(ItemRecord& item, const CalendarEvent& event, CalendarMoment star
         return;
     }
     const int endInDay = start.minutes + length;
-    if (endInDay <= kLatestEnd && endInDay < kMinutesPerDay + start.minutes) {
-        item.ConsecutiveDays = 1;
-        item.EndTime = TimeOf(endInDay);
-        return;
-    }
-    // Over several days: the last is the one the end falls on, or the one
-    // before when it ends at midnight.
-    int lastDay = endInDay / kMinutesPerDay;
-    int endTime = endInDay % kMinutesPerDay;
-    if (endTime == 0) {
-        --lastDay;
-        endTime = kMinutesPerDay;
-    }
+    // The day the end falls on, counted from the first, and its time there.
+    const int endDay = endInDay / kMinutesPerDay;
+    const int endTime = endInDay % kMinutesPerDay;
+    const bool pastMidnight = endDay > 0 && endTime < start.minutes && endTime + kMinutesPerDay <= kLatestEnd;
+    const bool atMidnight = endDay > 0 && endTime == 0;
+    const int lastDay = pastMidnight || atMidnight ? endDay - 1 : endDay;
     item.ConsecutiveDays = static_cast<std::uint8_t>(std::clamp(lastDay + 1, 1, kMaxDays));
-    item.EndTime = TimeOf(endTime);
+    item.EndTime = TimeOf(lastDay == endDay ? endTime : endTime + kMinutesPerDay);
 }
 
 int LengthOf(const CalendarEvent& event)
@@ -73,21 +62,46 @@ int LengthOf(const CalendarEvent& event)
     return DaysBetween(event.start.date, event.end.date) * kMinutesPerDay + event.end.minutes - event.start.minutes;
 }
 
+// The memo: the description with the colour and icon tags that came in
+// properties of our own.
+std::u16string MemoOf(const CalendarEvent& event)
+{
+    const std::u16string text = WithCrLf(event.description);
+    if (!event.color && !event.icon) return text;
+    return MemoWithTags(text, event.icon.value_or(-1), event.color.value_or(0));
+}
+
+// A completed task becomes the item the ToDo view leaves when it marks one
+// done: a normal item whose title tells the day.
+std::u16string TitleOf(const CalendarEvent& event)
+{
+    if (!event.completed) return event.summary;
+    return event.summary + u"(Done " + FormatDate(*event.completed) + u")";
+}
+
 ItemRecord ItemOf(const CalendarEvent& event, CalendarMoment start, const CodePage& codePage, const Settings& settings)
 {
     ItemRecord item;
-    ToMultiByte(codePage, event.summary, item.Title, sizeof item.Title);
+    ToMultiByte(codePage, TitleOf(event), item.Title, sizeof item.Title);
     ToMultiByte(codePage, event.location, item.Location, sizeof item.Location);
-    const int memo = ToMultiByte(codePage, WithCrLf(event.description), item.Memo.bytes, sizeof item.Memo.bytes);
+    const int memo = ToMultiByte(codePage, MemoOf(event), item.Memo.bytes, sizeof item.Memo.bytes);
     item.Memo.length = static_cast<std::uint16_t>(std::max(memo, 0));
+    const MemoTags tags = ReadMemoTags(ToWide(codePage, std::string_view(item.Memo.bytes, item.Memo.length)));
+    item.ItemColor = tags.color;
+    item.ItemIcon = tags.icon;
     item.ItemDate = start.date;
     item.KeyDate = start.date;
     item.HasTime = event.allDay ? 0 : 1;
     item.StartTime = event.allDay ? TimeOf(settings.DefStartTime * 60) : TimeOf(start.minutes);
     item.EndTime = static_cast<PackedTime>(item.StartTime + settings.DefDuration);
     SetLength(item, event, start, LengthOf(event));
-    item.AlarmEnabled = event.reminderMinutes ? 1 : 0;
-    item.LeadTime = static_cast<std::uint8_t>(std::clamp(event.reminderMinutes.value_or(settings.DefLeadTime), 0, 255));
+    const bool keptReminder =
+        event.reminderMinutes && *event.reminderMinutes >= 0 && *event.reminderMinutes <= kLongestLead;
+    item.AlarmEnabled = keptReminder ? 1 : 0;
+    item.LeadTime = static_cast<std::uint8_t>(
+        std::clamp(keptReminder ? *event.reminderMinutes : settings.DefLeadTime, 0, kLongestLead));
+    item.Secret = event.secret ? 1 : 0;
+    item.ToDo = event.toDo && !event.completed ? 1 : 0;
     item.ShowInMonth = settings.DefMonthView;
     item.ShowInWeek = settings.DefWeekView;
     item.ShowInDay = settings.DefDayView;
@@ -99,7 +113,7 @@ ItemRecord ItemOf(const CalendarEvent& event, CalendarMoment start, const CodePa
 // time every time; nothing when there is none.
 std::optional<RepeatRule> RuleOf(const CalendarEvent& event)
 {
-    if (event.recurrence.empty() || event.extraDates || event.occurrences.empty()) return std::nullopt;
+    if (event.recurrence.empty() || event.occurrences.empty()) return std::nullopt;
     std::optional<RepeatRule> rule = RuleOfRecurrence(event.recurrence, event.start.date);
     if (!rule) return std::nullopt;
     rule->end = event.occurrences.back().date;
@@ -112,21 +126,28 @@ std::optional<RepeatRule> RuleOf(const CalendarEvent& event)
     return rule;
 }
 
-using ItemKey = std::tuple<PackedDate, std::uint8_t, std::uint16_t, std::string>;
+using ItemKey = std::tuple<PackedDate, std::uint8_t, std::uint16_t, std::string, std::string>;
 
 ItemKey KeyOfItem(const ItemRecord& item)
 {
     return {item.ItemDate, item.HasTime, item.StartTime,
-            std::string(item.Title, strnlen(item.Title, sizeof item.Title))};
+            std::string(item.Title, strnlen(item.Title, sizeof item.Title)),
+            std::string(item.Memo.bytes, item.Memo.length)};
+}
+
+std::u16string Named(const CalendarEvent& event, std::u16string_view what)
+{
+    return event.summary + u": " + std::u16string(what);
 }
 
 }  // namespace
 
 CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& codePage, const Settings& settings,
-                               const HoldsItem& holds)
+                               const HoldsItem& holds, PackedDate singlesUntil)
 {
     CalendarImport import;
     import.refused = reading.unreadable;
+    for (const std::u16string& skipped : reading.skipped) import.notes.push_back(skipped + u": not imported");
     std::set<ItemKey> added;
     const auto add = [&](ItemRecord item) {
         if (holds(item) || !added.insert(KeyOfItem(item)).second) {
@@ -140,20 +161,41 @@ CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& c
             import.refused.push_back(event.summary);
             continue;
         }
+        for (const std::u16string& loss : event.losses) import.notes.push_back(Named(event, loss));
+        if (event.reminderMinutes && *event.reminderMinutes < 0)
+            import.notes.push_back(Named(event, u"a reminder after the start is not kept"));
+        if (event.reminderMinutes && *event.reminderMinutes > kLongestLead)
+            import.notes.push_back(Named(event, u"a reminder more than 255 minutes before the start is not kept"));
         if (const std::optional<RepeatRule> rule = RuleOf(event)) {
             ItemRecord item = ItemOf(event, event.start, codePage, settings);
             item.RepeatRule = EncodeRepeatRule(*rule);
             add(std::move(item));
         } else if (event.occurrences.empty()) {
             add(ItemOf(event, event.start, codePage, settings));
-        } else if (event.occurrences.size() > kMaxEventItems) {
-            import.refused.push_back(event.summary);
         } else {
-            for (const CalendarMoment& occurrence : event.occurrences)
+            // No rule of ours gives these days: each occurrence is an item
+            // of its own, up to a bound, so that an endless series becomes
+            // neither thousands of items nor nothing.
+            std::size_t kept = 0;
+            for (const CalendarMoment& occurrence : event.occurrences) {
+                if (occurrence.date > singlesUntil || kept == kMaxEventItems) break;
                 add(ItemOf(event, occurrence, codePage, settings));
+                ++kept;
+            }
+            if (kept < event.occurrences.size())
+                import.notes.push_back(
+                    Named(event, u"its repeats are kept as single items up to " +
+                                     FormatDate(kept ? event.occurrences[kept - 1].date : event.start.date)));
         }
     }
     return import;
+}
+
+PackedDate SinglesUntil(PackedDate today)
+{
+    const int year = std::min(YearOf(today) + 2, LastYear);
+    const int day = std::min(DayOf(today), DaysInMonth(MakePackedDate(year, MonthOf(today), 1)));
+    return MakePackedDate(year, MonthOf(today), day);
 }
 
 }  // namespace dz

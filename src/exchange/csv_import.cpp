@@ -1,8 +1,12 @@
 #include "exchange/csv_import.h"
 
 #include "calendar/text_convert.h"
+#include "calendar/unicode_text.h"
+#include "exchange/caption_target.h"
 #include "exchange/csv_lines.h"
+#include "store/item_schema.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dz {
@@ -27,34 +31,75 @@ std::u16string ItemTextOf(const std::vector<std::u16string>& names, const std::v
     return text;
 }
 
+// A CSV file's rows and how to read their bytes.
+struct CsvRows {
+    CsvEncoding encoding;
+    std::vector<CsvFileLine> lines;
+
+    std::u16string Text(std::string_view row, const CodePage& codePage) const
+    {
+        return encoding == CsvEncoding::Utf8 ? Utf8ToUtf16(row) : ToWide(codePage, row);
+    }
+};
+
+CsvRows RowsOf(std::string_view bytes)
+{
+    const std::string_view text = WithoutByteOrderMark(bytes);
+    const CsvEncoding encoding = CsvEncodingOf(text);
+    return {encoding, SplitCsvFileLines(text, encoding)};
+}
+
+std::vector<std::u16string> NamesOf(const CsvRows& rows, const CodePage& codePage)
+{
+    if (rows.lines.empty()) return {};
+    std::vector<std::u16string> names = SplitCsvFields(rows.Text(rows.lines.front().bytes, codePage));
+    if (names.size() > kMaxCsvNames) names.resize(kMaxCsvNames);
+    return names;
+}
+
 }  // namespace
 
 std::vector<ItemRecord> ReadCsvItems(std::string_view bytes, const ImportOptions& options,
-                                     const ItemTextReading& reading)
+                                     const ItemTextReading& reading, const SkippedCsvRow& skipped)
 {
     std::vector<ItemRecord> items;
-    ReadCsvItems(bytes, options, reading, [&items](const ItemRecord& item) { items.push_back(item); });
+    ReadCsvItems(
+        bytes, options, reading, [&items](const ItemRecord& item) { items.push_back(item); }, skipped);
     return items;
 }
 
 void ReadCsvItems(std::string_view bytes, const ImportOptions& options, const ItemTextReading& reading,
-                  const std::function<void(const ItemRecord&)>& take)
+                  const std::function<void(const ItemRecord&)>& take, const SkippedCsvRow& skipped)
 {
-    const std::vector<std::string> lines = SplitCsvFileLines(bytes);
-    if (lines.empty()) return;
-    std::vector<std::u16string> names = SplitCsvFields(ToWide(reading.codePage, lines.front()));
-    if (names.size() > kMaxCsvNames) names.resize(kMaxCsvNames);
+    const CsvRows rows = RowsOf(bytes);
+    const std::vector<std::u16string> names = NamesOf(rows, reading.codePage);
 
     ItemRecord item;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        const std::vector<std::u16string> values = SplitCsvFields(ToWide(reading.codePage, lines[i]));
-        if (!ParseItemText(ItemTextOf(names, values), reading, item)) continue;
+    item.ItemDate = reading.cursorDate;
+    for (std::size_t i = 1; i < rows.lines.size(); ++i) {
+        const CsvFileLine& line = rows.lines[i];
+        if (line.bytes.empty()) continue;
+        const std::vector<std::u16string> values = SplitCsvFields(rows.Text(line.bytes, reading.codePage));
+        if (!ParseItemText(ItemTextOf(names, values), reading, item)) {
+            if (skipped) skipped(line.number);
+            continue;
+        }
         item.Serial = 0;
         item.Secret = Chosen(options.secret, item.Secret);
         item.ToDo = Chosen(options.toDo, item.ToDo);
         take(item);
     }
+}
+
+bool CsvHeaderNamesFields(std::string_view bytes, const CodePage& codePage)
+{
+    // Captions hold no line breaks, so the header ends at the first.
+    const std::string_view text = WithoutByteOrderMark(bytes);
+    const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
+    const CsvRows rows{CsvEncodingOf(header), {{header, 1}}};
+    const std::vector<std::u16string> names = NamesOf(rows, codePage);
+    return std::ranges::any_of(
+        names, [](const std::u16string& name) { return LabelOfCaption(kItemSchema, name).has_value(); });
 }
 
 }  // namespace dz

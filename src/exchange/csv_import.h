@@ -21,18 +21,28 @@ struct ImportOptions {
 // The most header names an import uses; further columns are dropped.
 inline constexpr std::size_t kMaxCsvNames = 256;
 
+// Told the file line number of each row that makes no item.
+using SkippedCsvRow = std::function<void(int line)>;
+
 // The items of a CSV file's bytes, in file order, ready to be stored as new
-// items: the first line names the columns, every further non-empty line is
-// one item whose k-th value goes to the field the k-th name captions. A
-// line that does not make an item (no title, a date or time that does not
-// read) is passed over. As in the program, date, ToDo and secret flags a
-// line does not give carry over from the line before.
+// items: the first row names the columns, every further non-empty row is
+// one item whose k-th value goes to the field the k-th name captions. The
+// bytes are UTF-8 (with or without a byte-order mark) when they read as
+// UTF-8, otherwise in the device code page. A row that does not make an
+// item (no title, a date or time that does not read) is passed over and
+// told to `skipped`. The first row without a date falls on the reading's
+// cursor day; as in the program, date, ToDo and secret flags a row does not
+// give carry over from the row before.
 std::vector<ItemRecord> ReadCsvItems(std::string_view bytes, const ImportOptions& options,
-                                     const ItemTextReading& reading);
+                                     const ItemTextReading& reading, const SkippedCsvRow& skipped = {});
 
 // The same, handing each item to `take` as soon as it is read, so that an
 // import of many rows need not hold them all as ItemRecords.
 void ReadCsvItems(std::string_view bytes, const ImportOptions& options, const ItemTextReading& reading,
-                  const std::function<void(const ItemRecord&)>& take);
+                  const std::function<void(const ItemRecord&)>& take, const SkippedCsvRow& skipped = {});
+
+// Whether the first row of a CSV file's bytes names at least one field an
+// item has, so that its rows can be read at all.
+bool CsvHeaderNamesFields(std::string_view bytes, const CodePage& codePage);
 
 }  // namespace dz

@@ -7,20 +7,40 @@
 
 namespace dz {
 
-// The longest line a CSV file may hold; a longer one is broken there and
-// its rest read as the next line.
-inline constexpr std::size_t kMaxCsvLineBytes = 8190;
+// One row of a CSV file: its bytes without the line break that ends it,
+// and the number of the file line it starts on, counting from 1.
+struct CsvFileLine {
+    std::string_view bytes;
+    int number = 0;
+};
 
-// The lines of a CSV file's bytes: a CR ends a line, LFs are left out, and
-// a last line without a line break still counts (most editors write one).
-// Empty lines come out empty, so that callers see where they stood.
-std::vector<std::string> SplitCsvFileLines(std::string_view bytes);
+// How the bytes of a CSV file are written.
+enum class CsvEncoding { CodePage, Utf8 };
 
-// The fields of one line. Quotes switch quoting on and off and are not part
-// of a field; after a closing quote the rest up to the next comma is passed
-// over. A comma outside quotes, or a CR, ends a field. A backslash keeps the
-// character after it from ending or quoting anything, and both stay in the
-// field, to be unescaped with the item text.
+// UTF-8 when the bytes are whole UTF-8 sequences throughout (a byte-order
+// mark or not); the device code page otherwise. Japanese text in the code
+// page is practically never valid UTF-8, so the bytes themselves tell.
+CsvEncoding CsvEncodingOf(std::string_view bytes);
+
+// The bytes less a UTF-8 byte-order mark at their start.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+
+// The rows of a CSV file's bytes. CR LF, CR or LF alone ends a row, except
+// inside double quotes, where line breaks belong to the field; a row is
+// read whole, however long. A last row without a line break still counts,
+// and empty rows come out empty, so that callers see where they stood.
+// Quotes and backslashes are followed as SplitCsvFields follows them; in
+// the code page a backslash that is the second byte of a double-byte
+// character escapes nothing.
+std::vector<CsvFileLine> SplitCsvFileLines(std::string_view bytes, CsvEncoding encoding);
+
+// The fields of one row. Quotes switch quoting on and off and are not part
+// of a field; two quotes inside quotes stand for one; after a closing quote
+// the rest up to the next comma is passed over. A comma outside quotes, or
+// a CR, ends a field. A line break inside quotes becomes the item text's
+// escaped line break. A backslash keeps the character after it from ending
+// or quoting anything, and both stay in the field, to be unescaped with the
+// item text.
 std::vector<std::u16string> SplitCsvFields(std::u16string_view line);
 
 }  // namespace dz

@@ -4,12 +4,14 @@ namespace dz {
 
 void AppendEscaped(std::u16string& out, std::u16string_view value)
 {
-    for (const char16_t c : value) {
-        switch (c) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        switch (const char16_t c = value[i]) {
         case u'\\': out += u"\\\\"; break;
         case u'"': out += u"\\\""; break;
         case u'\r': out += u'\\'; break;
-        case u'\n': out += u'n'; break;
+        // A line feed without its CR, from a memo stored before line breaks
+        // were made CR LF, is the same line break.
+        case u'\n': out += i > 0 && value[i - 1] == u'\r' ? u"n" : u"\\n"; break;
         default: out += c; break;
         }
     }

@@ -8,7 +8,7 @@ namespace dz {
 // Values travel inside quotes and on lines of their own, so quotes, line
 // breaks and the escape character itself are written with a backslash. A
 // CR LF becomes "\n": the CR turns into the backslash and the LF into the
-// letter n. A lone LF therefore comes out as a plain "n".
+// letter n; a lone LF is the same line break and comes out as "\n" too.
 void AppendEscaped(std::u16string& out, std::u16string_view value);
 
 // Takes the next line from `rest`, up to `lineEnd` or the end, undoing the

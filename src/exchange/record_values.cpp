@@ -1,5 +1,6 @@
 #include "exchange/record_values.h"
 
+#include "calendar/line_breaks.h"
 #include "calendar/text_convert.h"
 #include "store/record_fields.h"
 
@@ -61,7 +62,8 @@ void SetText(ItemRecord& item, const FieldDesc& desc, const CodePage& codePage, 
         if constexpr (IsCharArray<Member>) {
             ToMultiByte(codePage, text, member, BufferSizeFor(desc, std::extent_v<Member>));
         } else if constexpr (std::is_same_v<Member, LongText>) {
-            const int length = ToMultiByte(codePage, text, member.bytes, BufferSizeFor(desc, sizeof member.bytes));
+            const int length =
+                ToMultiByte(codePage, WithCrLf(text), member.bytes, BufferSizeFor(desc, sizeof member.bytes));
             member.length = static_cast<std::uint16_t>(length);
         }
     });

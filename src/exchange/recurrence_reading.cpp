@@ -95,8 +95,9 @@ std::optional<RepeatRule> RuleOfRecurrence(std::string_view recurrence, PackedDa
         } else if (name == "BYMONTHDAY") {
             // One day, or the last of several as a day past a month's end
             // that falls on its last day ("28,29,30;BYSETPOS=-1").
+            // The month's last day (-1) is a day no month goes past.
             const std::vector<std::string_view> listed = Split(value, ',');
-            monthDay = Number(listed.back());
+            monthDay = listed.back() == "-1" && listed.size() == 1 ? std::optional<int>(31) : Number(listed.back());
             if (!monthDay || *monthDay < 1 || *monthDay > 31) return std::nullopt;
             lastOfSeveral = listed.size() > 1;
         } else if (name == "BYSETPOS") {

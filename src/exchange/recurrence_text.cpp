@@ -1,6 +1,7 @@
 #include "exchange/recurrence_text.h"
 #include "exchange/rule_weekday_codes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dz {
@@ -35,15 +36,23 @@ std::string ByMonth(const RepeatRule& rule)
     return months;
 }
 
-// The day of the month; a day past the month's end takes the last day
-// there is, which is the last of the days from 28 up to it.
-std::string ByMonthDay(int day)
+// The day of a monthly rule; the 31st, past the end of every shorter
+// month, is the month's last day, which every reader takes as -1. The 29th
+// and 30th are written as they are: the calendar store adds the last days
+// of the months they pass.
+std::string MonthlyDay(int day)
 {
-    if (day < 1) return ";BYMONTHDAY=1";
-    if (day <= 28) return ";BYMONTHDAY=" + std::to_string(day);
-    std::string days = ";BYMONTHDAY=28";
-    for (int d = 29; d <= day; ++d) days += "," + std::to_string(d);
-    return days + ";BYSETPOS=-1";
+    if (day >= 31) return ";BYMONTHDAY=-1";
+    return ";BYMONTHDAY=" + std::to_string(std::max(day, 1));
+}
+
+// The day of a yearly rule, never past the longest its month can be (leap
+// years included); the store adds February's 28th in the other years.
+std::string YearlyDay(int month, int day)
+{
+    constexpr std::array<int, 12> kLongest{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int longest = month >= 1 && month <= 12 ? kLongest[month - 1] : 31;
+    return ";BYMONTHDAY=" + std::to_string(std::clamp(day, 1, longest));
 }
 
 // A part of the rule, left out when its list is empty.
@@ -61,14 +70,17 @@ std::string RecurrenceText(const RepeatRule& rule)
     const int day = DayOf(rule.monthDay);
     switch (rule.kind) {
     case RepeatKind::Daily: return "FREQ=DAILY" + interval;
-    case RepeatKind::Weekly: return "FREQ=WEEKLY" + interval + Part("BYDAY", ByDay(rule, false));
+    // Our weeks run from Sunday, which decides which weeks every other
+    // week takes.
+    case RepeatKind::Weekly: return "FREQ=WEEKLY" + interval + Part("BYDAY", ByDay(rule, false)) + ";WKST=SU";
     case RepeatKind::Monthly:
         if (rule.byPosition) return "FREQ=MONTHLY" + interval + Part("BYDAY", ByDay(rule, true));
-        return "FREQ=MONTHLY" + interval + ByMonthDay(day);
+        return "FREQ=MONTHLY" + interval + MonthlyDay(day);
     case RepeatKind::Yearly:
         if (rule.byPosition)
             return "FREQ=YEARLY" + interval + Part("BYMONTH", ByMonth(rule)) + Part("BYDAY", ByDay(rule, true));
-        return "FREQ=YEARLY" + interval + ";BYMONTH=" + std::to_string(MonthOf(rule.monthDay)) + ByMonthDay(day);
+        return "FREQ=YEARLY" + interval + ";BYMONTH=" + std::to_string(MonthOf(rule.monthDay)) +
+               YearlyDay(MonthOf(rule.monthDay), day);
     case RepeatKind::None: break;
     }
     return {};

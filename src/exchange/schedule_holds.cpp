@@ -3,6 +3,7 @@
 #include "store/schedule_store.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace dz {
 
@@ -16,7 +17,9 @@ bool ScheduleHolds(ScheduleStore& store, ItemRecord& bound, const ItemRecord& it
     while (store.ReadNext()) {
         if (bound.KeyDate != item.ItemDate || bound.HasTime != item.HasTime) return false;
         if (item.HasTime && bound.StartTime != item.StartTime) return false;
-        if (bound.ItemDate == item.ItemDate && std::strncmp(bound.Title, item.Title, sizeof item.Title) == 0)
+        if (bound.ItemDate == item.ItemDate && std::strncmp(bound.Title, item.Title, sizeof item.Title) == 0 &&
+            std::string_view(bound.Memo.bytes, bound.Memo.length) ==
+                std::string_view(item.Memo.bytes, item.Memo.length))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "input/form_values.h"
 
 #include "calendar/date_text.h"
+#include "calendar/line_breaks.h"
 #include "calendar/text_convert.h"
 #include "input/time_steps.h"
 #include "platform/code_page.h"
@@ -100,7 +101,7 @@ constexpr std::size_t kTagRoom = 2 * kMemoTagLength;
 void StoreMemo(ItemRecord& item, std::u16string_view text, int colour, const CodePage& codePage)
 {
     char body[kMemoSize + 1];
-    const int bodyLength = ToMultiByte(codePage, text, body, static_cast<int>(kMemoSize - kTagRoom + 1));
+    const int bodyLength = ToMultiByte(codePage, WithCrLf(text), body, static_cast<int>(kMemoSize - kTagRoom + 1));
     const std::string tags = codePage.ToMultiByte(MemoWithTags({}, item.ItemIcon, colour));
     std::string memo(body, static_cast<std::size_t>(std::max(bodyLength, 0)));
     memo += tags;

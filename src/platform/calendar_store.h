@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 
@@ -12,7 +13,12 @@ namespace dz {
 struct Appointment {
     std::u16string subject;
     std::u16string location;
-    std::u16string body;
+    std::u16string body;  // the memo without its tags
+    // The memo's colour and icon tags, when it has them.
+    std::optional<int> color;
+    std::optional<int> icon;
+    bool secret = false;  // a private appointment
+    bool toDo = false;    // a task due at the start, not an appointment
     PackedDate startDate = 0;
     // Minutes after the start day's midnight, past 24 hours for a time after
     // the following midnight; nothing for an all-day appointment.
@@ -26,14 +32,18 @@ struct Appointment {
     // occurrence may start on; empty for an appointment that happens once.
     std::string recurrence;
     PackedDate recurrenceEnd = 0;
+    // For a repeating appointment the days the schedule holds an occurrence
+    // on, in order; where the rule gives other days the calendar is told so.
+    std::vector<PackedDate> occurrenceDays;
 };
 
 // The user's desktop calendar, as far as an export reaches it.
 class CalendarStore {
 public:
     virtual ~CalendarStore() = default;
-    // Whether an appointment starting on that day has that subject.
-    virtual bool HasAppointment(PackedDate startDate, std::u16string_view subject) const = 0;
+    // Whether the calendar holds an appointment of the same start, subject
+    // and body.
+    virtual bool HasAppointment(const Appointment& appointment) const = 0;
     virtual void AddAppointment(const Appointment& appointment) = 0;
 };
 

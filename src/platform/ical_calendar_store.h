@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 struct icalcomponent_impl;
 
@@ -13,7 +13,9 @@ namespace dz {
 
 // A calendar kept as an RFC 5545 file, read and written with libical. Every
 // appointment added carries a UID and a DTSTAMP; times are floating local
-// times, all-day appointments DATE values.
+// times, all-day appointments DATE values. A ToDo item becomes a VTODO, a
+// secret one is CLASS:PRIVATE, and the memo's colour and icon travel in
+// properties of our own.
 class IcalCalendarStore final : public CalendarStore {
 public:
     // An empty calendar; `stampUtc` is the DTSTAMP of what is added, as
@@ -27,22 +29,26 @@ public:
     // there, when the text is no calendar.
     bool Read(std::string_view text);
 
-    bool HasAppointment(PackedDate startDate, std::u16string_view subject) const override;
+    bool HasAppointment(const Appointment& appointment) const override;
     void AddAppointment(const Appointment& appointment) override;
 
-    // The whole calendar as file text: CR LF line ends, long lines folded.
+    // The whole calendar as file text: what was read kept as it was, byte
+    // for byte, with the appointments added before its end; CR LF line ends
+    // and long lines folded in what is added.
     std::string Text() const;
 
 private:
-    // Every appointment's start day and subject, for the duplicate test.
-    using Known = std::set<std::pair<PackedDate, std::string>>;
+    // Every appointment's start as the file writes it, subject and body,
+    // for the duplicate test.
+    using Known = std::set<std::tuple<std::string, std::string, std::string>>;
 
-    void Index();
+    void Index(icalcomponent_impl* calendar);
 
-    icalcomponent_impl* calendar_;
+    std::string read_;           // the text of the file read, if any
+    icalcomponent_impl* added_;  // a calendar of what has been added
     Known known_;
     std::string stamp_;
-    int added_ = 0;
+    int count_ = 0;
 };
 
 }  // namespace dz

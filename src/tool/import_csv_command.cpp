@@ -5,6 +5,7 @@
 #include "exchange/imported_items.h"
 #include "exchange/store_imported_items.h"
 #include "platform/system_clock.h"
+#include "tool/date_option.h"
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
 #include "tool/schedule_commands.h"
@@ -31,10 +32,21 @@ std::optional<FlagChoice> ChoiceOf(const ChoiceWords& words, const std::string& 
     return std::nullopt;
 }
 
-std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments, std::ostream& err)
+// The flag choices, and in `date` the day given with --date.
+std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments, PackedDate& date, std::ostream& err)
 {
     ImportOptions options;
     for (std::size_t i = 2; i < arguments.size(); i += 2) {
+        if (arguments[i] == "--date") {
+            if (i + 1 >= arguments.size()) {
+                MissingValue(arguments[i], "a date Y/M/D", err);
+                return std::nullopt;
+            }
+            const std::optional<PackedDate> given = DateOption(arguments[i], arguments[i + 1], err);
+            if (!given) return std::nullopt;
+            date = *given;
+            continue;
+        }
         const bool secret = arguments[i] == "--secret";
         if (!secret && arguments[i] != "--todo") {
             UnexpectedWord(arguments, i, err);
@@ -57,41 +69,39 @@ std::optional<ImportOptions> ImportOptionsOf(const ToolArguments& arguments, std
     return options;
 }
 
-// Nothing at all, or a line of captions and nothing after it, as an export
-// of an empty range writes: a CSV file without items. Any other text that
-// gives no item is not a CSV file of items.
-bool HeaderAlone(std::string_view bytes)
-{
-    const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
-    const std::string_view first = bytes.substr(0, lineEnd);
-    const std::string_view rest = bytes.substr(lineEnd);
-    return (first.empty() || first.starts_with('"')) && rest.find_first_not_of("\r\n") == std::string_view::npos;
-}
-
 }  // namespace
 
 int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (!HasWords(arguments, {"FILE", "IN.csv"}, err)) return kToolUsage;
-    const std::optional<ImportOptions> options = ImportOptionsOf(arguments, err);
+    // Rows without a date of their own fall on --date or today, the day the
+    // program's cursor starts on.
+    PackedDate rowDate = TodayDate(SystemClock());
+    const std::optional<ImportOptions> options = ImportOptionsOf(arguments, rowDate, err);
     if (!options) return kToolUsage;
     HeadlessChange change;
     HeadlessStore& schedule = change.schedule;
     if (!schedule.Open(arguments[0], err)) return kToolFailure;
     const std::optional<std::string> bytes = ReadInputFile(schedule, arguments[1], err);
     if (!bytes) return kToolFailure;
-    // Rows without a date of their own are keyed on today, the day the
-    // program's cursor starts on.
-    const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
-                                  ItemTextDefaultsOf(change.settings), TodayDate(SystemClock()),
-                                  ItemTextOrigin::CsvImport};
-    ImportedItems items;
-    ReadCsvItems(*bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); });
-    // Storing nothing and calling it done would hide a wrong file.
-    if (items.empty() && !HeaderAlone(*bytes)) {
+    if (!CsvHeaderNamesFields(*bytes, schedule.codePage)) {
         err << arguments[1]
-            << ": not a CSV file of items (a line of captions such as \"表題\",\"開始\", then a line per item); "
+            << ": not a CSV file of items (its first line names no field of an item, such as \"表題\" or \"開始\"); "
                "nothing imported\n";
+        return kToolFailure;
+    }
+    const ItemTextReading reading{schedule.codePage, TimeStyleOf(change.settings.TimeFormat),
+                                  ItemTextDefaultsOf(change.settings), rowDate, ItemTextOrigin::CsvImport};
+    std::vector<int> skipped;
+    ImportedItems items;
+    ReadCsvItems(
+        *bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); },
+        [&skipped](int line) { skipped.push_back(line); });
+    for (const int line : skipped)
+        err << arguments[1] << ":" << line << ": not imported: no title, or a date or time that does not read\n";
+    // Storing nothing and calling it done would hide a wrong file.
+    if (items.empty() && !skipped.empty()) {
+        err << arguments[1] << ": no row could be read; nothing was imported\n";
         return kToolFailure;
     }
     if (!StoreImportedItems(change.context, items)) {

@@ -22,9 +22,10 @@ constexpr std::array kCommands = {
     ToolCommand{"undo", "FILE", UndoCommand},
     ToolCommand{"copy", "FILE DEST", CopyCommand},
     ToolCommand{"export-csv", "FILE OUT.csv [--from Y/M/D] [--to Y/M/D]", ExportCsvCommand},
-    ToolCommand{"import-csv",
-                "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap]",
-                ImportCsvCommand},
+    ToolCommand{
+        "import-csv",
+        "FILE IN.csv [--secret original|normal|secret|swap] [--todo original|appointment|todo|swap] [--date Y/M/D]",
+        ImportCsvCommand},
     ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsForwardCommand},
     ToolCommand{"import-ics", "FILE IN.ics", ImportIcsForwardCommand},
     ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H]",

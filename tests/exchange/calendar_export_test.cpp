@@ -113,7 +113,8 @@ TEST_F(CalendarExport, WritesAFileThatLibicalReadsWithAUidAndStampOnEveryEventIn
         EXPECT_EQ(parsed.Value(summary, ICAL_DTSTAMP_PROPERTY), kStamp) << summary;
     }
     EXPECT_EQ(parsed.Value("Meeting", ICAL_LOCATION_PROPERTY), "Room 3");
-    EXPECT_EQ(parsed.Value("Meeting", ICAL_DESCRIPTION_PROPERTY), std::string(200, 'n') + "<col#002>");
+    EXPECT_EQ(parsed.Value("Meeting", ICAL_DESCRIPTION_PROPERTY), std::string(200, 'n'));
+    EXPECT_NE(text.find("X-DUZARODIVAZ-COLOR:2\r\n"), std::string::npos);
 }
 
 struct TimesCase {

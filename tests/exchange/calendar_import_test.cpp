@@ -38,9 +38,10 @@ struct CalendarImporting : testing::Test {
         const std::optional<CalendarReading> reading = ReadCalendarEvents(text);
         EXPECT_TRUE(reading.has_value());
         if (!reading) return {};
-        return ItemsOfCalendar(*reading, bench.codePage, bench.change.settings, [this](const ItemRecord& item) {
-            return ScheduleHolds(bench.change.store, bench.change.item, item);
-        });
+        return ItemsOfCalendar(
+            *reading, bench.codePage, bench.change.settings,
+            [this](const ItemRecord& item) { return ScheduleHolds(bench.change.store, bench.change.item, item); },
+            Date(2004, 1, 1));
     }
 
     bool Import(const std::string& text)
@@ -186,6 +187,34 @@ TEST_F(CalendarImporting, WhatTheExportWritesComesBackAsTheSameRecords)
         EXPECT_EQ(record.RepeatRule.length != 0, !once.contains(record.Title)) << record.Title;
 }
 
+TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyKeepsOnlyItsFirstOccurrenceAndSaysSo)
+{
+    for (const std::string rule :
+         {"FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=5", "FREQ=YEARLY;BYWEEKNO=1,2;UNTIL=20040101",
+          "FREQ=HOURLY;BYHOUR=12;BYYEARDAY=-366;COUNT=3", "FREQ=YEARLY;BYYEARDAY=100;COUNT=3"}) {
+        const CalendarImport import =
+            Read(Calendar("BEGIN:VEVENT|SUMMARY:doubtful|DTSTART:20020101T120000|RRULE:" + rule + "|END:VEVENT"));
+        ASSERT_EQ(import.items.size(), 1u) << rule;
+        EXPECT_EQ(import.items[0].ItemDate, Date(2002, 1, 1)) << rule;
+        EXPECT_EQ(import.items[0].RepeatRule.length, 0) << rule;
+        ASSERT_EQ(import.notes.size(), 1u) << rule;
+        EXPECT_NE(import.notes[0].find(u"only its first occurrence is kept"), std::u16string::npos) << rule;
+    }
+}
+
+TEST_F(CalendarImporting, AnEndlessSeriesNoRuleOfOursGivesIsKeptAsSingleItemsUpToTheBound)
+{
+    const CalendarImport import =
+        Read(Calendar("BEGIN:VEVENT|SUMMARY:endless|DTSTART:20020107T100000|RRULE:FREQ=WEEKLY;BYDAY=MO|"
+                      "EXDATE:20020114T100000|END:VEVENT"));
+    // Mondays from 2002/1/7 up to the bound 2004/1/1, less one.
+    EXPECT_EQ(import.items.size(), 103u);
+    EXPECT_EQ(import.items.back().ItemDate, Date(2003, 12, 29));
+    EXPECT_EQ(import.notes,
+              (std::vector<std::u16string>{u"endless: its repeats are kept as single items up to 2003/12/29"}));
+    EXPECT_EQ(SinglesUntil(Date(2024, 2, 29)), Date(2026, 2, 28));
+}
+
 // Calendars written by other programs, as a Debian package ships them for
 // its own tests.
 TEST_F(CalendarImporting, ReadsTheCalendarsOfOtherProgramsImportingOrReportingEveryEvent)
@@ -200,18 +229,21 @@ TEST_F(CalendarImporting, ReadsTheCalendarsOfOtherProgramsImportingOrReportingEv
         const std::optional<CalendarReading> reading = ReadCalendarEvents(text);
         if (!reading) continue;
         ++files;
-        std::size_t events = 0;
-        for (std::size_t at = text.find("BEGIN:VEVENT"); at != std::string::npos;
-             at = text.find("BEGIN:VEVENT", at + 1))
-            ++events;
-        EXPECT_EQ(reading->events.size() + reading->unreadable.size(), events) << entry.path();
+        std::size_t entries = 0;
+        for (const char* begin : {"BEGIN:VEVENT", "BEGIN:VTODO"})
+            for (std::size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + 1)) ++entries;
+        // Every event and task is read, unreadable or named as skipped
+        // (cancelled), unless components of its UID moved or cancelled all
+        // of its occurrences.
+        EXPECT_LE(reading->events.size() + reading->unreadable.size(), entries) << entry.path();
         ExchangeBench target;
-        CalendarImport import =
-            ItemsOfCalendar(*reading, target.codePage, target.change.settings, [](const ItemRecord&) { return false; });
-        std::size_t taken = 0;
+        CalendarImport import = ItemsOfCalendar(
+            *reading, target.codePage, target.change.settings, [](const ItemRecord&) { return false; },
+            Date(2030, 1, 1));
+        std::size_t unnamed = 0;
         for (const CalendarEvent& event : reading->events)
-            if (!event.summary.empty() && event.occurrences.size() <= kMaxEventItems) ++taken;
-        EXPECT_EQ(import.refused.size(), events - taken) << entry.path();
+            if (event.summary.empty()) ++unnamed;
+        EXPECT_EQ(import.refused.size(), reading->unreadable.size() + unnamed) << entry.path();
         EXPECT_TRUE(StoreImportedItems(target.change.context, import.items)) << entry.path();
     }
     EXPECT_GE(files, 10);

@@ -105,7 +105,7 @@ TEST(CsvImport, AShortLineFillsOnlyItsNamedFieldsAndTheRestTakeTheDefaults)
     EXPECT_EQ(items[1].StartTime, MakePackedTime(9, 0));
     EXPECT_EQ(items[1].EndTime, MakePackedTime(10, 30));
     EXPECT_EQ(items[1].LeadTime, 5);
-    EXPECT_EQ(items[1].ItemDate, 0);
+    EXPECT_EQ(items[1].ItemDate, bench.cursorDate);
     EXPECT_EQ(items[1].KeyDate, bench.cursorDate);
     EXPECT_EQ(items[1].ConsecutiveDays, 1);
 }

@@ -8,14 +8,6 @@
 namespace dz {
 namespace {
 
-// The lines of a file joined by "|", so that a case reads as one text.
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string joined;
-    for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? "|" : "") + lines[i];
-    return joined;
-}
-
 std::u16string Joined(const std::vector<std::u16string>& fields)
 {
     std::u16string joined;
@@ -23,37 +15,86 @@ std::u16string Joined(const std::vector<std::u16string>& fields)
     return joined;
 }
 
-struct FileCase {
-    std::string bytes;
-    std::string lines;
-    std::size_t count;
-};
-
-TEST(CsvFileLines, BreaksAtCarriageReturnsLeavesOutLineFeedsAndKeepsAnUnendedLastLine)
+// The rows of a file joined by "|", each as its line number and bytes, so
+// that a case reads as one text.
+std::string Joined(const std::vector<CsvFileLine>& lines)
 {
-    const std::vector<FileCase> cases{
-        {"", "", 0},         {"a\r\nb\r\n", "a|b", 2},      {"a\rb\r", "a|b", 2}, {"a\r\nb", "a|b", 2},
-        {"a\nb\n", "ab", 1}, {"a\r\n\r\nb\r\n", "a||b", 3}, {"\r\n", "", 1},      {"\n\n", "", 0},
-    };
-    for (const FileCase& c : cases) {
-        const std::vector<std::string> lines = SplitCsvFileLines(c.bytes);
-        EXPECT_EQ(Joined(lines), c.lines) << c.bytes;
-        EXPECT_EQ(lines.size(), c.count) << c.bytes;
-    }
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        joined += (i ? "|" : "") + std::to_string(lines[i].number) + ":" + std::string(lines[i].bytes);
+    return joined;
 }
 
-TEST(CsvFileLines, BreaksALineThatReachesTheLongestLengthAndReadsOnAsTheNext)
-{
-    const std::string longLine(kMaxCsvLineBytes + 5, 'x');
-    const std::vector<std::string> lines = SplitCsvFileLines(longLine + "\r\nnext\r\n");
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(kMaxCsvLineBytes, 'x'));
-    EXPECT_EQ(lines[1], "xxxxx");
-    EXPECT_EQ(lines[2], "next");
+struct FileCase {
+    std::string bytes;
+    std::string lines;  // each as "number:bytes"
+};
 
-    // Exactly the longest length: the line ends there and its CR ends an
-    // empty one.
-    EXPECT_EQ(SplitCsvFileLines(std::string(kMaxCsvLineBytes, 'y') + "\r\n").size(), 2u);
+TEST(CsvFileLines, BreaksAtAnyLineEndOutsideQuotesAndKeepsAnUnendedLastLine)
+{
+    const std::vector<FileCase> cases{
+        {"", ""},
+        {"a\r\nb\r\n", "1:a|2:b"},
+        {"a\rb\r", "1:a|2:b"},
+        {"a\r\nb", "1:a|2:b"},
+        {"a\nb\n", "1:a|2:b"},
+        {"a\r\n\r\nb\r\n", "1:a|2:|3:b"},
+        {"\r\n", "1:"},
+        {"\n\n", "1:|2:"},
+        // Line breaks inside quotes belong to the field; the next row
+        // starts on the file line after them.
+        {"\"a\r\nb\",c\r\nd\r\n", "1:\"a\r\nb\",c|3:d"},
+        {"\"a\nb\nc\"\nd", "1:\"a\nb\nc\"|4:d"},
+        // Two quotes inside quotes, and a backslash before a quote, quote
+        // nothing.
+        {"\"say \"\"hi\r\n\"\"\"\r\nx", "1:\"say \"\"hi\r\n\"\"\"|3:x"},
+        {"\"a\\\"\r\nb\"\r\nx", "1:\"a\\\"\r\nb\"|3:x"},
+        // A quote after a closing quote opens nothing.
+        {"\"a\" \"b\r\nc", "1:\"a\" \"b|2:c"},
+    };
+    for (const FileCase& c : cases)
+        EXPECT_EQ(Joined(SplitCsvFileLines(c.bytes, CsvEncoding::Utf8)), c.lines) << testing::PrintToString(c.bytes);
+}
+
+TEST(CsvFileLines, ReadsALongRowWhole)
+{
+    const std::string longRow = "\"" + std::string(20000, 'x') + "\"";
+    const std::string bytes = longRow + "\r\nnext\r\n";
+    const std::vector<CsvFileLine> lines = SplitCsvFileLines(bytes, CsvEncoding::CodePage);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].bytes, longRow);
+    EXPECT_EQ(lines[1].bytes, "next");
+}
+
+TEST(CsvFileLines, InTheCodePageABackslashThatEndsADoubleByteCharacterEscapesNothing)
+{
+    // "ソ" is 0x83 0x5C in the code page: its second byte is a backslash,
+    // which must not take the closing quote with it.
+    const std::string bytes = "\"\x83\x5C\",\"x\"\r\nnext\r\n";
+    EXPECT_EQ(Joined(SplitCsvFileLines(bytes, CsvEncoding::CodePage)), "1:\"\x83\x5C\",\"x\"|2:next");
+}
+
+struct EncodingCase {
+    std::string bytes;
+    CsvEncoding encoding;
+};
+
+TEST(CsvFileLines, TellsUtf8FromTheCodePageByWhetherTheBytesAreValidUtf8)
+{
+    const std::vector<EncodingCase> cases{
+        {"", CsvEncoding::Utf8},
+        {"plain,ascii\r\n", CsvEncoding::Utf8},
+        {"\xE8\xA1\xA8\xE9\xA1\x8C", CsvEncoding::Utf8},  // 表題 in UTF-8
+        {"\x95\x5C\x91\xE8", CsvEncoding::CodePage},      // 表題 in the code page
+        {"\x83\x81\x83\x82", CsvEncoding::CodePage},      // ﾒﾓ written in full width
+        {"\xC0\xAF", CsvEncoding::CodePage},              // overlong
+        {"\xED\xA0\x80", CsvEncoding::CodePage},          // a surrogate
+        {"\xE8\xA1", CsvEncoding::CodePage},              // cut short
+    };
+    for (const EncodingCase& c : cases)
+        EXPECT_EQ(CsvEncodingOf(c.bytes), c.encoding) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFx"), "x");
+    EXPECT_EQ(WithoutByteOrderMark("x\xEF\xBB\xBF"), "x\xEF\xBB\xBF");
 }
 
 struct FieldCase {
@@ -78,7 +119,10 @@ TEST(CsvFields, SplitsAtCommasOutsideQuotesKeepingEscapesForTheItemText)
         {u"mid\"dle\"x,y", u"middle|y"},
         {u"\"open,to the end", u"open,to the end"},
         {u"a,b\rc,d", u"a|b"},
-        {u"\"a\rb\"", u"a\rb"},
+        {u"\"a\rb\"", u"a\\nb"},
+        {u"\"a\r\nb\nc\"", u"a\\nb\\nc"},
+        {u"\"say \"\"hi\"\"\",x", u"say \"hi\"|x"},
+        {u"\"\"\"\"", u"\""},
         {u"trailing\\", u"trailing\\"},
         {u"\\,kept", u"\\,kept"},
     };

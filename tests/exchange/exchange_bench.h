@@ -62,7 +62,8 @@ struct ExchangeBench {
     {
         const ItemTextReading reading{codePage, style, ItemTextDefaultsOf(change.settings), cursorDate,
                                       ItemTextOrigin::CsvImport};
-        return ReadCsvItems(bytes, options, reading);
+        skippedLines.clear();
+        return ReadCsvItems(bytes, options, reading, [this](int line) { skippedLines.push_back(line); });
     }
 
     bool Import(std::string_view bytes, ImportOptions options = {}, TimeStyle style = TimeStyle::TwentyFourHour)
@@ -74,6 +75,7 @@ struct ExchangeBench {
     repeat_test::ItemChangeBench change;
     IconvCodePage codePage;
     PackedDate cursorDate = Date(2002, 1, 10);
+    std::vector<int> skippedLines;  // the file lines of the rows the last read passed over
 };
 
 }  // namespace dz::exchange_test

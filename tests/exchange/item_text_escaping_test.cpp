@@ -22,7 +22,7 @@ TEST(ItemTextEscaping, EscapesBackslashesQuotesAndLineBreaks)
         {u"say \"hi\"", u"say \\\"hi\\\""},
         {u"one\r\ntwo", u"one\\ntwo"},
         {u"\r\n\r\n", u"\\n\\n"},
-        {u"lone\nfeed", u"lonenfeed"},
+        {u"lone\nfeed", u"lone\\nfeed"},
         {u"lone\rreturn", u"lone\\return"},
         {u"\\n", u"\\\\n"},
         {u"C:\\予定\\", u"C:\\\\予定\\\\"},

@@ -1,8 +1,10 @@
+#include "calendar/day_count.h"
 #include "calendar/unicode_text.h"
 #include "exchange/calendar_import.h"
 #include "exchange/schedule_holds.h"
 #include "exchange/store_imported_items.h"
 #include "platform/calendar_events.h"
+#include "platform/system_clock.h"
 #include "tool/calendar/calendar_commands.h"
 #include "tool/headless_change.h"
 #include "tool/input_file.h"
@@ -24,9 +26,10 @@ int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
         err << arguments[1] << ": not a calendar file\n";
         return kToolFailure;
     }
-    CalendarImport import = ItemsOfCalendar(*reading, schedule.codePage, change.settings, [&](const ItemRecord& item) {
-        return ScheduleHolds(schedule.store, schedule.item, item);
-    });
+    CalendarImport import = ItemsOfCalendar(
+        *reading, schedule.codePage, change.settings,
+        [&](const ItemRecord& item) { return ScheduleHolds(schedule.store, schedule.item, item); },
+        SinglesUntil(TodayDate(SystemClock())));
     if (!StoreImportedItems(change.context, import.items)) {
         err << schedule.Failure("the items could not be stored") << '\n';
         return kToolFailure;
@@ -34,6 +37,7 @@ int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
     out << import.items.size() << " items imported, " << import.present << " already present\n";
     for (const std::u16string& refused : import.refused)
         out << "not imported: " << (refused.empty() ? "(no summary)" : Utf16ToUtf8(refused)) << '\n';
+    for (const std::u16string& note : import.notes) out << "note: " << Utf16ToUtf8(note) << '\n';
     return kToolSuccess;
 }
 
