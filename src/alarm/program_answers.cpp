@@ -25,7 +25,7 @@ std::u16string Escaped(const std::u16string& command)
 }
 
 // Nothing when the escapes are broken.
-std::optional<std::u16string> Unescaped(std::u16string_view text)
+std::optional<std::u16string> UnescapedCommand(std::u16string_view text)
 {
     std::u16string command;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -61,7 +61,7 @@ ProgramAnswers ProgramAnswers::Load(SettingsBackend& backend)
         const std::u16string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.empty() || (line[0] != u'0' && line[0] != u'1')) continue;
-        if (const std::optional<std::u16string> command = Unescaped(line.substr(1)))
+        if (const std::optional<std::u16string> command = UnescapedCommand(line.substr(1)))
             answers.Remember(*command, line[0] == u'1');
     }
     return answers;
