@@ -15,8 +15,9 @@ set(DZ_QT_PRECOMPILED <QApplication> <QString> <QWidget> <QDialog> <QLineEdit> <
 
 # Files of a target compiled in batches. File-local names must therefore be
 # unique within a library: the build says so when two of them meet.
+set(DZ_UNITY_BATCH 12 CACHE STRING "Files per unity batch (0: a library in one batch, to find clashing names)")
 function(dz_unity)
-  set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DZ_UNITY_BATCH})
 endfunction()
 
 function(dz_precompile_std target)

@@ -7,7 +7,7 @@ namespace {
 constexpr int kMinutesPerDay = 24 * 60;
 
 // Records come from files, so a damaged date is refused rather than stepped.
-bool IsFullDate(PackedDate date)
+bool IsSteppableDate(PackedDate date)
 {
     const int day = DayOf(date);
     return YearOf(date) != 0 && day >= 1 && day <= DaysInMonth(date);
@@ -19,7 +19,7 @@ PackedDate DateOf(const Today& now) { return MakePackedDate(now.year, now.month,
 
 std::optional<AlarmMoment> MomentAfterMidnight(PackedDate date, int minutes)
 {
-    if (!IsFullDate(date)) return std::nullopt;
+    if (!IsSteppableDate(date)) return std::nullopt;
     // Stepping stops at the ends of the encoding; a step that changes
     // nothing means the moment lies beyond them.
     while (minutes < 0) {

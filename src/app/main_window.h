@@ -101,6 +101,8 @@ private:
     void MinimizeMenu();
     void RestoreMenu();
     void ToggleTaskbar();
+    // 編集 menu commands go to the current screen, which knows what they act on.
+    void EditCommand(ViewCommand command);
     void ToggleMenuMode();
     void ToggleSecretMode();
     void CycleViews();

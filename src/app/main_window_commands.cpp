@@ -41,11 +41,11 @@ void MainWindow::OnCommand(int id)
     case cmd::SaveText:
     case cmd::InsertText: ExchangeCommand(id); break;
     case cmd::Exit: close(); break;
-    case cmd::Cut: SendCharacter(ch::CtrlX); break;
-    case cmd::Copy: SendCharacter(ch::CtrlC); break;
-    case cmd::Paste: SendCharacter(ch::CtrlV); break;
+    case cmd::Cut: EditCommand(ViewCommand::Cut); break;
+    case cmd::Copy: EditCommand(ViewCommand::Copy); break;
+    case cmd::Paste: EditCommand(ViewCommand::Paste); break;
     case cmd::About: ShowAbout(); break;
-    case cmd::Undo: SendCharacter(ch::CtrlZ); break;
+    case cmd::Undo: EditCommand(ViewCommand::Undo); break;
     case cmd::FullScreen: ToggleMenuMode(); break;
     case cmd::MonthView: SwitchView(kMonthView); break;
     case cmd::WeekView: SwitchView(kWeekView); break;
@@ -59,7 +59,7 @@ void MainWindow::OnCommand(int id)
         if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(id);
         break;
     case cmd::DeleteItem:
-        if (!program_.runner.RefusedWhileBusy() && Routed()) CurrentView()->DeleteSelected();
+        if (!program_.runner.RefusedWhileBusy()) EditCommand(ViewCommand::Delete);
         break;
     case cmd::ToDoView: ShowToDoView(); break;
     case cmd::Secret: ToggleSecretMode(); break;
@@ -69,6 +69,11 @@ void MainWindow::OnCommand(int id)
     default: break;
     }
     RefreshCommandStates(true);
+}
+
+void MainWindow::EditCommand(ViewCommand command)
+{
+    if (Routed()) CurrentView()->OnCommand(command);
 }
 
 void MainWindow::ToggleMenuMode()
@@ -217,7 +222,7 @@ void MainWindow::ShowOptions()
     // The sheet may change what a running save depends on.
     if (program_.runner.SaveInProgress) return;
     Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
-    if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, sound)) return;
+    if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, program_.seams.ui, sound)) return;
     if (program_.backBuffer) {
         program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);
         program_.kit.ResetDrawKitColors(*program_.backBuffer);

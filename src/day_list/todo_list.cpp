@@ -13,13 +13,13 @@ namespace {
 // More days than the calendar holds: a longer range reaches its end anyway.
 constexpr int kLongestRange = 128 * 366;
 
-PackedDate DaysAfter(PackedDate date, int days)
+PackedDate DaysOnFrom(PackedDate date, int days)
 {
     for (int i = 0; i < days; ++i) NextDay(date);
     return date;
 }
 
-PackedDate DaysBefore(PackedDate date, int days)
+PackedDate DaysBackFrom(PackedDate date, int days)
 {
     for (int i = 0; i < days; ++i) PreviousDay(date);
     return date;
@@ -28,7 +28,7 @@ PackedDate DaysBefore(PackedDate date, int days)
 bool WaitsForLeadDays(const ItemRecord& item, const ToDoRequest& request)
 {
     if (item.AlarmEnabled != 0 || item.LeadTime >= request.range) return false;
-    return request.today < DaysBefore(item.KeyDate, item.LeadTime);
+    return request.today < DaysBackFrom(item.KeyDate, item.LeadTime);
 }
 
 // Where a new entry goes: at the end, or sorted by time of day after the
@@ -59,7 +59,7 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
     list.ToDoCount = 0;
     list.ToDoScroll = 0;
     list.readFor = ToDoListStamp{request, source.store.LayoutStamp()};
-    const PackedDate limit = DaysAfter(request.today, std::clamp(request.range, 0, kLongestRange));
+    const PackedDate limit = DaysOnFrom(request.today, std::clamp(request.range, 0, kLongestRange));
     ItemRecord& item = source.item;
     item.KeyDate = 0;
     item.HasTime = 0;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWeekDays = 7;
 
-bool IsFullDate(PackedDate date) { return YearOf(date) != 0; }
+bool HasYear(PackedDate date) { return YearOf(date) != 0; }
 
 // The same day in another month, or that month's last day when it is shorter.
 PackedDate InMonth(GridMonth month, int day)
@@ -55,14 +55,14 @@ std::optional<std::u16string> StepJumpText(std::u16string_view text, JumpStep st
     if (!date) return std::nullopt;
     const bool byWeek = step == JumpStep::WeekBack || step == JumpStep::WeekForward;
     const bool hasMonth = *date >= 32;
-    if (!IsFullDate(*date) && !(byWeek && hasMonth)) return std::nullopt;
+    if (!HasYear(*date) && !(byWeek && hasMonth)) return std::nullopt;
     return FormatDate(StepJumpDate(*date, step));
 }
 
 bool JumpToText(std::u16string_view text, CalendarGrid& grid, ShownRows shownRows, Ui& ui)
 {
     const std::optional<PackedDate> date = ParseDate(text);
-    if (!date || !IsFullDate(*date)) {
+    if (!date || !HasYear(*date)) {
         ui.MessageBox(u"日付が正しくありません。", u"範囲指定", MessageButtons::Ok);
         return false;
     }

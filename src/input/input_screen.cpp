@@ -3,10 +3,12 @@
 #include "dialogs/input/icon_dialog.h"
 #include "dialogs/input/repeat_dialog.h"
 #include "dialogs/input/time_dialog.h"
+#include "input/field_edit_command.h"
 #include "input/item_commit.h"
 #include "program/command_ids.h"
 #include "program/program.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace dz {
@@ -90,6 +92,8 @@ void InputScreen::Prepare()
 }
 
 void InputScreen::OnCharacter(char16_t character) { OnInputCommand(character, false); }
+
+void InputScreen::OnCommand(ViewCommand command) { ApplyEditCommand(QApplication::focusWidget(), command); }
 
 void InputScreen::OnInputCommand(char16_t command, bool backward)
 {

@@ -44,6 +44,7 @@ public:
     void OnKeyDown(int, KeyModifiers) override {}
     void OnTap(int, int) override {}
     void OnDoubleTap(int, int) override {}
+    void OnCommand(ViewCommand command) override;
 
     // InputCommandSink
     void OnInputCommand(char16_t command, bool backward) override;

@@ -44,7 +44,7 @@ char16_t EscapedCharacter(char16_t c)
 // spaces, backslash escapes (\x with hex digits, \0 with octal ones), and
 // spaces around unquoted parts dropped. An unquoted comma makes a list,
 // which no setting is.
-std::optional<std::u16string> Unescaped(std::u16string_view raw)
+std::optional<std::u16string> UnescapedIniValue(std::u16string_view raw)
 {
     std::u16string text;
     bool quoted = false;
@@ -122,7 +122,7 @@ bool IniSettingsFile::OpenKey()
         if (!general || equals == std::string_view::npos) continue;
         std::string_view name = line.substr(0, equals);
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        const std::optional<std::u16string> text = Unescaped(Utf8ToUtf16(line.substr(equals + 1)));
+        const std::optional<std::u16string> text = UnescapedIniValue(Utf8ToUtf16(line.substr(equals + 1)));
         Value value;
         if (!text) {
             value.kind = StoredKind::Other;

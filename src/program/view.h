@@ -42,6 +42,11 @@ inline constexpr char16_t CtrlZ = 26;
 inline constexpr char16_t Escape = 27;
 }  // namespace ch
 
+// The edit commands of the 編集 menu and their keys. On a calendar view they
+// act on its selected item or day; on the input screen, on the field that
+// has the keyboard.
+enum class ViewCommand { Cut, Copy, Paste, Delete, Undo };
+
 // The state of Shift and Ctrl when a key went down.
 struct KeyModifiers {
     bool shift = false;
@@ -98,9 +103,8 @@ public:
     virtual void OnKeyDown(int key, KeyModifiers modifiers) = 0;
     virtual void OnTap(int x, int y) = 0;
     virtual void OnDoubleTap(int x, int y) = 0;
-    // The delete command (削除) on the view's selected item; views without
-    // a selectable item leave it.
-    virtual void DeleteSelected() {}
+    // An edit command; a screen without anything it can act on leaves it.
+    virtual void OnCommand(ViewCommand command) = 0;
 };
 
 }  // namespace dz

@@ -55,6 +55,52 @@ std::int32_t LeadTimeFromText(std::u16string_view text) { return std::min(Unsign
 
 std::int32_t SnoozeFromText(std::u16string_view text) { return std::max(UnsignedFromText(text), 3); }
 
+namespace {
+
+std::optional<std::int64_t> NumberOf(std::u16string_view text)
+{
+    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+bool NumberWithin(std::u16string_view text, std::int64_t lowest, std::int64_t highest)
+{
+    const std::optional<std::int64_t> value = NumberOf(text);
+    return value && *value >= lowest && *value <= highest;
+}
+
+}  // namespace
+
+bool OptionTextFits(OptionText kind, std::u16string_view text, TimeStyle style)
+{
+    const auto time = [&] { return ParseTime(text.substr(0, 15), style); };
+    switch (kind) {
+    case OptionText::StartHour: {
+        const std::optional<PackedTime> start = time();
+        return start && HourOf(*start) <= 23;
+    }
+    case OptionText::FinalHour: {
+        const std::optional<PackedTime> end = time();
+        return end && HourOf(*end) <= 31;
+    }
+    case OptionText::Duration: {
+        const std::optional<PackedTime> duration = ParseTime(text, style);
+        return duration && FromNoon(*duration) <= kLongestDuration;
+    }
+    case OptionText::Byte: return NumberWithin(text, 0, 255);
+    case OptionText::LeadTime: return NumberWithin(text, 0, 240);
+    case OptionText::DayCount: return NumberWithin(text, 0, 65535);
+    }
+    return false;
+}
+
 std::int32_t ColorFromParts(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
     return static_cast<std::int32_t>(red | (green << 8) | (blue << 16));

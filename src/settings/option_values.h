@@ -3,6 +3,7 @@
 #include "calendar/time_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace dz {
@@ -31,6 +32,18 @@ std::int32_t LeadTimeFromText(std::u16string_view text);
 
 // 再通知: minutes until a snoozed alarm rings again, at least 3.
 std::int32_t SnoozeFromText(std::u16string_view text);
+
+// What an edit of the sheet can hold. Texts outside it are refused with
+// the field named, not bent into range.
+enum class OptionText {
+    StartHour,  // a time of day, 0:00 to 23:59
+    FinalHour,  // a time up to 31:59, past midnight included
+    Duration,   // a time of at most 4:00, counted from noon after 12:00
+    Byte,       // a number from 0 to 255
+    LeadTime,   // minutes from 0 to 240
+    DayCount,   // a number from 0 to 65535
+};
+bool OptionTextFits(OptionText kind, std::u16string_view text, TimeStyle style);
 
 // A colour from its three numbers, each shifted into its byte and combined
 // by OR: as on the device, a number above 255 spills into the next byte.

@@ -30,6 +30,7 @@ public:
     void OnKeyDown(int, KeyModifiers) override {}
     void OnTap(int, int) override {}
     void OnDoubleTap(int, int) override {}
+    void OnCommand(ViewCommand) override {}
 
 private:
     const std::uint32_t& serial_;

@@ -314,13 +314,16 @@ TEST_F(MainWindowShellTest, FullScreenCommandSwapsTheCommandBarForTwoSmallButton
     EXPECT_TRUE(window->findChildren<QPushButton*>().isEmpty());
 }
 
-TEST_F(MainWindowShellTest, UndoCutCopyPasteReachTheViewAsCharacters)
+TEST_F(MainWindowShellTest, EditMenuCommandsReachTheViewAsCommands)
 {
     auto window = MakeWindow();
     fileDialogs.answers.push_back(PathOf("plan.adb"));
     window->OnCommand(cmd::New);
-    for (int id : {cmd::Undo, cmd::Cut, cmd::Copy, cmd::Paste}) window->OnCommand(id);
-    EXPECT_EQ(logs[kMonthView].characters, (std::vector<char16_t>{ch::CtrlZ, ch::CtrlX, ch::CtrlC, ch::CtrlV}));
+    for (int id : {cmd::Undo, cmd::Cut, cmd::Copy, cmd::Paste, cmd::DeleteItem}) window->OnCommand(id);
+    EXPECT_EQ(logs[kMonthView].commands,
+              (std::vector<ViewCommand>{ViewCommand::Undo, ViewCommand::Cut, ViewCommand::Copy, ViewCommand::Paste,
+                                        ViewCommand::Delete}));
+    EXPECT_TRUE(logs[kMonthView].characters.empty());
 }
 
 // A view that hands every character it gets back to the window.
@@ -336,6 +339,7 @@ public:
     void OnKeyDown(int, KeyModifiers) override {}
     void OnTap(int, int) override {}
     void OnDoubleTap(int, int) override {}
+    void OnCommand(ViewCommand) override {}
     void OnShow() override {}
     void OnHide() override {}
     void OnResize() override {}

@@ -32,6 +32,7 @@ public:
         int dayChanges = 0;
         int paints = 0;
         std::vector<char16_t> characters;
+        std::vector<ViewCommand> commands;
         std::vector<int> keys;
         std::vector<std::pair<int, int>> taps;
         std::vector<std::pair<int, int>> doubleTaps;
@@ -48,6 +49,7 @@ public:
     void OnKeyDown(int key, KeyModifiers) override { log_.keys.push_back(key); }
     void OnTap(int x, int y) override { log_.taps.emplace_back(x, y); }
     void OnDoubleTap(int x, int y) override { log_.doubleTaps.emplace_back(x, y); }
+    void OnCommand(ViewCommand command) override { log_.commands.push_back(command); }
 
 private:
     Log& log_;

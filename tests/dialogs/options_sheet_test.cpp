@@ -9,6 +9,7 @@
 #include "dialogs/options/todo_page.h"
 #include "fakes/fake_file_dialogs.h"
 #include "fakes/fake_sound.h"
+#include "fakes/fake_ui.h"
 #include "qt/test_application.h"
 #include "settings/settings.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,8 @@ protected:
     Settings settings;
     FakeFileDialogs fileDialogs;
     FakeSound sound;
-    OptionsSheet sheet{nullptr, settings, fileDialogs, &sound};
+    FakeUi ui;
+    OptionsSheet sheet{nullptr, settings, fileDialogs, ui, &sound};
 };
 
 TEST_F(OptionsSheetTest, NinePagesInTheirOrderUnderTheCaptionSettings)
@@ -72,6 +75,60 @@ TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesThatWereShownAndCancelNothing)
     Settings expected = before;
     expected.TimeFormat = 0;
     EXPECT_EQ(settings, expected);
+}
+
+// A value its setting cannot hold is refused with the field named and the
+// page brought forward; nothing is taken until every edit fits.
+TEST_F(OptionsSheetTest, OkRefusesAnEditItsSettingCannotHold)
+{
+    settings.TimeFormat = 1;
+    const Settings before = settings;
+    struct Case {
+        PageIndex page;
+        int id;
+        QString text;
+        std::u16string message;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {kStyle, StylePage::kStartHour,         "25:00", u"表示開始時: Invalid Value"},
+        {kStyle, StylePage::kFinalHour,         "32:00", u"表示終了時: Invalid Value"},
+        {kAlarm, AlarmPage::kLoopCount,         "300",   u"繰り返し: Invalid Value"},
+        {kAlarm, AlarmPage::kSnooze,            "ten",   u"再通知: Invalid Value"},
+        {kAlarm, AlarmPage::kShowFor,           "",      u"終了時間: Invalid Value"},
+        {kMain,  ItemDefaultsPage::kLeadTime,   "300",   u"前通知: Invalid Value"},
+        {kMain,  ItemDefaultsPage::kDuration,   "5:00",  u"時刻: Invalid Value"},
+        {kToDo,  ToDoPage::kRange,              "70000", u"日間: Invalid Value"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        OptionsPage& page = sheet.Page(c.page);
+        sheet.Tabs()->setCurrentIndex(0);
+        sheet.Tabs()->setCurrentIndex(static_cast<int>(c.page));
+        const QString kept = Edit(page, c.id).text();
+        Type(page, c.id, c.text);
+        ui.boxes.clear();
+        sheet.accept();
+        ASSERT_EQ(ui.boxes.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        EXPECT_EQ(ui.boxes[0].caption, u"Input Error");
+        EXPECT_EQ(sheet.Tabs()->currentIndex(), static_cast<int>(c.page));
+        EXPECT_EQ(settings, before) << c.text.toStdString();
+        Type(page, c.id, kept);
+    }
+    ui.boxes.clear();
+    sheet.accept();
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(OptionsSheetTest, EnterInAnEditPressesOk)
+{
+    sheet.show();
+    auto& page = Show<AlarmPage>(kAlarm);
+    Type(page, AlarmPage::kLoopCount, "7");
+    QTest::keyClick(&Edit(page, AlarmPage::kLoopCount), Qt::Key_Return);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.LoopCount, 7);
 }
 
 TEST_F(OptionsSheetTest, StylePageShowsAndReadsTheHoursInTheChosenStyle)
@@ -200,7 +257,7 @@ TEST_F(OptionsSheetTest, TheSoundTestPlaysAtTheSliderVolumeAndGivesTheVolumeBack
     settings.WaveFileName = u"bell.wav";
     sound.volume = 1234;
     {
-        OptionsSheet own(nullptr, settings, fileDialogs, &sound);
+        OptionsSheet own(nullptr, settings, fileDialogs, ui, &sound);
         own.Tabs()->setCurrentIndex(kAlarm);
         auto& page = dynamic_cast<AlarmPage&>(own.Page(kAlarm));
         static_cast<QSlider*>(page.Item(AlarmPage::kVolume))->setValue(10);

@@ -111,6 +111,27 @@ TEST_F(InputScreenInWindow, ACharacterTypedInTheMonthViewStartsTheTitle)
     EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 Lunch"});
 }
 
+// The 編集 menu's commands act on the field that has the keyboard, as their
+// keys do there.
+TEST_F(InputScreenInWindow, TheEditMenuActsOnTheFocusedField)
+{
+    window->OnCommand(cmd::Input);
+    Type(u"Lunch");
+    auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(title, nullptr);
+    title->selectAll();
+    window->OnCommand(cmd::Copy);
+    title->end(false);
+    window->OnCommand(cmd::Paste);
+    EXPECT_EQ(title->text(), QStringLiteral("LunchLunch"));
+    title->selectAll();
+    window->OnCommand(cmd::Cut);
+    EXPECT_EQ(title->text(), QString());
+    window->OnCommand(cmd::Undo);
+    EXPECT_EQ(title->text(), QStringLiteral("LunchLunch"));
+    EXPECT_TRUE(Stored().empty());
+}
+
 // Typing on a list view starts a new item at the selected row's time, even
 // when the row holds one: the item there keeps its title.
 TEST_F(InputScreenInWindow, ACharacterTypedOnASelectedItemStartsANewOne)

@@ -53,6 +53,31 @@ TEST(OptionValues, NumberEditsReadUnsignedNumbersOrZero)
     EXPECT_EQ(SnoozeFromText(u"20"), 20);
 }
 
+TEST(OptionValues, AnEditFitsOnlyWhatItsSettingCanHold)
+{
+    struct Case {
+        OptionText kind;
+        std::u16string_view text;
+        TimeStyle style;
+        bool fits;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {OptionText::StartHour, u"23:59",  k24, true},  {OptionText::StartHour, u"24:00", k24, false},
+        {OptionText::StartHour, u"8:00pm", k12, true},  {OptionText::StartHour, u"later", k24, false},
+        {OptionText::FinalHour, u"31:00",  k24, true},  {OptionText::FinalHour, u"32:00", k24, false},
+        {OptionText::Duration,  u"4:00",   k24, true},  {OptionText::Duration,  u"4:01",  k24, false},
+        {OptionText::Duration,  u"14:00",  k24, true},  {OptionText::Byte,      u" 255 ", k24, true},
+        {OptionText::Byte,      u"256",    k24, false}, {OptionText::Byte,      u"",      k24, false},
+        {OptionText::Byte,      u"-1",     k24, false}, {OptionText::LeadTime,  u"240",   k24, true},
+        {OptionText::LeadTime,  u"241",    k24, false}, {OptionText::DayCount,  u"65535", k24, true},
+        {OptionText::DayCount,  u"65536",  k24, false}, {OptionText::DayCount,  u"99999999999", k24, false},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(OptionTextFits(c.kind, c.text, c.style), c.fits) << std::string(c.text.begin(), c.text.end());
+}
+
 TEST(OptionValues, ColoursCombineTheirPartsAsTheDeviceDid)
 {
     EXPECT_EQ(ColorFromParts(300, 0, 0), 0x12C);

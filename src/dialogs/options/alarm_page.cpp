@@ -37,6 +37,12 @@ const DialogControl kAlarmControls[] = {
 
 constexpr int kSoundKinds[] = {P::kBeep, P::kWave};
 
+const CheckedEdit kAlarmPageEdits[] = {
+    {P::kLoopCount, OptionText::Byte, u"繰り返し"},
+    {P::kSnooze, OptionText::Byte, u"再通知"},
+    {P::kShowFor, OptionText::Byte, u"終了時間"},
+};
+
 }  // namespace
 
 AlarmPage::AlarmPage(Settings& settings, FileDialogs& fileDialogs, Sound* sound)
@@ -103,5 +109,7 @@ void AlarmPage::TestSound()
     const bool beep = Checked(kBeep);
     sound_->StartUnlessPlaying(beep ? std::u16string() : settings_.WaveFileDir + settings_.WaveFileName);
 }
+
+std::span<const CheckedEdit> AlarmPage::CheckedEdits() const { return kAlarmPageEdits; }
 
 }  // namespace dz

@@ -32,6 +32,11 @@ const DialogControl kItemDefaultControls[] = {
     {1021, K::CheckBox, u"土", 8, 95, 22, 10},
 };
 
+const CheckedEdit kItemDefaultsPageEdits[] = {
+    {P::kLeadTime, OptionText::LeadTime, u"前通知"},
+    {P::kDuration, OptionText::Duration, u"時刻"},
+};
+
 }  // namespace
 
 const ItemDefaultSettings ItemDefaultsPage::kNormal{
@@ -76,5 +81,7 @@ void ItemDefaultsPage::Apply(Settings& settings) const
     for (int day = 0; day < 7; ++day)
         settings.*fields_.grayDays = WithDayBit(settings.*fields_.grayDays, day, Checked(kGrayDays[day]));
 }
+
+std::span<const CheckedEdit> ItemDefaultsPage::CheckedEdits() const { return kItemDefaultsPageEdits; }
 
 }  // namespace dz

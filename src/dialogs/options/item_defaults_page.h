@@ -39,6 +39,9 @@ public:
     static const ItemDefaultSettings kNormal;
     static const ItemDefaultSettings kSecret;
 
+protected:
+    std::span<const CheckedEdit> CheckedEdits() const override;
+
 private:
     ItemDefaultSettings fields_;
 };

@@ -16,6 +16,13 @@ OptionsPage::OptionsPage(std::u16string_view caption, DialogSize size, std::span
     setWindowFlags(Qt::Widget);
 }
 
+std::optional<CheckedEdit> OptionsPage::FirstUnfitEdit(TimeStyle style) const
+{
+    for (const CheckedEdit& edit : CheckedEdits())
+        if (!OptionTextFits(edit.kind, Text(edit.id), style)) return edit;
+    return std::nullopt;
+}
+
 bool OptionsPage::Checked(int id) const { return Button(id)->isChecked(); }
 
 void OptionsPage::SetChecked(int id, bool checked) { Button(id)->setChecked(checked); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/common/control_table.h"
+#include "settings/option_values.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,13 @@ struct CheckSetting {
     std::int32_t Settings::*setting;
 };
 
+// An edit whose text must fit its setting, named by its label.
+struct CheckedEdit {
+    int id;
+    OptionText kind;
+    std::u16string_view label;
+};
+
 // One page of the options sheet, laid out from its table of controls. The
 // settings go into its controls when the page is first shown and come back
 // when the sheet is closed with OK.
@@ -26,6 +34,9 @@ public:
 
     virtual void Load(const Settings& settings) = 0;
     virtual void Apply(Settings& settings) const = 0;
+
+    // The first of the page's edits whose text its setting cannot hold.
+    std::optional<CheckedEdit> FirstUnfitEdit(TimeStyle style) const;
 
     bool Checked(int id) const;
     void SetChecked(int id, bool checked);
@@ -42,6 +53,8 @@ public:
 
 protected:
     void OnCommand(int) override {}
+    // The edits a page checks before the sheet takes its values.
+    virtual std::span<const CheckedEdit> CheckedEdits() const { return {}; }
     // The radios of one group exclude each other, and only each other.
     void MakeRadioGroup(std::span<const int> ids);
 };

@@ -8,15 +8,25 @@
 #include "dialogs/options/other_page.h"
 #include "dialogs/options/style_page.h"
 #include "dialogs/options/todo_page.h"
+#include "input/form_values.h"
+#include "platform/ui.h"
+#include "settings/settings.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace dz {
+namespace {
 
-OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound)
-    : QDialog(owner), settings_(settings)
+constexpr std::u16string_view kInvalidValue = u"Invalid Value";
+
+}  // namespace
+
+OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
+    : QDialog(owner), settings_(settings), ui_(ui)
 {
     setWindowTitle(QStringLiteral("Settings"));
     tabs_ = new QTabWidget(this);
@@ -34,6 +44,7 @@ OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& file
     tabs_->setUsesScrollButtons(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -54,16 +65,35 @@ void OptionsSheet::ShowPage(int index)
     pages_[at]->Load(settings_);
 }
 
+bool OptionsSheet::RefusedEdit()
+{
+    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
+    for (std::size_t i = 0; i < kPages; ++i) {
+        if (!loaded_[i]) continue;
+        const std::optional<CheckedEdit> unfit = pages_[i]->FirstUnfitEdit(style);
+        if (!unfit) continue;
+        tabs_->setCurrentIndex(static_cast<int>(i));
+        auto* edit = static_cast<QLineEdit*>(pages_[i]->Item(unfit->id));
+        edit->setFocus();
+        edit->selectAll();
+        ui_.MessageBox(std::u16string(unfit->label) + u": " + std::u16string(kInvalidValue), kInputErrorCaption,
+                       MessageButtons::Ok);
+        return true;
+    }
+    return false;
+}
+
 void OptionsSheet::accept()
 {
+    if (RefusedEdit()) return;
     for (std::size_t i = 0; i < kPages; ++i)
         if (loaded_[i]) pages_[i]->Apply(settings_);
     QDialog::accept();
 }
 
-bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Sound* sound)
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
 {
-    OptionsSheet sheet(owner, settings, fileDialogs, sound);
+    OptionsSheet sheet(owner, settings, fileDialogs, ui, sound);
     return sheet.exec() == QDialog::Accepted;
 }
 

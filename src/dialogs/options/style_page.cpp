@@ -33,6 +33,11 @@ constexpr int kDisplaySteps[] = {StylePage::kHourRows, StylePage::kHalfHourRows}
 // The style the page's radios choose; the 24-hour one unless 12H is checked.
 TimeStyle StyleOf(bool twelveHour) { return twelveHour ? TimeStyle::TwelveHour : TimeStyle::TwentyFourHour; }
 
+const CheckedEdit kStylePageEdits[] = {
+    {StylePage::kStartHour, OptionText::StartHour, u"表示開始時"},
+    {StylePage::kFinalHour, OptionText::FinalHour, u"表示終了時"},
+};
+
 }  // namespace
 
 StylePage::StylePage() : OptionsPage(u"ｽﾀｲﾙ", {184, 95}, kStyleControls)
@@ -76,5 +81,7 @@ void StylePage::Apply(Settings& settings) const
     settings.DefStartTime = StartHourFromText(Text(kStartHour), style);
     settings.DefFinalTime = FinalHourFromText(Text(kFinalHour), style);
 }
+
+std::span<const CheckedEdit> StylePage::CheckedEdits() const { return kStylePageEdits; }
 
 }  // namespace dz

@@ -23,6 +23,7 @@ public:
     void Apply(Settings& settings) const override;
 
 protected:
+    std::span<const CheckedEdit> CheckedEdits() const override;
     void OnCommand(int id) override;
 
 private:

@@ -34,6 +34,10 @@ const CheckSetting kChecks[] = {
     {P::kSorted, &Settings::ToDoTimeSort},     {P::kPopup, &Settings::ToDoPopup},
 };
 
+const CheckedEdit kToDoPageEdits[] = {
+    {P::kRange, OptionText::DayCount, u"日間"},
+};
+
 }  // namespace
 
 ToDoPage::ToDoPage() : OptionsPage(u"ToDo", {152, 100}, kToDoControls) {}
@@ -49,5 +53,7 @@ void ToDoPage::Apply(Settings& settings) const
     ApplyChecks(kChecks, settings);
     settings.ToDoRange = UnsignedFromText(Text(kRange));
 }
+
+std::span<const CheckedEdit> ToDoPage::CheckedEdits() const { return kToDoPageEdits; }
 
 }  // namespace dz

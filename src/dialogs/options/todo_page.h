@@ -20,6 +20,9 @@ public:
     ToDoPage();
     void Load(const Settings& settings) override;
     void Apply(Settings& settings) const override;
+
+protected:
+    std::span<const CheckedEdit> CheckedEdits() const override;
 };
 
 }  // namespace dz

@@ -26,6 +26,7 @@ public:
 
     void Paint() override;
     void OnCharacter(char16_t character) override;
+    void OnCommand(ViewCommand command) override { MonthViewCommand(context_, command); }
     void OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnTap(int x, int y) override;
     void OnDoubleTap(int x, int y) override;

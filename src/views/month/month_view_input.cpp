@@ -3,6 +3,7 @@
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "views/clipboard_item.h"
+#include "views/edit_commands.h"
 #include "views/escape_exit.h"
 #include "views/month/month_layout.h"
 #include "views/month/month_view_repaint.h"
@@ -84,19 +85,26 @@ void MonthViewKey(MonthViewContext& context, int key, KeyModifiers modifiers)
     ShowMonthCursorMove(context.program, context.shell, grid.GridAnchor() != before);
 }
 
+void MonthViewCommand(MonthViewContext& context, ViewCommand command)
+{
+    switch (command) {
+    case ViewCommand::Paste: PasteItem(context); return;
+    case ViewCommand::Undo: UndoLastChange(context.program, context.shell); return;
+    default: return;  // a day has no item of its own to cut, copy or delete
+    }
+}
+
 void MonthViewChar(MonthViewContext& context, char16_t character)
 {
     Program& program = context.program;
+    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
+        MonthViewCommand(context, *command);
+        return;
+    }
     switch (character) {
     case ch::Return:
         program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Five);
         context.shell.SendCommand(cmd::ScheduleView);
-        return;
-    case ch::CtrlV: PasteItem(context); return;
-    case ch::CtrlZ:
-        if (program.runner.RefusedWhileBusy()) return;
-        program.store.SwapWithPrevious();
-        context.shell.RedrawView();
         return;
     case ch::Escape: ExitByEscape(program.settings.EscapeExit, context.shell); return;
     default: break;

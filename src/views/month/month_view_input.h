@@ -22,6 +22,7 @@ void MonthViewKey(MonthViewContext& context, int key, KeyModifiers modifiers);
 // Ctrl+Z takes back the last change, Esc leaves as the settings say, and
 // a printable character starts a new item with it.
 void MonthViewChar(MonthViewContext& context, char16_t character);
+void MonthViewCommand(MonthViewContext& context, ViewCommand command);
 
 // A tap on a day selects it; on the title, the weekday row or the leftmost
 // pixel column it opens the jump-to-date dialog. Coordinates are the main

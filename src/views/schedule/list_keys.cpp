@@ -8,13 +8,13 @@ namespace dz {
 
 namespace {
 
-constexpr int kPageRows = 8;
+constexpr int kListPageRows = 8;
 
 void PageUp(Program& program, const ListRepaint& repaint)
 {
     ListViewState& state = program.listView;
     if (state.TimedScroll > 0) {
-        state.TimedScroll = state.TimedScroll <= kPageRows ? 0 : state.TimedScroll - kPageRows;
+        state.TimedScroll = state.TimedScroll <= kListPageRows ? 0 : state.TimedScroll - kListPageRows;
         repaint.scrollOnly();
         return;
     }
@@ -28,7 +28,7 @@ void PageDown(Program& program, const ScheduleLayout& layout, const ListRepaint&
 {
     ListViewState& state = program.listView;
     const DayList& list = program.dayLists.lists[0];
-    for (int step = 0; step < kPageRows; ++step) {
+    for (int step = 0; step < kListPageRows; ++step) {
         const int last = state.TimedScroll + layout.rowCount - 1;
         if (last >= kDayListCapacity || last >= list.EntryCount() ||
             list.entries[static_cast<std::size_t>(last)].time >= MakePackedTime(layout.finalHour, 0))

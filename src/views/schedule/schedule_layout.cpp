@@ -1,5 +1,6 @@
 #include "views/schedule/schedule_layout.h"
 
+#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
@@ -67,6 +68,15 @@ QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     return QRect((4 * column + 1) * sw + 3, (row + 2) * sh + layout.midHeight + 176, 3 * sw - 1, sh);
+}
+
+}  // namespace dz
+
+namespace dz {
+
+ScheduleLayout ScheduleLayoutOf(const Program& program)
+{
+    return ScheduleLayoutOf(program.screen, program.kit, program.settings);
 }
 
 }  // namespace dz

@@ -5,6 +5,7 @@
 namespace dz {
 
 class DrawKit;
+class Program;
 struct ScreenMetrics;
 struct Settings;
 
@@ -41,6 +42,8 @@ struct ScheduleLayout {
 };
 
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);
+// The layout for the program's window as it is now.
+ScheduleLayout ScheduleLayoutOf(const Program& program);
 
 // The band of a row that the selection inverts.
 QRect RowBand(const ScheduleLayout& layout, int row);

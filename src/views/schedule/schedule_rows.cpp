@@ -12,7 +12,7 @@ namespace dz {
 namespace {
 
 // Right of an icon the text moves this far.
-constexpr int kIconIndent = 14;
+constexpr int kRowIconIndent = 14;
 
 int HourOf(PackedTime time) { return time / 64; }
 
@@ -36,11 +36,11 @@ void DrawItemRow(RowPainter& painter, int x, int top, const DayEntry& entry, con
     const ScheduleLayout& layout = painter.layout;
     const RowGeometry& geometry = painter.geometry;
     painter.kit.SelectItemColor(surface, entry.color);
-    surface.FillBox(QRect(x + kIconIndent, top, geometry.bandRight - x - 12, layout.midHeight));
+    surface.FillBox(QRect(x + kRowIconIndent, top, geometry.bandRight - x - 12, layout.midHeight));
     int textLeft = x;
     if (entry.icon >= 0 && entry.icon < kIconCount) {
         painter.kit.DrawIcon(surface, entry.icon, x, top);
-        textLeft = x + kIconIndent;
+        textLeft = x + kRowIconIndent;
     }
     surface.DrawTextIn(CornerBox(textLeft, top, geometry.textRight, top + layout.midHeight), text);
     surface.Select(kWhiteBrush);

@@ -37,6 +37,4 @@ void ScheduleView::OnTap(int x, int y) { ScheduleTap(context_, x, y); }
 
 void ScheduleView::OnDoubleTap(int x, int y) { ScheduleDoubleTap(context_, x, y); }
 
-void ScheduleView::DeleteSelected() { DeleteSelectedRow(context_); }
-
 }  // namespace dz

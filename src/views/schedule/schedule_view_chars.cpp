@@ -1,5 +1,6 @@
 #include "program/command_ids.h"
 #include "program/program.h"
+#include "views/edit_commands.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/selected_item.h"
 #include "views/typed_new_item.h"
@@ -25,20 +26,28 @@ void DeleteSelectedRow(ScheduleViewContext& context)
     DeleteSelectedItem(SelectedRowItem(context), kDeleteQuestions, true, false);
 }
 
+void ScheduleCommand(ScheduleViewContext& context, ViewCommand command)
+{
+    Program& program = context.program;
+    switch (command) {
+    case ViewCommand::Copy:
+        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedRowItem(context));
+        return;
+    case ViewCommand::Paste: PasteOnCursorDay(SelectedRowItem(context), program.settings.DisplayMode == 0); return;
+    case ViewCommand::Cut: DeleteSelectedItem(SelectedRowItem(context), kDeleteQuestions, true, true); return;
+    case ViewCommand::Delete: DeleteSelectedRow(context); return;
+    case ViewCommand::Undo: UndoLastChange(program, context.shell); return;
+    }
+}
+
 void ScheduleChar(ScheduleViewContext& context, char16_t character)
 {
     Program& program = context.program;
+    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
+        ScheduleCommand(context, *command);
+        return;
+    }
     switch (character) {
-    case ch::CtrlC:
-        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedRowItem(context));
-        return;
-    case ch::CtrlV: PasteOnCursorDay(SelectedRowItem(context), program.settings.DisplayMode == 0); return;
-    case ch::CtrlX: DeleteSelectedItem(SelectedRowItem(context), kDeleteQuestions, true, true); return;
-    case ch::CtrlZ:
-        if (program.runner.RefusedWhileBusy()) return;
-        program.store.SwapWithPrevious();
-        context.shell.RedrawView();
-        return;
     case ch::Return: context.shell.SendCommand(cmd::Input); return;
     case ch::Escape: context.shell.SendCommand(cmd::MonthView); return;
     default: break;

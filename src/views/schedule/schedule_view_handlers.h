@@ -17,6 +17,7 @@ void ScheduleKey(ScheduleViewContext& context, int key, KeyModifiers modifiers);
 // screen, Esc returns to the month view, and a printable character starts
 // a new item with it.
 void ScheduleChar(ScheduleViewContext& context, char16_t character);
+void ScheduleCommand(ScheduleViewContext& context, ViewCommand command);
 
 // Taps on the small calendars pick a day or page back, on the hour graph
 // move the ladder to that hour, on the list select a row.

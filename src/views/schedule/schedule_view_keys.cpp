@@ -11,11 +11,6 @@ namespace {
 
 constexpr ScheduleDraw kScrollOnly{false, true, false};
 
-ScheduleLayout LayoutOf(const Program& program)
-{
-    return ScheduleLayoutOf(program.screen, program.kit, program.settings);
-}
-
 void Redraw(ScheduleViewContext& context, ScheduleDraw draw)
 {
     DrawScheduleView(context.program, *context.program.backBuffer, draw);
@@ -63,7 +58,7 @@ void ScheduleKey(ScheduleViewContext& context, int key, KeyModifiers modifiers)
 {
     Program& program = context.program;
     if (!program.backBuffer) return;
-    const ScheduleLayout layout = LayoutOf(program);
+    const ScheduleLayout layout = ScheduleLayoutOf(program);
     const GridMonth before{program.grid.CursorCellYear(AnchorSlot), program.grid.CursorCellMonth(AnchorSlot)};
     const GridCursor from = program.grid.cursor;
     if (MoveDay(program.grid, key, modifiers)) {

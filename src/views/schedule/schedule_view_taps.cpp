@@ -14,11 +14,6 @@ namespace {
 constexpr int kLeftCalendar = 0;
 constexpr int kRightCalendar = 1;
 
-ScheduleLayout LayoutOf(const Program& program)
-{
-    return ScheduleLayoutOf(program.screen, program.kit, program.settings);
-}
-
 // The row under a tap, kept to the rows that exist and, in list mode, to
 // the rows that hold items.
 int TappedRow(const Program& program, const ScheduleLayout& layout, int row)
@@ -105,7 +100,7 @@ void ScheduleTap(ScheduleViewContext& context, int x, int y)
 {
     Program& program = context.program;
     if (!program.backBuffer) return;
-    const ScheduleLayout layout = LayoutOf(program);
+    const ScheduleLayout layout = ScheduleLayoutOf(program);
     if (x >= layout.width) return;
     const int b = program.screen.CommandBarHeight;
     if (y > 12 * layout.smallCharWidth + 180 && x < layout.smallCharWidth && y <= b + layout.midHeight + 182) {
@@ -127,7 +122,7 @@ void ScheduleDoubleTap(ScheduleViewContext& context, int x, int y)
 {
     Program& program = context.program;
     if (!program.backBuffer) return;
-    const ScheduleLayout layout = LayoutOf(program);
+    const ScheduleLayout layout = ScheduleLayoutOf(program);
     const int b = program.screen.CommandBarHeight;
     if (y <= b + layout.smallHeight + 2) return;
     if (!layout.listMode && program.settings.GraphMode != 0 && x <= layout.GraphRight()) return;

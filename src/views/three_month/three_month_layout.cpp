@@ -1,6 +1,7 @@
 #include "views/three_month/three_month_layout.h"
 
 #include "calendar/calendar_grid.h"
+#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
@@ -75,6 +76,15 @@ QRect ThreeMonthDayBox(const ThreeMonthLayout& layout, int panel, int row, int c
     const int sw = layout.SmallCharWidth();
     return QRect(layout.DayX(column) - 1, layout.LineTop(kLinesPerPanel * panel + row + 2), 5 * sw / 2 + 1,
                  layout.SmallHeight());
+}
+
+}  // namespace dz
+
+namespace dz {
+
+ThreeMonthLayout ThreeMonthLayoutOf(const Program& program)
+{
+    return ThreeMonthLayoutOf(program.screen, program.kit, program.settings);
 }
 
 }  // namespace dz

@@ -8,6 +8,7 @@
 namespace dz {
 
 class DrawKit;
+class Program;
 struct ScreenMetrics;
 struct Settings;
 
@@ -31,6 +32,8 @@ struct ThreeMonthLayout {
 };
 
 ThreeMonthLayout ThreeMonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);
+// The layout for the program's window as it is now.
+ThreeMonthLayout ThreeMonthLayoutOf(const Program& program);
 
 RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout);
 

@@ -27,7 +27,7 @@ public:
     void OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnTap(int x, int y) override;
     void OnDoubleTap(int x, int y) override;
-    void DeleteSelected() override { DeleteSelectedRow(context_); }
+    void OnCommand(ViewCommand command) override { ScheduleCommand(context_, command); }
 
 private:
     ScheduleViewContext context_;

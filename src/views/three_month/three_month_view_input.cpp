@@ -15,14 +15,9 @@ namespace dz {
 namespace {
 
 constexpr ThreeMonthDraw kNewDay{false, false, true};
-constexpr ThreeMonthDraw kScrollOnly{false, true, false};
+constexpr ThreeMonthDraw kCalendarsScrollOnly{false, true, false};
 constexpr ThreeMonthDraw kNewDayKeepingRow{false, false, false};
 constexpr ThreeMonthDraw kFull{true, false, true};
-
-ThreeMonthLayout LayoutOf(const Program& program)
-{
-    return ThreeMonthLayoutOf(program.screen, program.kit, program.settings);
-}
 
 void Redraw(ScheduleViewContext& context, ThreeMonthDraw draw)
 {
@@ -96,7 +91,7 @@ CalendarSpot Tap(ScheduleViewContext& context, int x, int y, bool& rowSelected)
     Program& program = context.program;
     rowSelected = false;
     if (!program.backBuffer) return CalendarSpot::Nothing;
-    const ThreeMonthLayout layout = LayoutOf(program);
+    const ThreeMonthLayout layout = ThreeMonthLayoutOf(program);
     if (x < layout.panelLeft) {
         rowSelected = SelectTappedRow(context, layout, y);
         return CalendarSpot::Nothing;
@@ -119,9 +114,9 @@ void ThreeMonthKey(ScheduleViewContext& context, int key, KeyModifiers modifiers
     Program& program = context.program;
     if (!program.backBuffer) return;
     if (!MoveCursor(context, key, modifiers)) {
-        const ListRepaint repaint{[&context] { Redraw(context, kScrollOnly); },
+        const ListRepaint repaint{[&context] { Redraw(context, kCalendarsScrollOnly); },
                                   [&program] { SelectThreeMonthRow(program, *program.backBuffer); }};
-        if (!ListKey(program, LayoutOf(program).list, key, repaint)) return;
+        if (!ListKey(program, ThreeMonthLayoutOf(program).list, key, repaint)) return;
     }
     context.shell.Invalidate();
 }

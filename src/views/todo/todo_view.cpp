@@ -31,6 +31,6 @@ void ToDoView::OnTap(int x, int y) { ToDoTap(context_, x, y); }
 
 void ToDoView::OnDoubleTap(int x, int y) { ToDoDoubleTap(context_, x, y); }
 
-void ToDoView::DeleteSelected() { MarkSelectedDone(context_); }
+void ToDoView::OnCommand(ViewCommand command) { ToDoCommand(context_, command); }
 
 }  // namespace dz

@@ -28,7 +28,7 @@ public:
     void OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnTap(int x, int y) override;
     void OnDoubleTap(int x, int y) override;
-    void DeleteSelected() override;
+    void OnCommand(ViewCommand command) override;
 
 private:
     ToDoViewContext context_;

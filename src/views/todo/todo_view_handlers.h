@@ -31,6 +31,7 @@ struct ToDoViewContext {
 // cursor day, Ctrl+Z takes back the last change, and a printable character
 // starts a new item with it.
 void ToDoChar(ToDoViewContext& context, char16_t character);
+void ToDoCommand(ToDoViewContext& context, ViewCommand command);
 
 // Up and Down move the selection, scrolling the list at its ends.
 void ToDoKey(ToDoViewContext& context, int key);

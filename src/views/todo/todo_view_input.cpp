@@ -2,6 +2,7 @@
 #include "program/program.h"
 #include "views/clipboard_item.h"
 #include "views/copy_item.h"
+#include "views/edit_commands.h"
 #include "views/todo/todo_layout.h"
 #include "views/todo/todo_view_handlers.h"
 #include "views/todo/todo_view_paint.h"
@@ -52,27 +53,36 @@ bool SelectTappedRow(ToDoViewContext& context, int x, int y)
 
 }  // namespace
 
-void ToDoChar(ToDoViewContext& context, char16_t character)
+void ToDoCommand(ToDoViewContext& context, ViewCommand command)
 {
     Program& program = context.program;
-    switch (character) {
-    case ch::Return:
-        if (SelectedVisibleRow(program).serial != 0) context.shell.SendCommand(cmd::Input);
-        return;
-    case ch::CtrlC:
+    switch (command) {
+    case ViewCommand::Copy:
         if (program.runner.RefusedWhileBusy()) return;
         ToDoSelectionKey(program, program.item);
         CopyKeyedItem(program);
         return;
-    case ch::CtrlV:
+    case ViewCommand::Paste:
         if (!ReadPastedItem(program)) return;
         context.storeItem(true, true);
         context.shell.RedrawView();
         return;
-    case ch::CtrlZ:
-        if (program.runner.RefusedWhileBusy()) return;
-        program.store.SwapWithPrevious();
-        context.shell.RedrawView();
+    case ViewCommand::Delete: MarkSelectedDone(context); return;
+    case ViewCommand::Undo: UndoLastChange(program, context.shell); return;
+    case ViewCommand::Cut: return;  // a ToDo item leaves the list by being done, not cut
+    }
+}
+
+void ToDoChar(ToDoViewContext& context, char16_t character)
+{
+    Program& program = context.program;
+    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
+        ToDoCommand(context, *command);
+        return;
+    }
+    switch (character) {
+    case ch::Return:
+        if (SelectedVisibleRow(program).serial != 0) context.shell.SendCommand(cmd::Input);
         return;
     case ch::Escape: ReturnToPreviousView(context); return;
     default: break;

@@ -11,7 +11,7 @@ namespace dz {
 namespace {
 
 // Right of an icon the text moves this far.
-constexpr int kIconIndent = 14;
+constexpr int kCellIconIndent = 14;
 
 QString EntryText(const DayEntry& entry)
 {
@@ -29,7 +29,7 @@ void DrawItemCell(WeekPainter& painter, int column, int row, const DayEntry& ent
     int textLeft = cell.left();
     if (entry.icon >= 0 && entry.icon < kIconCount) {
         painter.kit.DrawIcon(surface, entry.icon, cell.left(), painter.layout.listMode ? cell.top() : cell.top() - 1);
-        textLeft += kIconIndent;
+        textLeft += kCellIconIndent;
     }
     surface.DrawTextIn(CornerBox(textLeft, cell.top(), cell.right() + 1, cell.bottom() + 1), text);
     surface.Select(kWhiteBrush);

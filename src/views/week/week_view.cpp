@@ -42,6 +42,4 @@ void WeekView::OnTap(int x, int y) { WeekTap(context_, x, y); }
 
 void WeekView::OnDoubleTap(int x, int y) { WeekDoubleTap(context_, x, y); }
 
-void WeekView::DeleteSelected() { DeleteSelectedCell(context_); }
-
 }  // namespace dz

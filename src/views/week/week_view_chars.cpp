@@ -1,5 +1,6 @@
 #include "program/command_ids.h"
 #include "program/program.h"
+#include "views/edit_commands.h"
 #include "views/selected_item.h"
 #include "views/typed_new_item.h"
 #include "views/week/week_view_handlers.h"
@@ -28,21 +29,28 @@ void DeleteSelectedCell(WeekViewContext& context)
     DeleteSelectedItem(SelectedCellItem(context), kDeleteQuestions, true, false);
 }
 
+void WeekCommand(WeekViewContext& context, ViewCommand command)
+{
+    Program& program = context.program;
+    switch (command) {
+    case ViewCommand::Copy:
+        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedCellItem(context));
+        return;
+    case ViewCommand::Paste: PasteOnCursorDay(SelectedCellItem(context), true); return;
+    case ViewCommand::Cut: DeleteSelectedItem(SelectedCellItem(context), kCutQuestions, true, true); return;
+    case ViewCommand::Delete: DeleteSelectedCell(context); return;
+    case ViewCommand::Undo: UndoLastChange(program, context.shell); return;
+    }
+}
+
 void WeekChar(WeekViewContext& context, char16_t character)
 {
     Program& program = context.program;
+    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
+        WeekCommand(context, *command);
+        return;
+    }
     switch (character) {
-    case ch::CtrlC:
-        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedCellItem(context));
-        return;
-    case ch::CtrlV: PasteOnCursorDay(SelectedCellItem(context), true); return;
-    case ch::CtrlX: DeleteSelectedItem(SelectedCellItem(context), kCutQuestions, true, true); return;
-    case ch::CtrlZ:
-        // Swapping the files under a running save would lose it.
-        if (program.runner.RefusedWhileBusy()) return;
-        program.store.SwapWithPrevious();
-        context.shell.RedrawView();
-        return;
     case ch::Return:
         if (!program.runner.SaveInProgress) context.shell.SendCommand(cmd::Input);
         return;

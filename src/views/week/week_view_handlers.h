@@ -21,6 +21,7 @@ void WeekKey(WeekViewContext& context, int key, KeyModifiers modifiers);
 // screen, Esc returns to the month view, and a printable character starts
 // a new item with it.
 void WeekChar(WeekViewContext& context, char16_t character);
+void WeekCommand(WeekViewContext& context, ViewCommand command);
 
 // A tap on the header row jumps to a date; on a day's cell selects it.
 void WeekTap(WeekViewContext& context, int x, int y);

@@ -7,7 +7,7 @@ namespace dz {
 
 namespace {
 
-constexpr int kPageRows = 8;
+constexpr int kWeekPageRows = 8;
 constexpr int kLastListIndex = kDayListCapacity - 1;
 
 void Redraw(WeekViewContext& context, WeekDraw level)
@@ -43,7 +43,7 @@ void PageUp(WeekViewContext& context, const WeekLayout& layout)
 {
     int& scroll = context.state.timedScroll[static_cast<std::size_t>(layout.cursorDay)];
     if (scroll > 0) {
-        scroll = scroll <= kPageRows ? 0 : scroll - kPageRows;
+        scroll = scroll <= kWeekPageRows ? 0 : scroll - kWeekPageRows;
         Redraw(context, WeekDraw::Columns);
         return;
     }
@@ -57,7 +57,7 @@ void PageDown(WeekViewContext& context, const WeekLayout& layout)
 {
     int& scroll = context.state.timedScroll[static_cast<std::size_t>(layout.cursorDay)];
     const DayList& list = CursorList(context, layout);
-    for (int step = 0; step < kPageRows; ++step) {
+    for (int step = 0; step < kWeekPageRows; ++step) {
         const int last = layout.rows + scroll - layout.topWeekLine - 2;
         if (last > kLastListIndex || last >= list.EntryCount() ||
             list.entries[static_cast<std::size_t>(last)].time >= MakePackedTime(layout.finalHour, 0))

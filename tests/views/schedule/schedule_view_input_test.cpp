@@ -222,19 +222,19 @@ TEST_F(ScheduleViewInputTest, TheDeleteCommandAsksAndLeavesTheClipboard)
     Draw();
     clipboard.text = u"kept";
     ui.Script({MessageAnswer::Ok});
-    day.DeleteSelected();
+    day.OnCommand(ViewCommand::Delete);
     ASSERT_EQ(deleteCalls.size(), 1u);
     EXPECT_EQ(deleteCalls[0].item.Serial, 5u);
     EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(clipboard.text, u"kept");
 
-    day.DeleteSelected();  // the row is empty now
+    day.OnCommand(ViewCommand::Delete);  // the row is empty now
     EXPECT_EQ(deleteCalls.size(), 1u);
     EXPECT_EQ(ui.boxes.size(), 1u);
 
     program.listView.RowTable[static_cast<std::size_t>(program.listView.SelectedRow)].serial = 5;
     ui.Script({MessageAnswer::Cancel});
-    day.DeleteSelected();
+    day.OnCommand(ViewCommand::Delete);
     EXPECT_EQ(deleteCalls.size(), 1u);
 }
 

@@ -130,7 +130,7 @@ TEST_F(ThreeMonthViewInputTest, CharactersActAsInTheScheduleView)
     EXPECT_NE(clipboard.text->find(u"表題:copied"), std::u16string::npos);
 
     ui.Script({MessageAnswer::Ok});
-    view3.DeleteSelected();
+    view3.OnCommand(ViewCommand::Delete);
     ASSERT_EQ(deleteCalls.size(), 1u);
     EXPECT_EQ(deleteCalls[0].item.Serial, 4u);
 

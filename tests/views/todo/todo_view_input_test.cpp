@@ -111,7 +111,7 @@ TEST_F(ToDoViewInputTest, DeleteMarksTheItemDoneOnItsDay)
     StoreItems({Task("report", 5, 0, At(10)), Task("other", 6, 1)});
     Paint();
     ui.Script({MessageAnswer::Ok});
-    todo.DeleteSelected();
+    todo.OnCommand(ViewCommand::Delete);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, u"削除しますか？");
     EXPECT_EQ(ui.boxes[0].caption, u"ToDo");
@@ -134,7 +134,7 @@ TEST_F(ToDoViewInputTest, DeleteMarksOneDayOfARepeatingItemDone)
     program.settings.DelConfirm = 0;
     Paint();
     todo.OnKeyDown(vk::Down, {});
-    todo.DeleteSelected();
+    todo.OnCommand(ViewCommand::Delete);
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_THAT(StoredRecords(), ElementsAre("2001/11/28 trip ToDo alarm", "2001/11/29 trip(Done 2001/11/28)",
                                              "2001/11/30 trip ToDo alarm"));
@@ -146,20 +146,20 @@ TEST_F(ToDoViewInputTest, DeleteKeepsTheTitleWholeAndCutsTheNote)
     StoreItems({Task(title, 1, 0)});
     program.settings.DelConfirm = 0;
     Paint();
-    todo.DeleteSelected();
+    todo.OnCommand(ViewCommand::Delete);
     EXPECT_THAT(StoredRecords(), ElementsAre("2001/11/28 " + title + "(Don"));
 }
 
 TEST_F(ToDoViewInputTest, DeleteAsksNothingOnAnEmptyListAndStopsOnCancel)
 {
     Paint();
-    todo.DeleteSelected();
+    todo.OnCommand(ViewCommand::Delete);
     EXPECT_TRUE(ui.boxes.empty());
 
     StoreItems({Task("kept", 1, 0)});
     Paint();
     ui.Script({MessageAnswer::Cancel});
-    todo.DeleteSelected();
+    todo.OnCommand(ViewCommand::Delete);
     EXPECT_THAT(StoredRecords(), ElementsAre("2001/11/28 kept ToDo alarm"));
 }
 

@@ -252,7 +252,7 @@ TEST_F(WeekViewInputTest, CutAsksInEnglishAndTheDeleteCommandInJapanese)
 
     Draw();
     ui.Script({MessageAnswer::Ok, MessageAnswer::Yes});
-    week.DeleteSelected();
+    week.OnCommand(ViewCommand::Delete);
     ASSERT_EQ(ui.boxes.size(), 4u);
     EXPECT_EQ(ui.boxes[2].text, u"選択項目を削除しますか?");
     EXPECT_EQ(ui.boxes[3].caption, u"繰り返し消去");
