@@ -26,6 +26,15 @@ constexpr FindFields kTitleOnly{true, false, false};
 constexpr FindFields kLocationOnly{false, true, false};
 constexpr FindFields kMemoOnly{false, false, true};
 
+template <std::size_t N>
+void ExpectMatches(const CodePage& codePage, const ItemRecord& item, const MatchCase (&cases)[N])
+{
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
+    }
+}
+
 // Title "Team MEETING 会議", location "Room B", memo "bring Slides" with a
 // colour tag, all in the device code page.
 ItemRecord SampleItem(const CodePage& codePage)
@@ -56,10 +65,7 @@ TEST(FindMatcherTest, LooksForTheTextInTheChosenFieldsIgnoringTheCaseOfLatinLett
         {"no field chosen", u"meeting", FindFields{}, false},
         {"an empty text matches nothing", u"", kAll, false},
     };
-    for (const MatchCase& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
-    }
+    ExpectMatches(codePage, item, cases);
 }
 
 TEST(FindMatcherTest, FullWidthCapitalsAndSmallLettersStayApart)
@@ -87,10 +93,7 @@ TEST(FindMatcherTest, AMatchStartsOnACharacterAndFoldsOnlySingleByteLetters)
     };
     ItemRecord item;
     SetText(item.Title, codePage.ToMultiByte(u"ア会議x"));
-    for (const MatchCase& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
-    }
+    ExpectMatches(codePage, item, cases);
 }
 
 TEST(FindMatcherTest, ATagTypedInTheMiddleOfAMemoIsText)
