@@ -98,12 +98,15 @@ void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface,
         const bool isToday = date == todayDate;
         if (layout.floating && day == layout.cursorDay) {
             // Over the time column and the day's own: the whole date, without
-            // its weekday when the two columns are too narrow for both.
+            // its weekday, then without today's marks, where the two columns
+            // are too narrow for them.
             const int x = layout.TimeColumnX();
             const QRect box = CornerBox(x, 0, x + 2 * cw - 1, layout.smallHeight);
             const int dateFormat = program.settings.DateFormat;
             QString header = WeekCursorDayHeader(date, isToday, dateFormat);
             if (surface.TextWidth(header) > box.width()) header = WeekCursorDayHeader(date, isToday, dateFormat, false);
+            if (surface.TextWidth(header) > box.width())
+                header = WeekCursorDayHeader(date, false, dateFormat, false).trimmed();
             surface.DrawTextIn(box, surface.Fitted(header, box.width()), HorizontalAlign::Center);
             if (program.shell.SecretMode != 0) surface.Invert(QRect(x, 0, 2 * cw, layout.smallHeight + 1));
         } else {

@@ -67,8 +67,10 @@ TEST_F(WeekViewPaintTest, HeadersMarkTodayAndNameTheMonth)
         {0,
          0,
          {"2001/11", " 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
-        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "<水 11月 28,01>", " 木 29 ", " 金 30 ", " 土 1 "}},
-        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<2001/11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
+        // On the pocket screen the cursor day's two columns hold its date
+        // alone, without weekday and marks.
+        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "11月 28,01", " 木 29 ", " 金 30 ", " 土 1 "}},
+        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "2001/11/28", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
     };
     for (const Case& c : cases) {
         program.settings.WeekFloat = c.weekFloat;
