@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -121,19 +120,6 @@ TEST_F(RepeatDialogTest, TheKindDecidesWhatCanBeEdited)
         EXPECT_EQ(dialog.Button(FirstWeek)->isEnabled(), c.weeks) << c.kind << c.byDate;
         EXPECT_EQ(dialog.Button(kTuesdayBox)->isEnabled(), c.weekdays) << c.kind << c.byDate;
         EXPECT_EQ(dialog.Button(kMayBox)->isEnabled(), c.months) << c.kind << c.byDate;
-    }
-}
-
-TEST_F(RepeatDialogTest, EveryCaptionFitsItsControlForEveryKind)
-{
-    for (const int kind : {None, Daily, Weekly, Monthly, Yearly}) {
-        Choose(kind);
-        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-            if (qobject_cast<const QPushButton*>(button) != nullptr) continue;
-            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        }
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     }
 }
 

@@ -39,7 +39,7 @@ void ReturnToPreviousView(ToDoViewContext& context)
 bool SelectTappedRow(ToDoViewContext& context, int x, int y)
 {
     Program& program = context.program;
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit, program.settings);
+    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
     const ToDoList& list = program.toDoView.list;
     const int listTop = program.screen.CommandBarHeight + layout.smallHeight + 2;
     if (!program.backBuffer || x >= layout.width || y <= listTop || list.ToDoCount == 0) return false;
@@ -84,7 +84,7 @@ void ToDoKey(ToDoViewContext& context, int key)
 {
     Program& program = context.program;
     if (!program.backBuffer) return;
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit, program.settings);
+    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
     ToDoList& list = program.toDoView.list;
     int& selected = program.listView.SelectedRow;
     switch (key) {

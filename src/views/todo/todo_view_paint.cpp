@@ -29,21 +29,19 @@ void DrawFrameAndHeader(Program& program, Surface& surface, const ToDoLayout& la
 
 void DrawRow(Program& program, Surface& surface, const ToDoLayout& layout, int row, const ToDoEntry& entry)
 {
+    const int bw = layout.bigCharWidth;
     const int top = layout.RowTop(row);
     const int bottom = top + layout.bigHeight;
     const Settings& settings = program.settings;
-    surface.DrawTextIn(CornerBox(layout.dateLeft, top, layout.dateRight, bottom),
-                       DueDateText(entry.due, settings.DateFormat));
+    surface.DrawTextIn(CornerBox(bw, top, 15 * bw, bottom), DueDateText(entry.due, settings.DateFormat));
     if (entry.item.timed)
-        surface.DrawTextIn(CornerBox(layout.timeLeft, top, layout.timeRight, bottom),
-                           ToDoTimeText(entry.item.time, settings.TimeFormat), HorizontalAlign::Right);
-    surface.DrawTextIn(CornerBox(layout.daysLeft, top, layout.daysRight, bottom),
+        surface.DrawTextIn(CornerBox(15 * bw, top, 21 * bw, bottom), ToDoTimeText(entry.item.time, settings.TimeFormat),
+                           HorizontalAlign::Right);
+    surface.DrawTextIn(CornerBox(21 * bw, top, 28 * bw, bottom),
                        QString::number(DaysBetween(TodayDate(program.seams.clock), entry.due)), HorizontalAlign::Right);
     const std::u16string_view text = entry.item.Text();
-    const int titleWidth = layout.width - 1 - layout.TitleLeft();
-    surface.DrawTextIn(
-        CornerBox(layout.TitleLeft(), top, layout.width - 1, bottom),
-        surface.Fitted(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), titleWidth));
+    surface.DrawTextIn(CornerBox(layout.TitleLeft(), top, layout.width - 1, bottom),
+                       QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void RebuildToDoList(Program& program, bool all)
 
 void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
 {
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit, program.settings);
+    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
     ToDoViewState& state = program.toDoView;
     program.kit.PrepareDrawKit(surface);
     surface.FillBox(QRect(0, 0, surface.Width(), surface.Height()));
@@ -90,7 +88,7 @@ void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
 
 void SelectToDoRow(Program& program, Surface& surface)
 {
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit, program.settings);
+    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
     ToDoViewState& state = program.toDoView;
     int& selected = program.listView.SelectedRow;
     selected = std::clamp(selected, 0, layout.rows - 1);

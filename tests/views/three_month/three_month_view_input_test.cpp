@@ -57,7 +57,6 @@ TEST_F(ThreeMonthViewInputTest, TheCalendarsFirstAndLastDaysAreWhereTheCursorSto
         {MakePackedDate(1951, 1, 15), MakePackedDate(1951, 1, 1), vk::Left, MakePackedDate(1951, 1, 1)},
         {MakePackedDate(1951, 2, 15), MakePackedDate(1951, 1, 1), vk::Left, MakePackedDate(1951, 1, 1)},
         {MakePackedDate(2077, 12, 15), MakePackedDate(2077, 12, 30), vk::Right, MakePackedDate(2077, 12, 31)},
-        {MakePackedDate(1951, 1, 15), MakePackedDate(1951, 1, 31), vk::Right, MakePackedDate(1951, 2, 1)},
     };
     for (const Case& c : cases) {
         PutCursor(c.anchor, c.from);

@@ -45,7 +45,7 @@ protected:
         return item;
     }
 
-    ToDoLayout ListLayout() const { return ToDoLayoutOf(program.screen, program.kit, program.settings); }
+    ToDoLayout ListLayout() const { return ToDoLayoutOf(program.screen, program.kit); }
 
     void Paint()
     {
