@@ -7,7 +7,6 @@
 #include "views/week/week_texts.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace dz {
 
@@ -97,17 +96,10 @@ void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface,
         if (date == 0) continue;
         const bool isToday = date == todayDate;
         if (layout.floating && day == layout.cursorDay) {
-            // Over the time column and the day's own: the whole date, without
-            // its weekday, then without today's marks, where the two columns
-            // are too narrow for them.
             const int x = layout.TimeColumnX();
-            const QRect box = CornerBox(x, 0, x + 2 * cw - 1, layout.smallHeight);
-            const int dateFormat = program.settings.DateFormat;
-            QString header = WeekCursorDayHeader(date, isToday, dateFormat);
-            if (surface.TextWidth(header) > box.width()) header = WeekCursorDayHeader(date, isToday, dateFormat, false);
-            if (surface.TextWidth(header) > box.width())
-                header = WeekCursorDayHeader(date, false, dateFormat, false).trimmed();
-            surface.DrawTextIn(box, surface.Fitted(header, box.width()), HorizontalAlign::Center);
+            surface.DrawTextIn(CornerBox(x, 0, x + 4 * cw - 1, layout.smallHeight),
+                               WeekCursorDayHeader(date, isToday, program.settings.DateFormat),
+                               HorizontalAlign::Center);
             if (program.shell.SecretMode != 0) surface.Invert(QRect(x, 0, 2 * cw, layout.smallHeight + 1));
         } else {
             const int x = layout.ScreenColumn(day) * cw + 1;
@@ -117,15 +109,11 @@ void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface,
     }
 }
 
-int RefoundRow(Program& program, WeekViewState& state, const WeekLayout& layout)
+int RefoundRow(const Program& program, WeekViewState& state, const WeekLayout& layout)
 {
-    const int q = layout.cursorDay;
-    if (const std::uint32_t found = std::exchange(program.listView.FoundSerial, 0); found != 0) {
-        for (int row = 0; row <= layout.LastRow(); ++row)
-            if (state.Row(q, row).serial == found) return row;
-    }
     const int remembered = program.listView.RememberedStep;
     if (remembered == kUntimedStep) return 0;
+    const int q = layout.cursorDay;
     if (layout.listMode) {
         int found = layout.rows == 2 ? 0 : layout.LastRow();
         for (int row = 0; row < layout.LastRow(); ++row) {

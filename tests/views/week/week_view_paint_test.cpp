@@ -67,44 +67,14 @@ TEST_F(WeekViewPaintTest, HeadersMarkTodayAndNameTheMonth)
         {0,
          0,
          {"2001/11", " 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
-        // On the pocket screen the cursor day's two columns hold its date
-        // alone, without weekday and marks.
-        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "11月 28,01", " 木 29 ", " 金 30 ", " 土 1 "}},
-        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "2001/11/28", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
+        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "<水 11月 28,01>", " 木 29 ", " 金 30 ", " 土 1 "}},
+        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<2001/11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
     };
     for (const Case& c : cases) {
         program.settings.WeekFloat = c.weekFloat;
         program.settings.DateFormat = c.dateFormat;
         Draw();
         EXPECT_EQ(Headers(), c.headers) << c.weekFloat << " " << c.dateFormat;
-    }
-}
-
-TEST_F(WeekViewPaintTest, TheCursorDaysHeaderShowsItsWholeDateBesideTheOthers)
-{
-    program.settings.WeekFloat = 1;
-    for (const int width : {kWidth, 1024}) {
-        for (const int dateFormat : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << width << " " << dateFormat);
-            SetViewSize(width, kHeight);
-            program.settings.DateFormat = dateFormat;
-            Draw();
-            program.kit.SelectFont(Buffer(), KitFont::Small);
-            std::vector<DrawnText> headers;
-            for (const DrawnText& drawn : Buffer().TextLog())
-                if (drawn.box.top() == 0) headers.push_back(drawn);
-            ASSERT_EQ(headers.size(), 7u);
-            const std::string whole = dateFormat != 0 ? "11月 28,01" : "2001/11/28";
-            int found = 0;
-            for (std::size_t i = 0; i < headers.size(); ++i) {
-                SCOPED_TRACE(headers[i].text.toStdString());
-                found += headers[i].text.toStdString().find(whole) != std::string::npos ? 1 : 0;
-                EXPECT_LE(Buffer().TextWidth(headers[i].text), headers[i].box.width());
-                for (std::size_t j = i + 1; j < headers.size(); ++j)
-                    EXPECT_FALSE(headers[i].box.intersects(headers[j].box));
-            }
-            EXPECT_EQ(found, 1);
-        }
     }
 }
 
