@@ -106,9 +106,6 @@ public:
     void DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal = HorizontalAlign::Left,
                     VerticalAlign vertical = VerticalAlign::Top);
     TextMetrics Metrics() const;
-    int TextWidth(const QString& text) const;
-    // The text as it fits into `width` pixels: whole, or cut with "…".
-    QString Fitted(const QString& text, int width) const;
 
     ColorRef PixelAt(int x, int y) const;
 

@@ -3,8 +3,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace dz {
 
 namespace {
@@ -44,13 +42,6 @@ TextMetrics Surface::Metrics() const
 {
     const QFontMetrics metrics(font_, &image_);
     return {metrics.height(), metrics.averageCharWidth()};
-}
-
-int Surface::TextWidth(const QString& text) const { return QFontMetrics(font_, &image_).horizontalAdvance(text); }
-
-QString Surface::Fitted(const QString& text, int width) const
-{
-    return QFontMetrics(font_, &image_).elidedText(text, Qt::ElideRight, std::max(width, 0));
 }
 
 void Surface::PaintText(QPoint topLeft, const QString& text, const QRect& clip, const QFontMetrics& metrics)
