@@ -22,8 +22,12 @@ FindPlace FindPlaceOf(const Program& program, const RecordKey& selection)
 
 void RememberFoundStep(Program& program, const RecordKey& found)
 {
-    program.listView.RememberedStep =
+    ListViewState& state = program.listView;
+    state.RememberedStep =
         found.hasTime != 0 ? StepIndex(found.startTime, program.settings.DisplayStep != 0) : kUntimedStep;
+    // The ladders open at the found item's time, so that its row is in view.
+    if (found.hasTime != 0) state.FirstStep = state.RememberedStep;
+    state.FoundSerial = found.serial;
 }
 
 }  // namespace dz

@@ -13,7 +13,8 @@ ShownRows ShownRowsOf(int viewMode);
 // Where a search from the current view starts and what it passes over.
 FindPlace FindPlaceOf(const Program& program, const RecordKey& selection);
 
-// After a find: the list views select the found item's time again.
+// After a find: the list views open at the found item's time and select
+// its row.
 void RememberFoundStep(Program& program, const RecordKey& found);
 
 }  // namespace dz

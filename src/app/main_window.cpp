@@ -252,7 +252,7 @@ void MainWindow::OnSize(int logicalWidth, int logicalHeight)
         lastSize_ = QSize(width, height);
         program_.backBuffer.emplace(width, height);
     }
-    program_.kit.CreateFonts(*program_.backBuffer, width);
+    program_.kit.CreateFonts(*program_.backBuffer, width, FontScale{devicePixelRatioF()});
     program_.kit.PrepareDrawKit(*program_.backBuffer);
     if (program_.settings.MenuMode == 1)
         MinimizeMenu();

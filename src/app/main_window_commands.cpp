@@ -224,7 +224,7 @@ void MainWindow::ShowOptions()
     Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
     if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, program_.seams.ui, sound)) return;
     if (program_.backBuffer) {
-        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);
+        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth, FontScale{devicePixelRatioF()});
         program_.kit.ResetDrawKitColors(*program_.backBuffer);
     }
     ResizeViews();

@@ -74,7 +74,14 @@ void CalendarGrid::ReanchorOnCursor(int slot, ShownRows shownRows)
     SetGridDate(cell.year, cell.month, cell.day, shownRows);
 }
 
-bool CalendarGrid::CellInCalendar(int slot, int cell) const { return InCalendar(months_[slot], cell); }
+bool CalendarGrid::CellInCalendar(int slot, int cell) const
+{
+    // At the ends of the calendar a neighbouring slot repeats the month of
+    // the slot next to it, toward the anchor; the repeat holds no day.
+    const int inward = slot == PreviousMonthSlot ? AnchorSlot : slot - 1;
+    if (slot != AnchorSlot && months_[slot] == months_[inward]) return false;
+    return InCalendar(months_[slot], cell);
+}
 
 int CalendarGrid::CursorCellIndex() const { return (cursor.row % GridRows) * GridColumns + cursor.column; }
 

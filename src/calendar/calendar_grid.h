@@ -60,7 +60,8 @@ public:
     void ReanchorOnCursor(int slot, ShownRows shownRows);
 
     // Whether the cell (row * 7 + column) of `slot` holds a day of the
-    // calendar, so that it may show items and be selected.
+    // calendar, so that it may show items and be selected. A slot that only
+    // repeats its neighbour's month at an end of the calendar holds none.
     bool CellInCalendar(int slot, int cell) const;
 
     // The cell at the cursor's row within a grid and its column, in `slot`.

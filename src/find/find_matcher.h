@@ -19,15 +19,16 @@ struct FindFields {
     bool memo = false;
 };
 
-// Capital A to Z of the code page become small letters, byte by byte. Trail
-// bytes of double-byte characters in that range change too, and full-width
-// letters do not; since both sides are folded alike, a search still finds
-// exactly what it looks for.
+// Capital A to Z of the code page become small letters. Only single-byte
+// characters change: the trail byte of a double-byte character that happens
+// to lie in that range is a part of another character, and full-width
+// letters are not folded.
 std::string FoldCapitals(std::string_view bytes);
 
 // Tells whether an item's chosen texts contain the search text, ignoring the
 // case of A to Z. The comparison runs on the stored code-page bytes, so it
-// needs no conversion per record.
+// needs no conversion per record, but a match starts only where a character
+// starts, and never inside the tags that end a memo.
 class FindMatcher {
 public:
     FindMatcher(const CodePage& codePage, std::u16string_view text, FindFields fields);

@@ -88,8 +88,9 @@ struct FormControl {
 // its caption and rectangle) and then the seven fixed ones.
 std::vector<FormControl> BuildFormLayout(Schema schema);
 
-// The memo mode's pad and title line, which belong to no list.
-inline constexpr FormRect kMemoPadRect{0, 9, 210, 118};
+// The memo mode's pad and title line, which belong to no list. The pad ends
+// above the OK and ｷｬﾝｾﾙ buttons, which memo mode shows too.
+inline constexpr FormRect kMemoPadRect{0, 9, 210, 106};
 inline constexpr FormRect kTitleLineRect{0, 0, 220, 9};
 
 // The next (or, backward, the previous) focusable control after `current`,

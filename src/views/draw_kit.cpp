@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,8 @@ namespace {
 // text fonts are replaced.
 constexpr QLatin1String kSystemFace("System");
 constexpr int kSystemFontHeight = 8;
+// The pocket screen's width, whose font sizes a wider window keeps.
+constexpr int kPocketScreenWidth = 240;
 
 struct TextFontRow {
     std::u16string Settings::*face;
@@ -59,18 +62,30 @@ void DrawKit::LoadIconBitmaps()
     icons_.Load(QString::fromStdU16String(settings_.ExecuteName), QCoreApplication::applicationFilePath());
 }
 
-void DrawKit::CreateFonts(Surface& surface, int clientWidth)
+void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
 {
     SelectFont(surface, KitFont::System);
     textFonts_ = {};
+    // Up to the pocket screen's width (in logical pixels) the device's rule
+    // holds as it is.
+    const bool pocket = clientWidth <= kPocketScreenWidth * std::max(scale.devicePixelRatio, 1.0);
     for (std::size_t i = 0; i < textFonts_.size(); ++i) {
         const TextFontRow& row = kTextFontRows[i];
         QString face = QString::fromStdU16String(settings_.*row.face);
+        int height = 0;
         if (face.startsWith(QLatin1Char(' '))) {
-            settings_.*row.size = clientWidth / row.widthDivisor;
             face.clear();
+            if (pocket) {
+                height = clientWidth / row.widthDivisor;
+                settings_.*row.size = height;
+            } else {
+                settings_.*row.size = kPocketScreenWidth / row.widthDivisor;
+                height = static_cast<int>(settings_.*row.size * scale.Factor());
+            }
+        } else {
+            height = static_cast<int>(settings_.*row.size * scale.Factor());
         }
-        textFonts_[i] = CreateKitFont(face, settings_.*row.size);
+        textFonts_[i] = CreateKitFont(face, height);
         SelectIfMade(surface, textFonts_[i]);
         metrics_[i] = surface.Metrics();
     }

@@ -17,6 +17,16 @@ struct Settings;
 // The three text fonts come first, in this order: they index the kit's tables.
 enum class KitFont { Small, Mid, Big, System };
 
+// How much larger than the pocket screen's the fonts of a wider window are:
+// the screen's device pixels per logical pixel (the client width counts
+// device pixels) and the user's zoom.
+struct FontScale {
+    double devicePixelRatio = 1.0;
+    int zoomPercent = 100;
+
+    double Factor() const { return devicePixelRatio * zoomPercent / 100.0; }
+};
+
 // One cell per day of the month view's five rows (row × 7 + column).
 inline constexpr int kDayColorCells = 35;
 
@@ -40,9 +50,12 @@ public:
     void LoadIconBitmaps();
     // On every resize and after the options: the three text fonts anew. A
     // face name starting with a blank sizes its font from the client width
-    // and stores that size; any other face keeps its stored size. Ends with
-    // the big font selected.
-    void CreateFonts(Surface& surface, int clientWidth);
+    // as the pocket device did, up to the pocket screen's width; a wider
+    // window keeps the pocket screen's sizes, times `scale`, so that it shows
+    // more rather than larger. That size, before the scale, is stored. Any
+    // other face keeps its stored size, times `scale`. Ends with the big font
+    // selected.
+    void CreateFonts(Surface& surface, int clientWidth, FontScale scale = {});
     // Makes the pen and brushes that are missing, sets the text colour and
     // selects the line pen and the background brush.
     void PrepareDrawKit(Surface& surface);

@@ -109,6 +109,28 @@ TEST_F(FindJumpCommandTest, NextInTheScheduleViewNeverFindsTheSelectedItemItself
     EXPECT_EQ(ui.boxes[0].text, u"見つかりませんでした。");
 }
 
+TEST_F(FindJumpCommandTest, TheScheduleViewSelectsTheFoundItemsOwnRowEvenLateInTheDay)
+{
+    program.settings.DisplayStep = 0;
+    StoreItems({DayItem(November(21), "Review", MakePackedTime(13, 30), 5, "x-ray"),
+                DayItem(November(21), "Late call", MakePackedTime(21, 27), 6, "x-ray")});
+    window.OnCommand(cmd::ScheduleView);
+    const auto selectedSerial = [this] {
+        return program.listView.RowTable[static_cast<std::size_t>(program.listView.SelectedRow)].serial;
+    };
+    PutCursorOn(2001, 11, 21);
+    Find("x-ray", false, true);
+    ASSERT_EQ(program.grid.CursorDate(), November(20));
+    EXPECT_EQ(selectedSerial(), 3u);
+    for (const std::uint32_t serial : {5u, 6u}) {
+        Find("x-ray", false, true, FindDialog::kNext);
+        ASSERT_EQ(program.grid.CursorDate(), November(21));
+        EXPECT_EQ(selectedSerial(), serial);
+    }
+    Find("x-ray", false, true, FindDialog::kNext);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+}
+
 TEST_F(FindJumpCommandTest, JumpMovesTheCursorAndCancelDoesNot)
 {
     AnswerNextDialog<JumpDialog>([](JumpDialog& dialog) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -336,6 +337,29 @@ INSTANTIATE_TEST_SUITE_P(
                  MakePackedDate(1951, 1, 1)}),
     CaseName);
 // clang-format on
+
+// At the ends of the calendar the slots beyond them repeat a month; the
+// repeats hold no day, so no view shows or selects a month twice.
+TEST(CalendarGridTest, ASlotThatRepeatsAMonthAtTheEndsHoldsNoDay)
+{
+    const struct {
+        GridMonth anchor;
+        std::array<bool, GridSlotCount> holdsDays;
+    } cases[] = {
+        {{2001, 11}, {true, true, true, true, true, true}},
+        {{2077, 10}, {true, true, true, false, false, true}},
+        {{2077, 12}, {true, false, false, false, false, true}},
+        {{1951, 1}, {true, true, true, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        const CalendarGrid grid = AnchoredOn(c.anchor.year, c.anchor.month, {});
+        for (int slot = 0; slot < GridSlotCount; ++slot) {
+            // The third row always holds days of the slot's own month.
+            EXPECT_EQ(grid.CellInCalendar(slot, 15), c.holdsDays[static_cast<std::size_t>(slot)])
+                << c.anchor.year << "/" << c.anchor.month << " slot " << slot;
+        }
+    }
+}
 
 // Grids of neighbouring months start four or five whole weeks apart, so after
 // paging the same place never shows the day it showed before, not even among

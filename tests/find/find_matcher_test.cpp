@@ -26,6 +26,15 @@ constexpr FindFields kTitleOnly{true, false, false};
 constexpr FindFields kLocationOnly{false, true, false};
 constexpr FindFields kMemoOnly{false, false, true};
 
+template <std::size_t N>
+void ExpectMatches(const CodePage& codePage, const ItemRecord& item, const MatchCase (&cases)[N])
+{
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
+    }
+}
+
 // Title "Team MEETING 会議", location "Room B", memo "bring Slides" with a
 // colour tag, all in the device code page.
 ItemRecord SampleItem(const CodePage& codePage)
@@ -49,16 +58,14 @@ TEST(FindMatcherTest, LooksForTheTextInTheChosenFieldsIgnoringTheCaseOfLatinLett
         {"a text only in the title is not found in the memo", u"meeting", kMemoOnly, false},
         {"a text only in the memo is not found in the title", u"slides", kTitleOnly, false},
         {"the location alone", u"room b", kLocationOnly, true},
-        {"the memo's tags are part of it", u"<COL#003>", kMemoOnly, true},
+        {"the memo's tags are not part of it", u"<COL#003>", kMemoOnly, false},
+        {"nor is any piece of a tag", u"col", kMemoOnly, false},
         {"full-width letters are not folded", u"ｍｅｅｔｉｎｇ", kAll, false},
         {"a text longer than the field", u"Team MEETING 会議 and more", kTitleOnly, false},
         {"no field chosen", u"meeting", FindFields{}, false},
         {"an empty text matches nothing", u"", kAll, false},
     };
-    for (const MatchCase& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
-    }
+    ExpectMatches(codePage, item, cases);
 }
 
 TEST(FindMatcherTest, FullWidthCapitalsAndSmallLettersStayApart)
@@ -70,15 +77,33 @@ TEST(FindMatcherTest, FullWidthCapitalsAndSmallLettersStayApart)
     EXPECT_FALSE(FindMatcher(codePage, u"ｍｅｅｔ", kTitleOnly).Matches(item));
 }
 
-TEST(FindMatcherTest, FoldingWorksOnRawBytesTrailBytesIncluded)
+TEST(FindMatcherTest, AMatchStartsOnACharacterAndFoldsOnlySingleByteLetters)
 {
-    // ア is 0x83 0x41 and ヂ 0x83 0x61: folded alike, each finds the other.
-    EXPECT_EQ(FoldCapitals("\x83\x41"), "\x83\x61");
+    // ア is 0x83 0x41, ヂ 0x83 0x61 and 議 0x8B 0x63: their trail bytes are
+    // no letters of their own.
+    EXPECT_EQ(FoldCapitals("\x83\x41"), "\x83\x41");
+    EXPECT_EQ(FoldCapitals("AZ@[az"), "az@[az");
+    const IconvCodePage codePage;
+    const MatchCase cases[] = {
+        {"a trail byte is not the letter c", u"c", kTitleOnly, false},
+        {"nor the letter a", u"a", kTitleOnly, false},
+        {"nor a capital folded onto another katakana", u"ヂ", kTitleOnly, false},
+        {"the characters themselves are found", u"ア会議", kTitleOnly, true},
+        {"a letter after them too", u"議X", kTitleOnly, true},
+    };
+    ItemRecord item;
+    SetText(item.Title, codePage.ToMultiByte(u"ア会議x"));
+    ExpectMatches(codePage, item, cases);
+}
+
+TEST(FindMatcherTest, ATagTypedInTheMiddleOfAMemoIsText)
+{
     const IconvCodePage codePage;
     ItemRecord item;
-    SetText(item.Title, codePage.ToMultiByte(u"ヂ"));
-    EXPECT_TRUE(FindMatcher(codePage, u"ア", kTitleOnly).Matches(item));
-    EXPECT_EQ(FoldCapitals("AZ@[az"), "az@[az");
+    SetMemo(item.Memo, "see <col#002> here<icn#005><col#003>");
+    EXPECT_TRUE(FindMatcher(codePage, u"<col#002>", kMemoOnly).Matches(item));
+    EXPECT_FALSE(FindMatcher(codePage, u"<icn#", kMemoOnly).Matches(item));
+    EXPECT_FALSE(FindMatcher(codePage, u"003", kMemoOnly).Matches(item));
 }
 
 TEST(FindMatcherTest, TheSearchTextIsCutAt255BytesWithoutSplittingACharacter)

@@ -81,6 +81,19 @@ TEST(FormLayout, ACheckBoxTakesTheRectangleOfItsLabel)
     EXPECT_EQ(controls[IndexOf(controls, u"Start")].kind, ControlKind::TimeField);
 }
 
+TEST(FormLayout, TheMemoPadLeavesTheButtonsOfMemoModeFree)
+{
+    const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);
+    for (const std::u16string_view name : {u"OK", u"ｷｬﾝｾﾙ"}) {
+        const FormRect button = controls[IndexOf(controls, name)].rect;
+        for (const FormRect pad : {kMemoPadRect, kTitleLineRect}) {
+            const bool apart = pad.y + pad.height <= button.y || button.y + button.height <= pad.y ||
+                               pad.x + pad.width <= button.x || button.x + button.width <= pad.x;
+            EXPECT_TRUE(apart) << pad.y;
+        }
+    }
+}
+
 TEST(FormLayout, FormUnitsScaleWithTheWindow)
 {
     const FormRect title{32, 4, 218, 9};

@@ -37,26 +37,39 @@ TEST_F(DrawKitFontsTest, MissingFacesBecomeTheAutomaticFace)
     EXPECT_EQ(CreateKitFont(QStringLiteral("IPAPGothic"), 13)->family(), QStringLiteral("IPAPGothic"));
 }
 
-TEST_F(DrawKitFontsTest, AutomaticFacesAreSizedFromTheClientWidthAndStored)
+// Up to the pocket screen's width the device's rule; beyond it the pocket
+// screen's sizes, times the pixel ratio and the zoom. The stored sizes are
+// the device's.
+TEST_F(DrawKitFontsTest, AutomaticFacesFollowTheWidthUpToThePocketScreenOnly)
 {
     struct Case {
         int clientWidth;
+        FontScale scale;
         int small;
         int mid;
         int big;
+        int stored;  // the small size stored
     };
     const std::vector<Case> cases = {
-        {240, 10, 13, 17}, {480, 20, 26, 34}, {320, 13, 17, 22}, {120, 5, 6, 8}, {239, 9, 13, 17}};
+        {240, {}, 10, 13, 17, 10},           {120, {}, 5, 6, 8, 5},
+        {239, {}, 9, 13, 17, 9},             {320, {}, 10, 13, 17, 10},
+        {1920, {}, 10, 13, 17, 10},          {1024, {1.0, 200}, 20, 26, 34, 10},
+        {1024, {1.0, 50}, 5, 6, 8, 10},      {480, {2.0, 100}, 20, 26, 34, 20},
+        {1024, {2.0, 150}, 30, 39, 51, 10},  {240, {1.0, 200}, 10, 13, 17, 10},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clientWidth << " at " << c.scale.devicePixelRatio << " × "
+                                        << c.scale.zoomPercent << "%");
         Settings fresh;
         DrawKit freshKit(fresh);
-        freshKit.CreateFonts(surface, c.clientWidth);
-        EXPECT_EQ(fresh.SmallFontSize, c.small) << c.clientWidth;
-        EXPECT_EQ(fresh.MidFontSize, c.mid) << c.clientWidth;
-        EXPECT_EQ(fresh.BigFontSize, c.big) << c.clientWidth;
-        EXPECT_LE(freshKit.SmallHeight(), c.small) << c.clientWidth;
-        EXPECT_LE(freshKit.MidHeight(), c.mid) << c.clientWidth;
-        EXPECT_LE(freshKit.BigHeight(), c.big) << c.clientWidth;
+        freshKit.CreateFonts(surface, c.clientWidth, c.scale);
+        EXPECT_EQ(fresh.SmallFontSize, c.stored);
+        EXPECT_LE(freshKit.SmallHeight(), c.small);
+        EXPECT_GE(freshKit.SmallHeight(), c.small - 2);
+        EXPECT_LE(freshKit.MidHeight(), c.mid);
+        EXPECT_GE(freshKit.MidHeight(), c.mid - 2);
+        EXPECT_LE(freshKit.BigHeight(), c.big);
+        EXPECT_GE(freshKit.BigHeight(), c.big - 2);
     }
 }
 
@@ -88,6 +101,12 @@ TEST_F(DrawKitFontsTest, NamedFacesKeepTheirStoredSizeWhateverTheWidth)
         EXPECT_EQ(namedKit.SmallHeight(), 16) << clientWidth;
         EXPECT_EQ(namedKit.MidHeight(), 20) << clientWidth;
         EXPECT_EQ(namedKit.BigHeight(), 12) << clientWidth;
+        namedKit.CreateFonts(surface, clientWidth, {2.0, 150});
+        EXPECT_EQ(named, before) << clientWidth;
+        EXPECT_LE(namedKit.SmallHeight(), 48) << clientWidth;
+        EXPECT_GE(namedKit.SmallHeight(), 46) << clientWidth;
+        EXPECT_LE(namedKit.BigHeight(), 36) << clientWidth;
+        EXPECT_GE(namedKit.BigHeight(), 34) << clientWidth;
     }
 }
 
@@ -121,10 +140,10 @@ TEST_F(DrawKitFontsTest, TheBigFontIsSelectedAfterwardsAndEachFontCanBeSelected)
 TEST_F(DrawKitFontsTest, ANewWidthRebuildsTheFonts)
 {
     kit.CreateFonts(surface, 240);
-    kit.CreateFonts(surface, 480);
-    EXPECT_EQ(settings.SmallFontSize, 20);
-    EXPECT_GT(kit.SmallHeight(), 17);
-    EXPECT_GT(kit.BigHeight(), 30);
+    kit.CreateFonts(surface, 168);
+    EXPECT_EQ(settings.SmallFontSize, 7);
+    EXPECT_LT(kit.SmallHeight(), 8);
+    EXPECT_LT(kit.BigHeight(), 13);
 }
 
 TEST_F(DrawKitFontsTest, AFontThatCannotBeMadeLeavesTheSelectedOneInUse)

@@ -6,6 +6,7 @@
 #include "views/schedule/schedule_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dz {
 
@@ -37,8 +38,12 @@ void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout
     if (layout.listMode) state.SelectedRow = std::min(state.SelectedRow, list.ItemCount);
 }
 
-int RefoundRow(const ListViewState& state, const ScheduleLayout& layout)
+int RefoundRow(ListViewState& state, const ScheduleLayout& layout)
 {
+    if (const std::uint32_t found = std::exchange(state.FoundSerial, 0); found != 0) {
+        for (int row = 0; row < layout.rowCount; ++row)
+            if (state.RowTable[static_cast<std::size_t>(row)].serial == found) return row;
+    }
     if (state.RememberedStep == kUntimedStep) return 0;
     const int last = layout.rowCount - 1;
     for (int row = layout.listMode ? 0 : state.UntimedRows; row < last; ++row) {

@@ -24,8 +24,9 @@ void PlaceLadder(ListViewState& state, const DayList& list, const ScheduleLayout
 // the step the ladder now opens at.
 void DrawDayRows(Program& program, Surface& surface, const ScheduleLayout& layout, const RowGeometry& geometry);
 
-// The row that shows RememberedStep again after a redraw.
-int RefoundRow(const ListViewState& state, const ScheduleLayout& layout);
+// The row that shows RememberedStep again after a redraw, or the row of the
+// item a search landed on.
+int RefoundRow(ListViewState& state, const ScheduleLayout& layout);
 
 // RememberedStep from the selected row: its step, or the marks of an
 // untimed item and of an empty row of list mode.

@@ -1,5 +1,6 @@
 #include "views/schedule/schedule_layout.h"
 
+#include "calendar/month_grid.h"
 #include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
@@ -25,6 +26,13 @@ int ScheduleLayout::HalfHourHeight() const
 }
 
 int ScheduleLayout::GraphHeight() const { return (finalHour - startHour) * HalfHourHeight() * 2 + 1; }
+
+int ScheduleLayout::CalendarPitch() const
+{
+    return std::clamp(width / 2 / GridColumns, 3 * smallCharWidth + 1, 4 * smallCharWidth);
+}
+
+int ScheduleLayout::CalendarLeft(int panel) const { return panel * (GridColumns * CalendarPitch() + 4); }
 
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings)
 {
@@ -60,14 +68,27 @@ QRect CalendarDayBox(const ScheduleLayout& layout, int panel, int column, int ro
 {
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
-    return QRect(116 * panel + (4 * column + 1) * sw + 4, (row + 2) * sh + layout.midHeight + 176, 3 * sw, sh);
+    return QRect(layout.CalendarLeft(panel) + column * layout.CalendarPitch() + sw + 4,
+                 (row + 2) * sh + layout.midHeight + 176, 3 * sw, sh);
 }
 
 QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)
 {
-    const int sw = layout.smallCharWidth;
-    const int sh = layout.smallHeight;
-    return QRect((4 * column + 1) * sw + 3, (row + 2) * sh + layout.midHeight + 176, 3 * sw - 1, sh);
+    const QRect day = CalendarDayBox(layout, 0, column, row);
+    return QRect(day.left() - 1, day.top(), day.width() - 1, day.height());
+}
+
+int CalendarColumnAt(const ScheduleLayout& layout, int panel, int x)
+{
+    // A column's taps begin just left of its day, in the gap before it.
+    const int offset = x - CalendarDayBox(layout, panel, 0, 0).left() + 4;
+    return offset < 0 ? 0 : std::min(offset / layout.CalendarPitch(), GridColumns - 1);
+}
+
+int CalendarRowAt(const ScheduleLayout& layout, int y)
+{
+    const int offset = y - CalendarDayBox(layout, 0, 0, 0).top();
+    return offset < 0 ? 0 : std::min(offset / layout.smallHeight, GridRows - 1);
 }
 
 }  // namespace dz

@@ -39,6 +39,15 @@ struct ScheduleLayout {
     int GraphRight() const { return BarX(3); }
     int HalfHourHeight() const;
     int GraphHeight() const;
+    // The small calendars' day columns lie this far apart: four small
+    // characters where both calendars have room for that, and never closer
+    // than a two-digit day and a gap.
+    int CalendarPitch() const;
+    // Where calendar 0 or 1 begins; the right one follows the left one's
+    // seven columns.
+    int CalendarLeft(int panel) const;
+    // The x where the right calendar's taps begin.
+    int CalendarSplit() const { return CalendarLeft(1) + 4; }
 };
 
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);
@@ -53,5 +62,10 @@ QRect CalendarDayBox(const ScheduleLayout& layout, int panel, int column, int ro
 
 // The left calendar's cell that its cursor inverts.
 QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row);
+
+// The column and the row of the calendar days under a tap, in surface
+// coordinates, the inverse of CalendarDayBox; kept to the grid.
+int CalendarColumnAt(const ScheduleLayout& layout, int panel, int x);
+int CalendarRowAt(const ScheduleLayout& layout, int y);
 
 }  // namespace dz

@@ -39,6 +39,9 @@ struct ListViewState {
     int FirstStep = 16;
     // The step of the selected row, found again after a redraw.
     int RememberedStep = 16;
+    // The item a search landed on: the next redraw that finds its row again
+    // selects that item's own row, then forgets it. 0 for none.
+    std::uint32_t FoundSerial = 0;
     // The hour of the last timed row drawn, which tells the Down key whether
     // the ladder can move on.
     int LastDrawnHour = 0;

@@ -43,22 +43,19 @@ bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int
     const int sh = layout.smallHeight;
     const int b = program.screen.CommandBarHeight;
     if (y <= 12 * sw + 180 || x < sw) return false;
-    int column = (x - sw) / sw / 4;
-    if (column > 6) column -= 7;
-    column = std::clamp(column, 0, GridColumns - 1);
-    const int row = std::clamp((y - 3 * sh - b - 180) / sh, 0, GridRows - 1);
+    const int row = CalendarRowAt(layout, y - b);
     const GridMonth before{grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot)};
     const GridCursor from = grid.cursor;
     int slot = kLeftCalendar;
-    if (x < 12 * sh) {
+    if (x < layout.CalendarSplit()) {
         if (y > b + 2 * sh + 180) {
-            grid.cursor = {column, row};
+            grid.cursor = {CalendarColumnAt(layout, kLeftCalendar, x), row};
         } else {
             PageBack(grid);
         }
     } else {
         if (program.settings.ToDoDayDisp != 0 || y >= 12 * sh + 180) return true;
-        grid.cursor = {column, row};
+        grid.cursor = {CalendarColumnAt(layout, kRightCalendar, x), row};
         slot = kRightCalendar;
     }
     if (!OnCalendarDay(grid, slot)) grid.cursor = from;

@@ -16,13 +16,15 @@ void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout,
 {
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
+    // Past the end of the calendar there is no next month to show.
+    if (!program.grid.CellInCalendar(panel, MonthCellOfGrid)) return;
     const MonthGrid& grid = program.grid.Grid(panel);
     const GridCell& middle = grid[MonthCellOfGrid];
     const Today today = ReadToday(program.seams.clock);
     const bool underline = program.settings.UnderLine != 0 && program.shell.SecretMode == 0;
     for (int k = 0; k < GridCellCount; ++k) {
         const GridCell& cell = grid[static_cast<std::size_t>(k)];
-        if (cell.month != middle.month) continue;
+        if (cell.month != middle.month || !program.grid.CellInCalendar(panel, k)) continue;
         const int column = k % GridColumns;
         const int row = k / GridColumns;
         const QRect box = CalendarDayBox(layout, panel, column, row);
@@ -38,12 +40,14 @@ void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout,
             surface.DrawRectangle(QRect(box.left() - 1, (row + 3) * sh + 180, 3 * sw - 2, sh - 2));
     }
     for (int weekday = 0; weekday < GridColumns; ++weekday) {
-        surface.DrawTextIn(QRect(116 * panel + (4 * weekday + 1) * sw + 4, 2 * sh + 178, 3 * sw, sh),
-                           CalendarWeekdayHead(weekday));
+        const QRect head = CalendarDayBox(layout, panel, weekday, 0);
+        surface.DrawTextIn(QRect(head.left(), 2 * sh + 178, head.width(), sh), CalendarWeekdayHead(weekday));
     }
-    surface.DrawTextIn(QRect(120 * panel + 16, sh + 178, 26 * sw, sh),
+    const int left = layout.CalendarLeft(panel);
+    const int pitch = layout.CalendarPitch();
+    surface.DrawTextIn(QRect(left + 4 * panel + 16, sh + 178, 26 * pitch / 4, sh),
                        CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
-    surface.DrawRectangle(QRect(9 * layout.midHeight * panel + 5, 184, 28 * sw - sw / 2, 6 * sh + 180));
+    surface.DrawRectangle(QRect(left + panel + 5, 184, GridColumns * pitch - sw / 2, 6 * sh + 180));
 }
 
 }  // namespace

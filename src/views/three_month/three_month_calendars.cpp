@@ -47,6 +47,8 @@ void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layou
     const int sw = layout.SmallCharWidth();
     const int top = kLinesPerPanel * panel;
     const int slot = PanelSlot(panel);
+    // Past the ends of the calendar there is no month to show.
+    if (!program.grid.CellInCalendar(slot, MonthCellOfGrid)) return;
     const MonthGrid& grid = program.grid.Grid(slot);
     const GridCell& middle = grid[MonthCellOfGrid];
     surface.SetTextColor(kBlack);

@@ -60,6 +60,10 @@ void EnterNextPanel(CalendarGrid& grid, int direction, std::optional<int> column
 
 void Step(CalendarGrid& grid, int cells, int direction, std::optional<int> column)
 {
+    // The calendar's first and last days do not wrap round to the other end
+    // of the calendars shown.
+    const PackedDate edge = direction > 0 ? MakePackedDate(LastYear, 12, 31) : MakePackedDate(FirstYear, 1, 1);
+    if (grid.CursorDate() == edge) return;
     const int slot = grid.cursor.row / GridRows;
     const int cell = CursorCell(grid) + cells * direction;
     if (ThreeMonthDayCell(grid, slot, cell))

@@ -218,6 +218,47 @@ TEST_F(ScheduleViewPaintTest, TheCalendarsUnderlineDaysWithRecordsOutsideSecretM
     EXPECT_EQ(Buffer().PixelAt(sw / 2, 8 * sh + 181), kBlack);  // the ToDo box's left edge
 }
 
+TEST_F(ScheduleViewPaintTest, TheTwoCalendarsSitSideBySideWithinTheWindow)
+{
+    Draw();
+    const ScheduleLayout layout = DayLayout();
+    std::vector<DrawnText> calendar;
+    for (const DrawnText& drawn : Buffer().TextLog()) {
+        if (drawn.box.top() >= layout.smallHeight + 178) calendar.push_back(drawn);
+    }
+    ASSERT_GT(calendar.size(), 2u * (7 + 28));
+    for (std::size_t i = 0; i < calendar.size(); ++i) {
+        SCOPED_TRACE(calendar[i].text.toStdString());
+        EXPECT_LE(calendar[i].box.right(), layout.clientWidth - 1);
+        for (std::size_t j = i + 1; j < calendar.size(); ++j)
+            EXPECT_FALSE(calendar[i].box.intersects(calendar[j].box)) << calendar[j].text.toStdString();
+    }
+}
+
+TEST_F(ScheduleViewPaintTest, TheSmallCalendarsShowNoDayPastTheEndsOfTheCalendar)
+{
+    const struct {
+        PackedDate day;
+        int leftDays;
+        int rightDays;
+    } cases[] = {{MakePackedDate(1951, 1, 10), 31, 28}, {MakePackedDate(2077, 12, 10), 31, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        program.grid.SetGridPackedDate(c.day, ShownRows::Six);
+        Draw();
+        const ScheduleLayout layout = DayLayout();
+        const int firstDayTop = CalendarDayBox(layout, 0, 0, 0).top();
+        int left = 0;
+        int right = 0;
+        for (const DrawnText& drawn : Buffer().TextLog()) {
+            if (drawn.box.top() < firstDayTop) continue;
+            ++(drawn.box.left() < layout.CalendarSplit() ? left : right);
+        }
+        EXPECT_EQ(left, c.leftDays);
+        EXPECT_EQ(right, c.rightDays);
+    }
+}
+
 TEST_F(ScheduleViewPaintTest, TheHourGraphShadesHalfHoursByLoad)
 {
     StoreItems({DayViewItem(kDay, "one", 1, At(9), At(10)), DayViewItem(kDay, "two", 2, At(9), At(9, 30))});

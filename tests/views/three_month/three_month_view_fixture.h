@@ -28,7 +28,7 @@ protected:
         program.grid.SetGridPackedDate(anchor, ShownRows::Six);
         for (const int slot : {PreviousMonthSlot, AnchorSlot, NextMonthSlot}) {
             const MonthGrid& grid = program.grid.Grid(slot);
-            if (grid[15].month != MonthOf(date)) continue;
+            if (grid[15].month != MonthOf(date) || !program.grid.CellInCalendar(slot, 15)) continue;
             for (int cell = 0; cell < GridCellCount; ++cell) {
                 const GridCell& day = grid[static_cast<std::size_t>(cell)];
                 if (MakePackedDate(day.year, day.month, day.day) == date) {

@@ -43,6 +43,29 @@ TEST_F(ThreeMonthViewInputTest, CursorKeysWalkThroughTheThreeCalendars)
     }
 }
 
+TEST_F(ThreeMonthViewInputTest, TheCalendarsFirstAndLastDaysAreWhereTheCursorStops)
+{
+    struct Case {
+        PackedDate anchor;
+        PackedDate from;
+        int key;
+        PackedDate to;
+    };
+    const Case cases[] = {
+        {MakePackedDate(2077, 12, 15), MakePackedDate(2077, 12, 31), vk::Right, MakePackedDate(2077, 12, 31)},
+        {MakePackedDate(2077, 11, 15), MakePackedDate(2077, 12, 31), vk::Right, MakePackedDate(2077, 12, 31)},
+        {MakePackedDate(1951, 1, 15), MakePackedDate(1951, 1, 1), vk::Left, MakePackedDate(1951, 1, 1)},
+        {MakePackedDate(1951, 2, 15), MakePackedDate(1951, 1, 1), vk::Left, MakePackedDate(1951, 1, 1)},
+        {MakePackedDate(2077, 12, 15), MakePackedDate(2077, 12, 30), vk::Right, MakePackedDate(2077, 12, 31)},
+    };
+    for (const Case& c : cases) {
+        PutCursor(c.anchor, c.from);
+        Paint();
+        view3.OnKeyDown(c.key, {});
+        EXPECT_EQ(program.grid.CursorDate(), c.to) << c.from << " key " << c.key;
+    }
+}
+
 TEST_F(ThreeMonthViewInputTest, CtrlUpAndDownPageThreeMonthsWithinTheCalendar)
 {
     struct Case {

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace dz {
 namespace {
 
@@ -59,6 +62,29 @@ TEST_F(ThreeMonthViewPaintTest, CalendarsDrawOnlyTheirOwnMonthsDays)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "31"), 2);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "30"), 3);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), " 1"), 3);
+}
+
+TEST_F(ThreeMonthViewPaintTest, NoCalendarRepeatsAMonthAtTheEndsOfTheCalendar)
+{
+    const struct {
+        PackedDate anchor;
+        const char* title;
+        long days;  // day texts of all calendars together
+    } cases[] = {
+        {MakePackedDate(2077, 12, 15), "December 2077", 30 + 31},
+        {MakePackedDate(1951, 1, 15), "January 1951", 31 + 28},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        PutCursor(c.anchor, c.anchor);
+        Paint();
+        const std::vector<std::string> texts = CalendarTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.title), 1);
+        const long days = std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[1]));
+        });
+        EXPECT_EQ(days, c.days);
+    }
 }
 
 TEST_F(ThreeMonthViewPaintTest, UnderlinesDaysWithRecordsOutsideSecretModeOnly)
