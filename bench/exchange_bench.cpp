@@ -115,8 +115,9 @@ void ImportIcs(benchmark::State& state)
         state.ResumeTiming();
         const std::optional<CalendarReading> reading = ReadCalendarEvents(file);
         Require(reading.has_value(), "read the calendar");
-        CalendarImport import =
-            ItemsOfCalendar(*reading, empty.schedule.codePage, empty.settings, [](const ItemRecord&) { return false; });
+        CalendarImport import = ItemsOfCalendar(
+            *reading, empty.schedule.codePage, empty.settings, [](const ItemRecord&) { return false; },
+            SinglesUntil(MakePackedDate(2026, 1, 1)));
         Require(import.items.size() == kItems && StoreImportedItems(empty.context, import.items), "import");
     }
     state.SetItemsProcessed(state.iterations() * kItems);

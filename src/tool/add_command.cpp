@@ -1,6 +1,7 @@
 #include "calendar/day_count.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
+#include "exchange/item_shape.h"
 #include "exchange/item_text_parser.h"
 #include "platform/system_clock.h"
 #include "repeat/bounded_steps.h"
@@ -28,28 +29,6 @@ std::u16string WithCarriageReturns(std::u16string_view text)
         lines += text[at];
     }
     return lines;
-}
-
-// Whether a line of the item text gives the end time.
-bool GivesAnEnd(std::u16string_view text)
-{
-    constexpr std::u16string_view kEndCaption = u"終了:";
-    for (std::size_t line = 0;;) {
-        if (text.substr(line).starts_with(kEndCaption)) return true;
-        const std::size_t lineEnd = text.find(u'\n', line);
-        if (lineEnd == std::u16string_view::npos) return false;
-        line = lineEnd + 1;
-    }
-}
-
-// As the input screen keeps an item: at least one day, and an end that
-// follows the start by the default duration unless a later one was given.
-void KeepInShape(const Settings& settings, bool endGiven, ItemRecord& item)
-{
-    if (item.ConsecutiveDays == 0) item.ConsecutiveDays = 1;
-    if (!endGiven || item.EndTime < item.StartTime) {
-        item.EndTime = static_cast<std::uint16_t>(item.StartTime + settings.DefDuration);
-    }
 }
 
 }  // namespace
@@ -82,7 +61,7 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
                "times (H:MM) must read\n";
         return kToolFailure;
     }
-    KeepInShape(change.settings, GivesAnEnd(Utf8ToUtf16(text)), item);
+    KeepInInputShape(change.settings.DefDuration, ItemTextGivesAnEnd(Utf8ToUtf16(text)), item);
     if (item.ItemDate == 0) item.ItemDate = date.value_or(TodayDate(SystemClock()));
     if (!IsFullDate(item.ItemDate)) {
         err << arguments[0] << ": nothing added: the item's 期日 needs a year (Y/M/D)\n";

@@ -1,5 +1,6 @@
 #include "views/clipboard_item.h"
 
+#include "exchange/item_shape.h"
 #include "exchange/item_text_parser.h"
 #include "program/program.h"
 
@@ -13,7 +14,9 @@ bool ReadClipboardItem(Program& program)
     const ItemTextReading reading{program.seams.codePage, TimeStyleOf(program.settings.TimeFormat),
                                   ItemTextDefaultsOf(program.settings), program.grid.CursorDate(),
                                   ItemTextOrigin::Clipboard};
-    return ParseItemText(*text, reading, program.item);
+    if (!ParseItemText(*text, reading, program.item)) return false;
+    KeepInInputShape(program.settings.DefDuration, ItemTextGivesAnEnd(*text), program.item);
+    return true;
 }
 
 bool ReadPastedItem(Program& program)

@@ -22,13 +22,24 @@ store_test::Bytes TenSecondWave()
     return bytes;
 }
 
+// The sound system of the machine the tests run on may be missing or
+// slow; what is checked here is the sound's own book-keeping.
+class SilentOutput final : public SoundOutput {
+public:
+    void Play(const QString&, double) override {}
+    void SetVolume(double) override {}
+    void Stop() override {}
+};
+
+std::unique_ptr<SoundOutput> Silent() { return std::make_unique<SilentOutput>(); }
+
 TEST(QtSound, StartsAFileOnlyOnceTheLastSoundHasEnded)
 {
     TestApplication();
     TempFolder temp;
     const std::u16string wave = store_test::Wide(temp.Path() + "bell.wav");
     store_test::WriteFile(wave, TenSecondWave());
-    QtSound sound;
+    QtSound sound(Silent);
     EXPECT_EQ(sound.StartUnlessPlaying(store_test::Wide(temp.Path() + "missing.wav")), SoundStart::Unplayable);
     EXPECT_EQ(sound.StartUnlessPlaying(wave), SoundStart::Started);
     EXPECT_EQ(sound.StartUnlessPlaying(wave), SoundStart::Busy);
@@ -82,7 +93,7 @@ TEST(QtSound, ASoundSystemThatDoesNotAnswerNeverHoldsTheCaller)
 TEST(QtSound, KeepsItsVolumeWithinTheScale)
 {
     TestApplication();
-    QtSound sound;
+    QtSound sound(Silent);
     sound.SetVolume(7 * 6553);
     EXPECT_EQ(sound.Volume(), 45871);
     sound.SetVolume(70000);

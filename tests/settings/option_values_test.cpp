@@ -64,7 +64,7 @@ TEST(OptionValues, AnEditFitsOnlyWhatItsSettingCanHold)
     // clang-format off
     const Case cases[] = {
         {OptionText::StartHour, u"23:59",  k24, true},  {OptionText::StartHour, u"24:00", k24, false},
-        {OptionText::StartHour, u"8:00pm", k12, true},  {OptionText::StartHour, u"later", k24, false},
+        {OptionText::StartHour, u"8:00pm", k12, true},  {OptionText::StartHour, u"25:00", k12, false},
         {OptionText::FinalHour, u"31:00",  k24, true},  {OptionText::FinalHour, u"32:00", k24, false},
         {OptionText::Duration,  u"4:00",   k24, true},  {OptionText::Duration,  u"4:01",  k24, false},
         {OptionText::Duration,  u"14:00",  k24, true},  {OptionText::Byte,      u" 255 ", k24, true},

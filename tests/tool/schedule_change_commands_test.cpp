@@ -246,7 +246,7 @@ TEST_F(ScheduleChangeCommands, UndoRefusesAPreviousVersionThatDoesNotOpen)
 
     EXPECT_EQ(Run({"undo", Plan()}), kToolFailure);
 
-    EXPECT_EQ(err.str(), PathOf("plan.adb.prv") + " contains Invalid Data\n");
+    EXPECT_EQ(err.str(), PathOf("plan.adb.prv") + ": damaged, it does not read as a whole\n");
     EXPECT_EQ(FileBytes("plan.adb"), current);
     EXPECT_EQ(FileBytes("plan.adb.prv"), truncated);
 }

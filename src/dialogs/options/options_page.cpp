@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace dz {
@@ -21,6 +22,16 @@ std::optional<CheckedEdit> OptionsPage::FirstUnfitEdit(TimeStyle style) const
     for (const CheckedEdit& edit : CheckedEdits())
         if (!OptionTextFits(edit.kind, Text(edit.id), style)) return edit;
     return std::nullopt;
+}
+
+void OptionsPage::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: event->ignore(); return;
+    default: TableDialog::keyPressEvent(event);
+    }
 }
 
 bool OptionsPage::Checked(int id) const { return Button(id)->isChecked(); }

@@ -53,6 +53,9 @@ public:
 
 protected:
     void OnCommand(int) override {}
+    // Enter and Esc belong to the sheet: a page is a dialog of its own to
+    // Qt, which would take them for itself and close only the page.
+    void keyPressEvent(QKeyEvent* event) override;
     // The edits a page checks before the sheet takes its values.
     virtual std::span<const CheckedEdit> CheckedEdits() const { return {}; }
     // The radios of one group exclude each other, and only each other.

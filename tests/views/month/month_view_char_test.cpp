@@ -71,6 +71,21 @@ TEST_F(MonthViewCharTest, PastingPutsTheClipboardItemOnTheSelectedDayAsANewItem)
     EXPECT_THAT(ui.beeps, IsEmpty());
 }
 
+// A pasted start without an end ends the default duration later, as on the
+// input screen, never before it starts.
+TEST_F(MonthViewCharTest, APastedStartWithoutAnEndLastsTheDefaultDuration)
+{
+    program.grid.SetGridDate(2001, 11, 20, ShownRows::Five);
+    clipboard.text = u"表題:Call\r\n開始:10:00\r\n";
+
+    view.OnCharacter(ch::CtrlV);
+
+    ASSERT_EQ(storeCalls.size(), 1u);
+    const ItemRecord& stored = storeCalls[0].item;
+    EXPECT_EQ(stored.EndTime, stored.StartTime + program.settings.DefDuration);
+    EXPECT_GE(stored.ConsecutiveDays, 1);
+}
+
 TEST_F(MonthViewCharTest, PastingTakesTheSecrecyOfTheModeNotOfTheText)
 {
     program.grid.SetGridDate(2001, 11, 20, ShownRows::Five);
