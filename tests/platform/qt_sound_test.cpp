@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <future>
 #include <memory>
 
 namespace dz {
@@ -46,48 +44,6 @@ TEST(QtSound, StartsAFileOnlyOnceTheLastSoundHasEnded)
     EXPECT_EQ(sound.StartUnlessPlaying(u""), SoundStart::Busy);
     sound.Stop();
     EXPECT_EQ(sound.StartUnlessPlaying(u""), SoundStart::Started);
-}
-
-// A sound system that does not answer (a busy server) holds the sound's
-// own thread, never the caller: the alarm notice and the window go on.
-class StuckOutput final : public SoundOutput {
-public:
-    explicit StuckOutput(std::shared_future<void> released, std::atomic<int>& plays)
-        : released_(std::move(released)), plays_(plays)
-    {}
-    void Play(const QString&, double) override
-    {
-        ++plays_;
-        released_.wait();
-    }
-    void SetVolume(double) override { released_.wait(); }
-    void Stop() override { released_.wait(); }
-
-private:
-    std::shared_future<void> released_;
-    std::atomic<int>& plays_;
-};
-
-TEST(QtSound, ASoundSystemThatDoesNotAnswerNeverHoldsTheCaller)
-{
-    TestApplication();
-    TempFolder temp;
-    const std::u16string wave = store_test::Wide(temp.Path() + "bell.wav");
-    store_test::WriteFile(wave, TenSecondWave());
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> plays = 0;
-    {
-        QtSound sound([&] { return std::make_unique<StuckOutput>(released, plays); });
-
-        EXPECT_EQ(sound.StartUnlessPlaying(wave), SoundStart::Started);
-        sound.SetVolume(100);
-        sound.Stop();
-        EXPECT_EQ(sound.StartUnlessPlaying(wave), SoundStart::Started);
-        EXPECT_EQ(sound.StartUnlessPlaying(wave), SoundStart::Busy);
-        release.set_value();
-    }
-    EXPECT_EQ(plays, 2);
 }
 
 TEST(QtSound, KeepsItsVolumeWithinTheScale)

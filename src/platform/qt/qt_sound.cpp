@@ -3,10 +3,8 @@
 #include "platform/wave_length.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QSoundEffect>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,8 +18,6 @@ namespace {
 constexpr int kBeepLengthMs = 500;
 // Alarm sounds are short; a longer file is not read whole.
 constexpr qint64 kLongestWaveFile = 64 * 1024 * 1024;
-// How long the end of the sound waits for a sound system that is busy.
-constexpr int kEndWaitMs = 1000;
 
 std::optional<int> FileLengthMs(const QString& path)
 {
@@ -51,46 +47,15 @@ double Fraction(int volume) { return volume / 65535.0; }
 
 }  // namespace
 
-QtSound::QtSound(OutputMaker makeOutput)
-    : thread_(new QThread), context_(new QObject), output_(std::make_shared<std::unique_ptr<SoundOutput>>())
+QtSound::QtSound(const OutputMaker& makeOutput) : output_(makeOutput ? makeOutput() : std::make_unique<EffectOutput>())
 {
-    if (!makeOutput) makeOutput = [] { return std::make_unique<EffectOutput>(); };
-    context_->moveToThread(thread_);
-    thread_->start();
-    QMetaObject::invokeMethod(
-        context_, [output = output_, makeOutput = std::move(makeOutput)] { *output = makeOutput(); },
-        Qt::QueuedConnection);
-}
-
-// A sound system that never answers keeps its thread; the program ends
-// without waiting for it.
-QtSound::~QtSound()
-{
-    QMetaObject::invokeMethod(
-        context_,
-        [output = output_, context = context_] {
-            output->reset();
-            delete context;
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
-    if (thread_->wait(QDeadlineTimer(kEndWaitMs))) delete thread_;
-}
-
-void QtSound::OnSoundThread(std::function<void(SoundOutput&)> action)
-{
-    QMetaObject::invokeMethod(
-        context_,
-        [output = output_, action = std::move(action)] {
-            if (*output) action(**output);
-        },
-        Qt::QueuedConnection);
+    SetVolume(volume_);
 }
 
 void QtSound::SetVolume(int volume)
 {
     volume_ = std::clamp(volume, 0, 0xFFFF);
-    OnSoundThread([volume = Fraction(volume_)](SoundOutput& output) { output.SetVolume(volume); });
+    output_->SetVolume(Fraction(volume_));
 }
 
 SoundStart QtSound::StartUnlessPlaying(const std::u16string& file)
@@ -105,7 +70,7 @@ SoundStart QtSound::StartUnlessPlaying(const std::u16string& file)
     const QString path = QString::fromStdU16String(file);
     const std::optional<int> length = FileLengthMs(path);
     if (!length) return SoundStart::Unplayable;
-    OnSoundThread([path, volume = Fraction(volume_)](SoundOutput& output) { output.Play(path, volume); });
+    output_->Play(path, Fraction(volume_));
     lengthMs_ = *length;
     started_.start();
     return SoundStart::Started;
@@ -113,7 +78,7 @@ SoundStart QtSound::StartUnlessPlaying(const std::u16string& file)
 
 void QtSound::Stop()
 {
-    OnSoundThread([](SoundOutput& output) { output.Stop(); });
+    output_->Stop();
     started_.invalidate();
 }
 
