@@ -14,6 +14,27 @@ PackedTime FromNoon(PackedTime time) { return time > kNoon ? static_cast<PackedT
 
 int HourOf(PackedTime time) { return time / 64; }
 
+// The decimal number between spaces, stopping at `limit`; nothing for an
+// empty text or any other character.
+std::optional<std::int64_t> NumberOf(std::u16string_view text, std::int64_t limit)
+{
+    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = std::min(value * 10 + (c - u'0'), limit);
+    }
+    return value;
+}
+
+bool NumberWithin(std::u16string_view text, std::int64_t lowest, std::int64_t highest)
+{
+    const std::optional<std::int64_t> value = NumberOf(text, highest + 1);
+    return value && *value >= lowest && *value <= highest;
+}
+
 }  // namespace
 
 std::int32_t StartHourFromText(std::u16string_view text, TimeStyle style)
@@ -39,44 +60,12 @@ PackedTime DurationFromText(std::u16string_view text, TimeStyle style)
 
 std::int32_t UnsignedFromText(std::u16string_view text)
 {
-    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-    if (text.empty()) return 0;
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-    std::int64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return 0;
-        value = std::min(value * 10 + (c - u'0'), kLimit);
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(NumberOf(text, std::numeric_limits<std::int32_t>::max()).value_or(0));
 }
 
 std::int32_t LeadTimeFromText(std::u16string_view text) { return std::min(UnsignedFromText(text), 240); }
 
 std::int32_t SnoozeFromText(std::u16string_view text) { return std::max(UnsignedFromText(text), 3); }
-
-namespace {
-
-std::optional<std::int64_t> NumberOf(std::u16string_view text)
-{
-    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-bool NumberWithin(std::u16string_view text, std::int64_t lowest, std::int64_t highest)
-{
-    const std::optional<std::int64_t> value = NumberOf(text);
-    return value && *value >= lowest && *value <= highest;
-}
-
-}  // namespace
 
 bool OptionTextFits(OptionText kind, std::u16string_view text, TimeStyle style)
 {

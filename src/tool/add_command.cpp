@@ -1,4 +1,5 @@
 #include "calendar/day_count.h"
+#include "calendar/line_breaks.h"
 #include "calendar/time_text.h"
 #include "calendar/unicode_text.h"
 #include "exchange/item_shape.h"
@@ -17,21 +18,6 @@
 #include <optional>
 
 namespace dz {
-
-namespace {
-
-// Scripts end their lines with LF alone; the item text ends them with CR LF.
-std::u16string WithCarriageReturns(std::u16string_view text)
-{
-    std::u16string lines;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == u'\n' && (at == 0 || text[at - 1] != u'\r')) lines += u'\r';
-        lines += text[at];
-    }
-    return lines;
-}
-
-}  // namespace
 
 // The item comes on standard input, so that a mail filter or a cron job can
 // pipe it in. Its rule is read as the CSV import reads it. Without a 期日
@@ -55,7 +41,8 @@ int AddCommand(const ToolArguments& arguments, std::ostream&, std::ostream& err)
     item = ItemRecord{};
     const ItemTextReading reading{schedule.codePage, TimeStyle::TwentyFourHour, ItemTextDefaultsOf(change.settings), 0,
                                   ItemTextOrigin::CsvImport};
-    if (!ParseItemText(WithCarriageReturns(Utf8ToUtf16(text)), reading, item)) {
+    // Scripts end their lines with LF alone; the item text ends them with CR LF.
+    if (!ParseItemText(WithCrLf(Utf8ToUtf16(text)), reading, item)) {
         err << arguments[0]
             << ": nothing added: the item text on standard input needs a 表題 line, and its dates (Y/M/D) and "
                "times (H:MM) must read\n";

@@ -97,10 +97,7 @@ void MonthViewCommand(MonthViewContext& context, ViewCommand command)
 void MonthViewChar(MonthViewContext& context, char16_t character)
 {
     Program& program = context.program;
-    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
-        MonthViewCommand(context, *command);
-        return;
-    }
+    if (RanAsEditCommand(character, [&context](ViewCommand command) { MonthViewCommand(context, command); })) return;
     switch (character) {
     case ch::Return:
         program.grid.ReanchorOnCursor(AnchorSlot, ShownRows::Five);

@@ -43,10 +43,7 @@ void ScheduleCommand(ScheduleViewContext& context, ViewCommand command)
 void ScheduleChar(ScheduleViewContext& context, char16_t character)
 {
     Program& program = context.program;
-    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
-        ScheduleCommand(context, *command);
-        return;
-    }
+    if (RanAsEditCommand(character, [&context](ViewCommand command) { ScheduleCommand(context, command); })) return;
     switch (character) {
     case ch::Return: context.shell.SendCommand(cmd::Input); return;
     case ch::Escape: context.shell.SendCommand(cmd::MonthView); return;

@@ -76,10 +76,7 @@ void ToDoCommand(ToDoViewContext& context, ViewCommand command)
 void ToDoChar(ToDoViewContext& context, char16_t character)
 {
     Program& program = context.program;
-    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
-        ToDoCommand(context, *command);
-        return;
-    }
+    if (RanAsEditCommand(character, [&context](ViewCommand command) { ToDoCommand(context, command); })) return;
     switch (character) {
     case ch::Return:
         if (SelectedVisibleRow(program).serial != 0) context.shell.SendCommand(cmd::Input);

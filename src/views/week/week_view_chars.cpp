@@ -46,10 +46,7 @@ void WeekCommand(WeekViewContext& context, ViewCommand command)
 void WeekChar(WeekViewContext& context, char16_t character)
 {
     Program& program = context.program;
-    if (const std::optional<ViewCommand> command = EditCommandOfCharacter(character)) {
-        WeekCommand(context, *command);
-        return;
-    }
+    if (RanAsEditCommand(character, [&context](ViewCommand command) { WeekCommand(context, command); })) return;
     switch (character) {
     case ch::Return:
         if (!program.runner.SaveInProgress) context.shell.SendCommand(cmd::Input);
