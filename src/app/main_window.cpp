@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -88,6 +89,7 @@ MainWindow::MainWindow(Program& program) : program_(program)
     program_.shell.RememberedDay = ReadToday(program_.seams.clock).day;
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_.start(kTimerPeriodMs);
+    connect(&folderWatcher_, &QFileSystemWatcher::directoryChanged, this, &MainWindow::ShowOutsideChange);
     program_.kit.CreateSystemFont();
     program_.kit.LoadIconBitmaps();
 
@@ -494,8 +496,21 @@ void MainWindow::OnTimerTick()
     }
     if (++outsideChangeTicks_ >= kOutsideChangeTicks) {
         outsideChangeTicks_ = 0;
+        WatchScheduleFolder();
         ShowOutsideChange();
     }
+}
+
+// The folder's notice shows another writer's change at once; the ticks above
+// still look, for folders the desktop cannot watch (network and FUSE ones).
+void MainWindow::WatchScheduleFolder()
+{
+    const std::u16string folder = program_.store.IsOpen() ? program_.store.Paths().folder : std::u16string();
+    const QString wanted = folder.empty() ? QString() : QDir::cleanPath(QString::fromStdU16String(folder));
+    const QStringList watched = folderWatcher_.directories();
+    if (watched.size() == 1 && watched.front() == wanted) return;
+    if (!watched.isEmpty()) folderWatcher_.removePaths(watched);
+    if (!wanted.isEmpty()) folderWatcher_.addPath(wanted);
 }
 
 // The tool, a sync or a restore may replace the schedule while the window

@@ -2,6 +2,7 @@
 
 #include "program/view.h"
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -47,6 +48,7 @@ public:
     // One tick of the 100 ms timer.
     void OnTimerTick();
     void ShowOutsideChange();
+    void WatchScheduleFolder();
 
     // Installs the handlers of one ViewMode (the views of a later day may
     // still be missing; their area then stays blank).
@@ -145,6 +147,7 @@ private:
     QPushButton* closeButton_ = nullptr;
     QPushButton* menuButton_ = nullptr;
     QTimer timer_;
+    QFileSystemWatcher folderWatcher_;
     QSize lastSize_;
     AlarmShell* alarms_ = nullptr;
     std::unique_ptr<WindowCommandBar> commandStates_;

@@ -26,7 +26,7 @@ std::optional<PackedDate> FullDate(int year, int month, int day)
 std::optional<PackedDate> YearLessDate(int month, int day)
 {
     if (!IsMonth(month) || !IsDay(day)) return std::nullopt;
-    const auto date = static_cast<PackedDate>(month * 32 + day);
+    const auto date = MakeYearLessDate(month, day);
     if (day > DaysInMonth(date)) return std::nullopt;
     return date;
 }

@@ -24,7 +24,7 @@ bool InLeapYear(PackedDate date) { return date >= 512 && YearOf(date) % 4 == 0; 
 
 PackedDate Repack(int year, int month, int day)
 {
-    return year != 0 ? MakePackedDate(year, month, day) : static_cast<PackedDate>(month * 32 + day);
+    return year != 0 ? MakePackedDate(year, month, day) : MakeYearLessDate(month, day);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ constexpr PackedDate MakePackedDate(int year, int month, int day)
     return static_cast<PackedDate>((year - 1950) * 512 + month * 32 + day);
 }
 
+// A date of the year-less form: a month and a day that recur every year.
+constexpr PackedDate MakeYearLessDate(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
+
 constexpr PackedTime MakePackedTime(int hour, int minute) { return hour * 64 + minute; }
 
 // The calendar year of a full date; 0 for the year-less and day-only forms.

@@ -51,7 +51,7 @@ std::optional<PackedDate> MonthDayWord(std::u16string_view& rest)
         const int monthNumber = LeadingNumber(*month);
         const int dayNumber = LeadingNumber(*day);
         if (monthNumber >= 0 && monthNumber <= 12 && dayNumber >= 1 && dayNumber <= 31)
-            return static_cast<PackedDate>(monthNumber * 32 + dayNumber);
+            return MakeYearLessDate(monthNumber, dayNumber);
     }
     return ParseDate(*word);
 }

@@ -9,15 +9,14 @@
 namespace dz {
 namespace {
 
-constexpr PackedDate YearLess(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
 
 TEST(DateTextTest, FormatsEachFormOfDate)
 {
     EXPECT_EQ(FormatDate(MakePackedDate(2001, 11, 28)), u"2001/11/28");
     EXPECT_EQ(FormatDate(MakePackedDate(1951, 1, 1)), u"1951/1/1");
     EXPECT_EQ(FormatDate(MakePackedDate(2077, 12, 31)), u"2077/12/31");
-    EXPECT_EQ(FormatDate(YearLess(2, 14)), u"2/14");
-    EXPECT_EQ(FormatDate(YearLess(12, 31)), u"12/31");
+    EXPECT_EQ(FormatDate(MakeYearLessDate(2, 14)), u"2/14");
+    EXPECT_EQ(FormatDate(MakeYearLessDate(12, 31)), u"12/31");
     EXPECT_EQ(FormatDate(14), u"14");
     EXPECT_EQ(FormatDate(31), u"31");
 }
@@ -43,10 +42,10 @@ const ParseCase ParseCases[] = {
     {u"2001/13/5", Fails},
     {u"2001/5/0", Fails},
     {u"2001/5/32", Fails},
-    {u"2/14", YearLess(2, 14)},
-    {u"2/28", YearLess(2, 28)},
+    {u"2/14", MakeYearLessDate(2, 14)},
+    {u"2/28", MakeYearLessDate(2, 28)},
     {u"2/29", Fails},  // a year-less February has 28 days
-    {u"12/31", YearLess(12, 31)},
+    {u"12/31", MakeYearLessDate(12, 31)},
     {u"13/1", Fails},
     {u"4/31", Fails},
     {u"0/1", Fails},
@@ -80,9 +79,9 @@ TEST(DateTextTest, EveryDateReadsBackFromItsText)
         ASSERT_EQ(ParseDate(FormatDate(date)), date) << YearOf(date) << "/" << MonthOf(date) << "/" << DayOf(date);
         if (date == MakePackedDate(2077, 12, 31)) break;
     }
-    for (PackedDate date = YearLess(1, 1);; NextDay(date)) {
+    for (PackedDate date = MakeYearLessDate(1, 1);; NextDay(date)) {
         ASSERT_EQ(ParseDate(FormatDate(date)), date) << MonthOf(date) << "/" << DayOf(date);
-        if (date == YearLess(12, 31)) break;
+        if (date == MakeYearLessDate(12, 31)) break;
     }
     for (PackedDate day = 1; day <= 31; ++day) {
         ASSERT_EQ(ParseDate(FormatDate(day)), day) << day;

@@ -25,7 +25,6 @@ std::string Text(const year_month_day& date)
            "-" + std::to_string(static_cast<unsigned>(date.day()));
 }
 
-constexpr PackedDate YearLess(int month, int day) { return static_cast<PackedDate>(month * 32 + day); }
 
 // Every supported day against the standard library's Gregorian calendar.
 TEST(PackedDateTest, EverySupportedDayAgreesWithTheGregorianCalendar)
@@ -97,8 +96,8 @@ void ExpectStepsBothWays(const StepCase (&cases)[N])
 TEST(PackedDateTest, YearLessDatesStepRoundTheYearWithoutLeapDay)
 {
     const StepCase cases[] = {
-        {YearLess(12, 31), YearLess(1, 1)}, {YearLess(2, 28), YearLess(3, 1)},  {YearLess(1, 31), YearLess(2, 1)},
-        {YearLess(4, 30), YearLess(5, 1)},  {YearLess(6, 15), YearLess(6, 16)},
+        {MakeYearLessDate(12, 31), MakeYearLessDate(1, 1)}, {MakeYearLessDate(2, 28), MakeYearLessDate(3, 1)},  {MakeYearLessDate(1, 31), MakeYearLessDate(2, 1)},
+        {MakeYearLessDate(4, 30), MakeYearLessDate(5, 1)},  {MakeYearLessDate(6, 15), MakeYearLessDate(6, 16)},
     };
     ExpectStepsBothWays(cases);
 }
@@ -107,8 +106,8 @@ TEST(PackedDateTest, YearLessCycleVisitsEachDayOfACommonYearOnce)
 {
     std::set<PackedDate> forward;
     std::set<PackedDate> backward;
-    PackedDate ahead = YearLess(1, 1);
-    PackedDate behind = YearLess(1, 1);
+    PackedDate ahead = MakeYearLessDate(1, 1);
+    PackedDate behind = MakeYearLessDate(1, 1);
     for (int step = 0; step < 365; ++step) {
         forward.insert(ahead);
         backward.insert(behind);
@@ -117,11 +116,11 @@ TEST(PackedDateTest, YearLessCycleVisitsEachDayOfACommonYearOnce)
         ASSERT_LT(ahead, 512);
         ASSERT_LT(behind, 512);
     }
-    EXPECT_EQ(ahead, YearLess(1, 1));
-    EXPECT_EQ(behind, YearLess(1, 1));
+    EXPECT_EQ(ahead, MakeYearLessDate(1, 1));
+    EXPECT_EQ(behind, MakeYearLessDate(1, 1));
     EXPECT_EQ(forward.size(), 365u);
     EXPECT_EQ(backward, forward);
-    EXPECT_EQ(forward.count(YearLess(2, 29)), 0u);
+    EXPECT_EQ(forward.count(MakeYearLessDate(2, 29)), 0u);
 }
 
 TEST(PackedDateTest, YearLessMonthsHaveCommonYearLengths)
@@ -129,7 +128,7 @@ TEST(PackedDateTest, YearLessMonthsHaveCommonYearLengths)
     for (int month = 1; month <= 12; ++month) {
         const year_month_day_last monthEnd{year{2001},
                                            month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
-        EXPECT_EQ(DaysInMonth(YearLess(month, 1)), static_cast<int>(static_cast<unsigned>(monthEnd.day()))) << month;
+        EXPECT_EQ(DaysInMonth(MakeYearLessDate(month, 1)), static_cast<int>(static_cast<unsigned>(monthEnd.day()))) << month;
     }
 }
 
@@ -140,8 +139,8 @@ TEST(PackedDateTest, KnownValues)
     EXPECT_EQ(DayOfWeek(MakePackedDate(1951, 1, 1)), 1);
     EXPECT_EQ(DaysInMonth(MakePackedDate(2000, 2, 1)), 29);
     EXPECT_EQ(DaysInMonth(MakePackedDate(2001, 2, 1)), 28);
-    EXPECT_EQ(DaysInMonth(YearLess(2, 1)), 28);
-    EXPECT_EQ(YearOf(YearLess(2, 14)), 0);
+    EXPECT_EQ(DaysInMonth(MakeYearLessDate(2, 1)), 28);
+    EXPECT_EQ(YearOf(MakeYearLessDate(2, 14)), 0);
     EXPECT_EQ(YearOf(17), 0);
     EXPECT_EQ(DayOf(17), 17);
 }

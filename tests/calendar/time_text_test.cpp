@@ -38,17 +38,17 @@ TEST(TimeTextTest, FormatsInBothStyles)
     }
 }
 
-struct ParseCase {
+struct TimeCase {
     std::u16string_view text;
     std::optional<PackedTime> twelveHour;
     std::optional<PackedTime> twentyFourHour;
 };
 
-constexpr std::optional<PackedTime> Fails = std::nullopt;
+constexpr std::optional<PackedTime> NoTime = std::nullopt;
 
 constexpr std::optional<PackedTime> At(int hour, int minute) { return MakePackedTime(hour, minute); }
 
-const ParseCase ParseCases[] = {
+const TimeCase TimeCases[] = {
     // A bare hour below 9 is an afternoon hour in the 12-hour style only.
     {u"8:15", At(20, 15), At(8, 15)},
     {u"3:00", At(15, 0), At(3, 0)},
@@ -69,7 +69,7 @@ const ParseCase ParseCases[] = {
     {u"1:30D", At(25, 30), At(25, 30)},
     {u"8:15pa", At(8, 15), At(8, 15)},   // a morning letter beats an afternoon one
     {u"13:00pm", At(13, 0), At(13, 0)},  // suffixes leave 13 and later alone
-    {u"12:30d", Fails, Fails},           // would be 36:30
+    {u"12:30d", NoTime, NoTime},           // would be 36:30
     // One minute digit 0..5 is a number of tens.
     {u"10:5", At(10, 50), At(10, 50)},
     {u"9:3", At(9, 30), At(9, 30)},
@@ -78,14 +78,14 @@ const ParseCase ParseCases[] = {
     {u"9:0", At(9, 0), At(9, 0)},
     // Limits.
     {u"10:59", At(10, 59), At(10, 59)},
-    {u"10:60", Fails, Fails},
+    {u"10:60", NoTime, NoTime},
     {u"10:6", At(10, 6), At(10, 6)},
     {u"31:59", At(31, 59), At(31, 59)},
-    {u"32:00", Fails, Fails},
-    {u"99999999999:00", Fails, Fails},
-    {u"", Fails, Fails},
-    {u":", Fails, Fails},
-    {u"::", Fails, Fails},
+    {u"32:00", NoTime, NoTime},
+    {u"99999999999:00", NoTime, NoTime},
+    {u"", NoTime, NoTime},
+    {u":", NoTime, NoTime},
+    {u"::", NoTime, NoTime},
     // Separators before the hour are skipped; text after the minute is not read.
     {u":10:30", At(10, 30), At(10, 30)},
     {u"10:30:45", At(10, 30), At(10, 30)},
@@ -95,7 +95,7 @@ const ParseCase ParseCases[] = {
 
 TEST(TimeTextTest, ParsesInBothStyles)
 {
-    for (const ParseCase& c : ParseCases) {
+    for (const TimeCase& c : TimeCases) {
         const std::string text(c.text.begin(), c.text.end());
         EXPECT_EQ(ParseTime(c.text, Twelve), c.twelveHour) << "12-hour: \"" << text << '"';
         EXPECT_EQ(ParseTime(c.text, TwentyFour), c.twentyFourHour) << "24-hour: \"" << text << '"';

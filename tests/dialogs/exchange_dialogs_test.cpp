@@ -57,19 +57,19 @@ struct RangeCase {
     KindChoice toDo;
 };
 
-constexpr PackedDate Day(int year, int month, int day) { return MakePackedDate(year, month, day); }
+constexpr PackedDate OnDay(int year, int month, int day) { return MakePackedDate(year, month, day); }
 
 constexpr KindChoice kAll = KindChoice::All;
 constexpr KindChoice kOff = KindChoice::Off;
 constexpr KindChoice kOn = KindChoice::On;
 
 const RangeCase kRangeCases[] = {
-    {"initial dates", u"", u"", 1105, 1108, true, false, kCursor, Day(2001, 11, 29), false, kAll, kAll},
+    {"initial dates", u"", u"", 1105, 1108, true, false, kCursor, OnDay(2001, 11, 29), false, kAll, kAll},
     {"no box checked", nullptr, nullptr, 1105, 1108, false, false, 0, 0, false, kAll, kAll},
-    {"after only", u"2002/4/1", nullptr, 1105, 1108, true, false, Day(2002, 4, 1), 0xFFFF, false, kAll, kAll},
-    {"before only", nullptr, u"2002/4/1", 1106, 1110, true, false, 0, Day(2002, 4, 1), false, kOff, kOff},
-    {"wrapped", u"2002/3/1", u"2002/2/1", 1107, 1109, true, false, Day(2002, 2, 1), Day(2002, 3, 1), true, kOn, kOn},
-    {"same day wraps", u"2002/3/1", u"2002/3/1", 1105, 1109, true, false, Day(2002, 3, 1), Day(2002, 3, 1), true, kAll,
+    {"after only", u"2002/4/1", nullptr, 1105, 1108, true, false, OnDay(2002, 4, 1), 0xFFFF, false, kAll, kAll},
+    {"before only", nullptr, u"2002/4/1", 1106, 1110, true, false, 0, OnDay(2002, 4, 1), false, kOff, kOff},
+    {"wrapped", u"2002/3/1", u"2002/2/1", 1107, 1109, true, false, OnDay(2002, 2, 1), OnDay(2002, 3, 1), true, kOn, kOn},
+    {"same day wraps", u"2002/3/1", u"2002/3/1", 1105, 1109, true, false, OnDay(2002, 3, 1), OnDay(2002, 3, 1), true, kAll,
      kOn},
     {"year-less", nullptr, u"3/1", 1105, 1108, true, false, 0, 3 * 32 + 1, false, kAll, kAll},
     {"bad after", u"2002/2/30", u"2002/4/1", 1105, 1108, false, true, 0, 0, false, kAll, kAll},

@@ -18,7 +18,6 @@ namespace {
 using namespace exchange_test;
 using namespace repeat_test;
 
-constexpr const char* kStamp = "20261216T120000Z";
 
 // What an independent reader finds in the file: per summary, its event's
 // properties as "NAME:value" texts, and the whole event component.
@@ -87,7 +86,7 @@ struct CalendarExport : testing::Test {
     }
 
     ExchangeBench bench;
-    IcalCalendarStore calendar{kStamp};
+    IcalCalendarStore calendar{kExportStamp};
 };
 
 TEST_F(CalendarExport, WritesAFileThatLibicalReadsWithAUidAndStampOnEveryEventInFoldedCrLfLines)
@@ -110,7 +109,7 @@ TEST_F(CalendarExport, WritesAFileThatLibicalReadsWithAUidAndStampOnEveryEventIn
     ASSERT_EQ(parsed.events.size(), 2u);
     for (const auto& [summary, event] : parsed.events) {
         EXPECT_NE(parsed.Value(summary, ICAL_UID_PROPERTY), "") << summary;
-        EXPECT_EQ(parsed.Value(summary, ICAL_DTSTAMP_PROPERTY), kStamp) << summary;
+        EXPECT_EQ(parsed.Value(summary, ICAL_DTSTAMP_PROPERTY), kExportStamp) << summary;
     }
     EXPECT_EQ(parsed.Value("Meeting", ICAL_LOCATION_PROPERTY), "Room 3");
     EXPECT_EQ(parsed.Value("Meeting", ICAL_DESCRIPTION_PROPERTY), std::string(200, 'n'));
@@ -163,7 +162,7 @@ TEST_F(CalendarExport, GivesARemindersOnlyToItemsWithAnAlarmWhenAsked)
     Store(alarmed);
     Store(Timed(SeriesItem("quiet", Date(2001, 11, 29), 1), 10, 0));
 
-    IcalCalendarStore without{kStamp};
+    IcalCalendarStore without{kExportStamp};
     ASSERT_EQ(ExportToCalendar(bench.change.store, bench.change.item, Everything(), bench.codePage, without), 2);
     const ParsedCalendar plain(without.Text());
     EXPECT_EQ(plain.Trigger("alarmed"), "");

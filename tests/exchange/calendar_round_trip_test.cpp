@@ -16,7 +16,6 @@ namespace {
 using namespace exchange_test;
 using namespace repeat_test;
 
-constexpr const char* kStamp = "20261216T120000Z";
 
 // The text of the exported component titled `summary`.
 std::string ComponentText(const std::string& text, const std::string& summary)
@@ -48,7 +47,7 @@ struct CalendarRoundTrip : testing::Test {
 
     std::string Exported()
     {
-        IcalCalendarStore calendar{kStamp};
+        IcalCalendarStore calendar{kExportStamp};
         Export(calendar);
         return calendar.Text();
     }
@@ -103,10 +102,10 @@ TEST_F(CalendarRoundTrip, ASecondExportAddsNothingAndItemsOfOneDayStayApart)
 {
     Store(Timed(SeriesItem("after midnight", Date(2025, 1, 10), 1), 25, 0));
     for (const int hour : {9, 11, 13, 15}) Store(Timed(SeriesItem("|touch", Date(2025, 1, 10), 1), hour, 0));
-    IcalCalendarStore calendar{kStamp};
+    IcalCalendarStore calendar{kExportStamp};
     ASSERT_EQ(Export(calendar), 5);
     EXPECT_EQ(Export(calendar), 0);
-    IcalCalendarStore reread{kStamp};
+    IcalCalendarStore reread{kExportStamp};
     ASSERT_TRUE(reread.Read(calendar.Text()));
     EXPECT_EQ(Export(reread), 0);
 }
@@ -155,7 +154,7 @@ TEST_F(CalendarRoundTrip, AnExportIntoAFileOfAnotherProgramKeepsEveryByteOfIt)
         "LOCATION:\r\nDTEND:not a time\r\nX-EMPTY:\r\nEND:VEVENT\r\n"
         "BEGIN:X-SOMETHING\r\nX-A:1\r\nEND:X-SOMETHING\r\nEND:VCALENDAR\r\n";
     Store(Timed(SeriesItem("ours", Date(2025, 1, 6), 1), 9, 0));
-    IcalCalendarStore calendar{kStamp};
+    IcalCalendarStore calendar{kExportStamp};
     ASSERT_TRUE(calendar.Read(foreign));
     ASSERT_EQ(Export(calendar), 1);
     const std::string text = calendar.Text();

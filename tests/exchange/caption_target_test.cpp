@@ -40,7 +40,7 @@ TEST(CaptionTarget, GroupBoxesAndUnknownCaptionsNameNoLabel)
     for (const std::u16string& caption : captions) EXPECT_EQ(LabelOfCaption(kItemSchema, caption), std::nullopt);
 }
 
-constexpr FieldDesc kTrialSchema[] = {
+constexpr FieldDesc kCaptionSchema[] = {
     {FieldType::Label, 0, FieldSlot::None, u"&First", 0, 0, 10, 1},   // 0: always names the entry after
     {FieldType::ShortText, 8, FieldSlot::Title, {}, 0, 0, 10, 1},     // 1
     {FieldType::Label, 0, FieldSlot::None, u"Hidden", 0, 0, 0, 0},    // 2: no control, never found
@@ -65,12 +65,12 @@ TEST(CaptionTarget, ALabelNamesTheCheckBoxOrChoiceBeforeItOtherwiseTheEntryAfter
         {u"First", 0, 1}, {u"Choice", 4, 3}, {u"Flag", 6, 5}, {u"Twice", 7, 8}, {u"Last", 9, 10},
     };
     for (const Case& c : cases) {
-        const std::optional<std::size_t> label = LabelOfCaption(kTrialSchema, c.caption);
+        const std::optional<std::size_t> label = LabelOfCaption(kCaptionSchema, c.caption);
         ASSERT_EQ(label, c.label);
-        EXPECT_EQ(TargetOfLabel(kTrialSchema, *label), c.target);
+        EXPECT_EQ(TargetOfLabel(kCaptionSchema, *label), c.target);
     }
-    EXPECT_EQ(LabelOfCaption(kTrialSchema, u"Hidden"), std::nullopt);
-    EXPECT_EQ(LabelOfCaption(kTrialSchema, u"&First"), std::nullopt);
+    EXPECT_EQ(LabelOfCaption(kCaptionSchema, u"Hidden"), std::nullopt);
+    EXPECT_EQ(LabelOfCaption(kCaptionSchema, u"&First"), std::nullopt);
 }
 
 }  // namespace

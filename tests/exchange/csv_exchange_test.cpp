@@ -16,8 +16,6 @@ constexpr std::u16string_view kHeader =
     u"\"表題\",\"開始\",\"終了\",\"場所\",\"有効\",\"事前\",\"ﾒﾓ\",\"期日\",\"連続\",\"詳細\",\"月\",\"週\",\"日\","
     u"\"To\",\"秘\"\r\n";
 
-std::string Cp932(std::u16string_view text) { return IconvCodePage().ToMultiByte(text); }
-
 TEST(CsvExport, WritesTheHeaderAndTheMeetingRowByteForByte)
 {
     ExchangeBench bench({MeetingItem()});

@@ -14,12 +14,10 @@ namespace {
 
 using namespace exchange_test;
 
-std::string Cp932(std::u16string_view text) { return IconvCodePage().ToMultiByte(text); }
-
 std::string Memo(const ItemRecord& item) { return std::string(item.Memo.bytes, item.Memo.length); }
 
 // The same two rows in the encodings and line ends other programs use.
-struct FileCase {
+struct ForeignFileCase {
     const char* name;
     std::string bytes;
 };
@@ -34,13 +32,13 @@ TEST(CsvForeignFiles, ReadsLineFeedEndsAndUtf8WithOrWithoutAByteOrderMark)
         "\"\xE8\xA1\xA8\xE9\xA1\x8C\",\"\xE6\x9C\x9F\xE6\x97\xA5\",\"\xE5\xA0\xB4\xE6\x89\x80\"\r\n"
         "\"\xE4\xBC\x9A\xE8\xAD\xB0\",\"2002/1/5\",\"\xE6\x9C\xAC\xE7\xA4\xBE\"\r\n"
         "\"\xE6\x98\xBC\xE9\xA3\x9F\",\"2002/1/6\",\"\"\r\n";
-    const std::vector<FileCase> cases{
+    const std::vector<ForeignFileCase> cases{
         {"code page, CR LF", Cp932(crLf)},
         {"code page, LF", Cp932(rows)},
         {"UTF-8, CR LF", utf8},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
     };
-    for (const FileCase& c : cases) {
+    for (const ForeignFileCase& c : cases) {
         ExchangeBench bench;
         const std::vector<ItemRecord> items = bench.Read(c.bytes);
         ASSERT_EQ(items.size(), 2u) << c.name;

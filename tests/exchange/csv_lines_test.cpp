@@ -8,7 +8,7 @@
 namespace dz {
 namespace {
 
-std::u16string Joined(const std::vector<std::u16string>& fields)
+std::u16string FieldsJoined(const std::vector<std::u16string>& fields)
 {
     std::u16string joined;
     for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? u"|" : u"") + fields[i];
@@ -17,7 +17,7 @@ std::u16string Joined(const std::vector<std::u16string>& fields)
 
 // The rows of a file joined by "|", each as its line number and bytes, so
 // that a case reads as one text.
-std::string Joined(const std::vector<CsvFileLine>& lines)
+std::string LinesJoined(const std::vector<CsvFileLine>& lines)
 {
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -25,14 +25,14 @@ std::string Joined(const std::vector<CsvFileLine>& lines)
     return joined;
 }
 
-struct FileCase {
+struct LinesFileCase {
     std::string bytes;
     std::string lines;  // each as "number:bytes"
 };
 
 TEST(CsvFileLines, BreaksAtAnyLineEndOutsideQuotesAndKeepsAnUnendedLastLine)
 {
-    const std::vector<FileCase> cases{
+    const std::vector<LinesFileCase> cases{
         {"", ""},
         {"a\r\nb\r\n", "1:a|2:b"},
         {"a\rb\r", "1:a|2:b"},
@@ -52,8 +52,8 @@ TEST(CsvFileLines, BreaksAtAnyLineEndOutsideQuotesAndKeepsAnUnendedLastLine)
         // A quote after a closing quote opens nothing.
         {"\"a\" \"b\r\nc", "1:\"a\" \"b|2:c"},
     };
-    for (const FileCase& c : cases)
-        EXPECT_EQ(Joined(SplitCsvFileLines(c.bytes, CsvEncoding::Utf8)), c.lines) << testing::PrintToString(c.bytes);
+    for (const LinesFileCase& c : cases)
+        EXPECT_EQ(LinesJoined(SplitCsvFileLines(c.bytes, CsvEncoding::Utf8)), c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST(CsvFileLines, ReadsALongRowWhole)
@@ -71,7 +71,7 @@ TEST(CsvFileLines, InTheCodePageABackslashThatEndsADoubleByteCharacterEscapesNot
     // "ソ" is 0x83 0x5C in the code page: its second byte is a backslash,
     // which must not take the closing quote with it.
     const std::string bytes = "\"\x83\x5C\",\"x\"\r\nnext\r\n";
-    EXPECT_EQ(Joined(SplitCsvFileLines(bytes, CsvEncoding::CodePage)), "1:\"\x83\x5C\",\"x\"|2:next");
+    EXPECT_EQ(LinesJoined(SplitCsvFileLines(bytes, CsvEncoding::CodePage)), "1:\"\x83\x5C\",\"x\"|2:next");
 }
 
 struct EncodingCase {
@@ -127,7 +127,7 @@ TEST(CsvFields, SplitsAtCommasOutsideQuotesKeepingEscapesForTheItemText)
         {u"\\,kept", u"\\,kept"},
     };
     for (const FieldCase& c : cases)
-        EXPECT_EQ(Joined(SplitCsvFields(c.line)), c.fields) << testing::PrintToString(c.line);
+        EXPECT_EQ(FieldsJoined(SplitCsvFields(c.line)), c.fields) << testing::PrintToString(c.line);
 }
 
 }  // namespace

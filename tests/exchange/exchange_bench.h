@@ -18,6 +18,9 @@ using repeat_test::Holding;
 using repeat_test::Thread;
 
 // The range dialog's choices, with the interval they make.
+// The text as Shift_JIS (CP932) bytes, as the device writes CSV.
+inline std::string Cp932(std::u16string_view text) { return IconvCodePage().ToMultiByte(text); }
+
 inline RangeFilter Range(bool afterChecked, PackedDate after, bool beforeChecked, PackedDate before,
                          KindChoice secret = KindChoice::All, KindChoice toDo = KindChoice::All)
 {

@@ -12,6 +12,9 @@ using record_test::SetText;
 // Meeting on 2001/11/28 from 10:00 to 11:00 in Room 3, alarm 15 minutes
 // before, memo "Bring notes" with colour 2 and no icon, one day, no repeat,
 // shown in all three views, neither ToDo nor secret.
+// The DTSTAMP every exported calendar of the tests carries.
+inline constexpr const char* kExportStamp = "20261216T120000Z";
+
 inline ItemRecord MeetingItem()
 {
     ItemRecord item;

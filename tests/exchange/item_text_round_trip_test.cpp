@@ -20,7 +20,7 @@ using exchange_test::SetMemo;
 using exchange_test::SetText;
 using record_test::AllValues;
 
-constexpr PackedDate kCursorDate = MakePackedDate(2003, 6, 1);
+constexpr PackedDate kPasteDate = MakePackedDate(2003, 6, 1);
 
 // The cells of one line of a CSV file as its reader finds them: a quote opens
 // and closes a cell, a backslash carries the character after it along, and
@@ -89,12 +89,12 @@ protected:
 
     ItemTextReading Reading(ItemTextOrigin origin, TimeStyle style) const
     {
-        return {codePage, style, defaults, kCursorDate, origin};
+        return {codePage, style, defaults, kPasteDate, origin};
     }
 
     static ItemRecord AsParsed(ItemRecord item)
     {
-        item.KeyDate = kCursorDate;
+        item.KeyDate = kPasteDate;
         item.Gray = 0;
         return item;
     }

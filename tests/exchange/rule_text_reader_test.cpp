@@ -14,7 +14,7 @@ constexpr PackedDate kStart = MakePackedDate(2001, 11, 5);
 constexpr PackedDate kEnd = MakePackedDate(2002, 11, 5);
 constexpr PackedDate kMonthDay = 11 * 32 + 5;
 
-RepeatRule Rule(RepeatKind kind, std::uint8_t interval, bool byPosition, PackedDate monthDay = kMonthDay,
+RepeatRule ExpectedRule(RepeatKind kind, std::uint8_t interval, bool byPosition, PackedDate monthDay = kMonthDay,
                 std::uint8_t weekdays = 0, std::uint8_t weeks = 0, std::uint16_t months = 0)
 {
     RepeatRule rule;
@@ -39,23 +39,23 @@ struct ReadCase {
 TEST(RuleTextReader, ReadsEveryKindOfWord)
 {
     const std::vector<ReadCase> cases{
-        {u"日間 2001/11/5 2002/11/5 1 Date 11/5", Rule(RepeatKind::Daily, 1, false)},
+        {u"日間 2001/11/5 2002/11/5 1 Date 11/5", ExpectedRule(RepeatKind::Daily, 1, false)},
         {u"週間 2001/11/5 2002/11/5 2 Date 11/5 月 木 第1 11月",
-         Rule(RepeatKind::Weekly, 2, false, kMonthDay, 0x12, 0x01, 0x400)},
-        {u"月間 2001/11/5 2002/11/5 3 Pos 11/5 日 第5", Rule(RepeatKind::Monthly, 3, true, kMonthDay, 0x01, 0x10)},
-        {u"年間 2001/11/5 2002/11/5 255 Date 2/28", Rule(RepeatKind::Yearly, 255, false, 2 * 32 + 28)},
+         ExpectedRule(RepeatKind::Weekly, 2, false, kMonthDay, 0x12, 0x01, 0x400)},
+        {u"月間 2001/11/5 2002/11/5 3 Pos 11/5 日 第5", ExpectedRule(RepeatKind::Monthly, 3, true, kMonthDay, 0x01, 0x10)},
+        {u"年間 2001/11/5 2002/11/5 255 Date 2/28", ExpectedRule(RepeatKind::Yearly, 255, false, 2 * 32 + 28)},
         {u"年間 2001/11/5 2002/11/5 1 Pos 11/5 日 月 火 水 木 金 土 第1 第2 第3 第4 第5 1月 2月 3月 4月 5月 6月 7月 "
          u"8月 9月 10月 11月 12月",
-         Rule(RepeatKind::Yearly, 1, true, kMonthDay, 0x7F, 0x1F, 0xFFF)},
+         ExpectedRule(RepeatKind::Yearly, 1, true, kMonthDay, 0x7F, 0x1F, 0xFFF)},
         {u"年間 2001/11/5 2002/11/5 1 Pos 11/5 土 12月 第2",
-         Rule(RepeatKind::Yearly, 1, true, kMonthDay, 0x40, 0x02, 0x800)},
-        {u"日間 2001/11/5 2002/11/5 1 Date 2001/11/5", Rule(RepeatKind::Daily, 1, false)},
-        {u"日間 2001/11/5 2002/11/5 1 Date 5", Rule(RepeatKind::Daily, 1, false, 5)},
-        {u"日間 2001/11/5 2002/11/5 300 Date 11/5", Rule(RepeatKind::Daily, 44, false)},
-        {u"日間 2001/11/5 2002/11/5 7days Date 11/5", Rule(RepeatKind::Daily, 7, false)},
-        {u"  日間   2001/11/5 2002/11/5  1 Date 11/5  ", Rule(RepeatKind::Daily, 1, false)},
+         ExpectedRule(RepeatKind::Yearly, 1, true, kMonthDay, 0x40, 0x02, 0x800)},
+        {u"日間 2001/11/5 2002/11/5 1 Date 2001/11/5", ExpectedRule(RepeatKind::Daily, 1, false)},
+        {u"日間 2001/11/5 2002/11/5 1 Date 5", ExpectedRule(RepeatKind::Daily, 1, false, 5)},
+        {u"日間 2001/11/5 2002/11/5 300 Date 11/5", ExpectedRule(RepeatKind::Daily, 44, false)},
+        {u"日間 2001/11/5 2002/11/5 7days Date 11/5", ExpectedRule(RepeatKind::Daily, 7, false)},
+        {u"  日間   2001/11/5 2002/11/5  1 Date 11/5  ", ExpectedRule(RepeatKind::Daily, 1, false)},
         {u"週間 2001/11/5 2002/11/5 1 Date 11/5 月 月曜 第6 13月 0月 x 第1",
-         Rule(RepeatKind::Weekly, 1, false, kMonthDay, 0x02, 0x01)},
+         ExpectedRule(RepeatKind::Weekly, 1, false, kMonthDay, 0x02, 0x01)},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         RepeatRule rule;
@@ -111,10 +111,10 @@ TEST(RuleTextReader, AnyWordThatDoesNotReadLeavesTheRuleAbsent)
 TEST(RuleTextReader, TakesMonthEndDaysThatTheMonthLacks)
 {
     const std::vector<ReadCase> cases{
-        {u"月間 2001/11/5 2002/11/5 1 Date 4/31", Rule(RepeatKind::Monthly, 1, false, 4 * 32 + 31)},
-        {u"月間 2001/11/5 2002/11/5 1 Date 2/30", Rule(RepeatKind::Monthly, 1, false, 2 * 32 + 30)},
-        {u"年間 2001/11/5 2002/11/5 1 Date 2/29", Rule(RepeatKind::Yearly, 1, false, 2 * 32 + 29)},
-        {u"月間 2001/11/5 2002/11/5 2 Pos 11/31 金 第5", Rule(RepeatKind::Monthly, 2, true, 11 * 32 + 31, 0x20, 0x10)},
+        {u"月間 2001/11/5 2002/11/5 1 Date 4/31", ExpectedRule(RepeatKind::Monthly, 1, false, 4 * 32 + 31)},
+        {u"月間 2001/11/5 2002/11/5 1 Date 2/30", ExpectedRule(RepeatKind::Monthly, 1, false, 2 * 32 + 30)},
+        {u"年間 2001/11/5 2002/11/5 1 Date 2/29", ExpectedRule(RepeatKind::Yearly, 1, false, 2 * 32 + 29)},
+        {u"月間 2001/11/5 2002/11/5 2 Pos 11/31 金 第5", ExpectedRule(RepeatKind::Monthly, 2, true, 11 * 32 + 31, 0x20, 0x10)},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         RepeatRule rule;
@@ -128,16 +128,16 @@ TEST(RuleTextReader, WhatWasReadBeforeAFailureStays)
 {
     RepeatRule rule;
     ASSERT_FALSE(ReadRuleText(u"月間 2001/11/5 2002/11/5 4 Pos 2/32", rule));
-    RepeatRule expected = Rule(RepeatKind::Monthly, 4, true, 0);
+    RepeatRule expected = ExpectedRule(RepeatKind::Monthly, 4, true, 0);
     expected.present = false;
     EXPECT_EQ(rule, expected);
 }
 
 TEST(RuleTextReader, SetsGrowOnWhatTheRuleAlreadyHolds)
 {
-    RepeatRule rule = Rule(RepeatKind::Daily, 1, true, kMonthDay, 0x01, 0x01, 0x001);
+    RepeatRule rule = ExpectedRule(RepeatKind::Daily, 1, true, kMonthDay, 0x01, 0x01, 0x001);
     ASSERT_TRUE(ReadRuleText(u"週間 2001/11/5 2002/11/5 2 Date 11/5 土 第5 12月", rule));
-    EXPECT_EQ(rule, Rule(RepeatKind::Weekly, 2, true, kMonthDay, 0x41, 0x11, 0x801));
+    EXPECT_EQ(rule, ExpectedRule(RepeatKind::Weekly, 2, true, kMonthDay, 0x41, 0x11, 0x801));
 }
 
 }  // namespace

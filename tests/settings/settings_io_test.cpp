@@ -46,7 +46,7 @@ std::vector<std::string> Differences(const Settings& a, const Settings& b)
     return names;
 }
 
-std::vector<std::u16string> BoxTexts(const FakeUi& ui)
+std::vector<std::u16string> MessagesShown(const FakeUi& ui)
 {
     std::vector<std::u16string> texts;
     for (const FakeUi::Box& box : ui.boxes) texts.push_back(box.text);
@@ -335,7 +335,7 @@ TEST_F(SettingsIoTest, FailuresShowTheirErrorAndReturnTheirResult)
         const int result = c.save ? SaveSettings(values, store, shown) : LoadSettings(values, store, shown);
 
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(BoxTexts(shown), c.texts);
+        EXPECT_EQ(MessagesShown(shown), c.texts);
         EXPECT_EQ(shown.beeps.size(), c.texts.size());
         for (const FakeUi::Box& box : shown.boxes) EXPECT_EQ(box.caption, u"Registry Error");
         EXPECT_EQ(store.writes.size(), c.writes);
@@ -352,7 +352,7 @@ TEST_F(SettingsIoTest, LoadGoesOnAfterAnErrorAndCloseErrorKeepsWhatWasRead)
 
     EXPECT_EQ(LoadSettings(settings, backend, ui), 0);
 
-    EXPECT_EQ(BoxTexts(ui), (std::vector<std::u16string>{u"Registry read error", u"Registry close error"}));
+    EXPECT_EQ(MessagesShown(ui), (std::vector<std::u16string>{u"Registry read error", u"Registry close error"}));
     EXPECT_EQ(settings.WinWidth, 480);
     EXPECT_EQ(settings.FindNote, 0);
     EXPECT_EQ(settings.FindText, u"前回");

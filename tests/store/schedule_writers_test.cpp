@@ -19,14 +19,6 @@ using namespace store_test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const ItemRecord kKept = Item(kDay1, "kept");
-const Bytes kBefore = ScheduleOf({kKept});
-
-bool AddItem(StoreBench& bench, const ItemRecord& record, bool memoryMode = true)
-{
-    return bench.working.PrepareWorkingCopy(memoryMode) && bench.Insert(record) && bench.working.CommitWorkingCopy();
-}
-
 std::vector<std::string> NamesIn(const StoreBench& bench)
 {
     std::vector<std::string> names;

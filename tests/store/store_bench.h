@@ -199,6 +199,17 @@ struct StoreBench {
     }
 };
 
+// The schedule most tests start from, and the item their change adds.
+const ItemRecord kKept = Item(kDay1, "kept");
+const ItemRecord kAdded = Item(kDay2, "added");
+const Bytes kBefore = ScheduleOf({kKept});
+
+// One whole change: a working copy, the item inserted, the commit.
+inline bool AddItem(StoreBench& bench, const ItemRecord& record, bool memoryMode = true)
+{
+    return bench.working.PrepareWorkingCopy(memoryMode) && bench.Insert(record) && bench.working.CommitWorkingCopy();
+}
+
 // A second program on the same schedule: its own store and working copy
 // over the bench's folder and file system.
 struct SecondWriter {

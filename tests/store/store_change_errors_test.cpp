@@ -16,7 +16,7 @@ enum Phase { kPrepare, kInsert, kCommit, kPhases };
 
 enum class Subject { Schedule, Working, Scratch, TempFileWord };
 
-const Bytes kBefore = ScheduleOf({Item(kDay1, "a"), Item(kDay3, "c")});
+const Bytes kTwoItems = ScheduleOf({Item(kDay1, "a"), Item(kDay3, "c")});
 
 // Prepares, inserts a record between the two dates and commits, stopping at
 // the first phase that fails; notes how many disk-changing steps had been
@@ -29,7 +29,7 @@ struct ChangeRun {
 ChangeRun RunChange(StoreBench& bench, bool memoryMode)
 {
     ChangeRun run;
-    bench.OpenSchedule(kBefore);
+    bench.OpenSchedule(kTwoItems);
     run.stepsAt[kPrepare] = bench.files.steps;
     const std::array<std::function<bool()>, kPhases> phases{
         [&] { return bench.working.PrepareWorkingCopy(memoryMode); },
@@ -105,7 +105,7 @@ TEST(StoreChangeErrors, EachFailingStepShowsItsMessageAndLeavesTheScheduleAsItWa
 
         const std::u16string expected = TextOf(bench, c.subject) + std::u16string(c.message) + u" | Temp File";
         EXPECT_THAT(BoxTexts(bench.ui), ElementsAre(expected));
-        EXPECT_EQ(bench.Schedule(), kBefore);
+        EXPECT_EQ(bench.Schedule(), kTwoItems);
         if (c.phase == kCommit) {
             EXPECT_FALSE(bench.working.IsOpen());
         }
@@ -135,7 +135,7 @@ TEST(StoreChangeErrors, OnceTheScheduleIsReplacedAFolderThatCannotBeSyncedIsNoFa
 TEST(StoreChangeErrors, AWorkingCopyThatWasNeverPreparedTakesNoChanges)
 {
     StoreBench bench;
-    bench.OpenSchedule(kBefore);
+    bench.OpenSchedule(kTwoItems);
 
     EXPECT_FALSE(bench.Insert(Item(kDay2, "b")));
     EXPECT_FALSE(bench.Delete({kDay1, 0, 0, 1}));
@@ -143,7 +143,7 @@ TEST(StoreChangeErrors, AWorkingCopyThatWasNeverPreparedTakesNoChanges)
 
     EXPECT_THAT(BoxTexts(bench.ui), testing::Each(u"Temp File Can't Read | Temp File"));
     EXPECT_EQ(bench.ui.boxes.size(), 3u);
-    EXPECT_EQ(bench.Schedule(), kBefore);
+    EXPECT_EQ(bench.Schedule(), kTwoItems);
 }
 
 }  // namespace

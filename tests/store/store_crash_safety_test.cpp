@@ -29,7 +29,6 @@ using CrashCase = std::tuple<Operation, Disk>;
 // starting .prv), the current one, and the one a commit makes of it.
 const Bytes kOlder = ScheduleOf({Item(kDay1, "older")});
 const Bytes kCurrent = ScheduleOf({Item(kDay1, "older"), Item(kDay3, "current")}, 2);
-const ItemRecord kAdded = Item(kDay2, "added");
 // Saved after the interrupted operation, once in each mode; it sorts last.
 const ItemRecord kFollowUp = Item(kDay3, "follow-up", 1, kNine, 9);
 

@@ -13,16 +13,7 @@ using namespace store_test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const ItemRecord kKept = Item(kDay1, "kept");
-const ItemRecord kAdded = Item(kDay2, "added");
-const Bytes kBefore = ScheduleOf({kKept});
-
 std::filesystem::path Fs(const std::u16string& path) { return OnDisk(path); }
-
-bool PrepareInsertCommit(StoreBench& bench, bool memoryMode, const ItemRecord& record)
-{
-    return bench.working.PrepareWorkingCopy(memoryMode) && bench.Insert(record) && bench.working.CommitWorkingCopy();
-}
 
 // Another path that leads to the open schedule plan.adb.
 struct AliasCase {
@@ -147,7 +138,7 @@ TEST(StoreFileIdentity, AScheduleNamedLikeOneOfItsRelatedFilesSavesAndUndoes)
         bench.name = c.name;
         bench.OpenSchedule(kBefore);
 
-        ASSERT_TRUE(PrepareInsertCommit(bench, c.memoryMode, kAdded));
+        ASSERT_TRUE(AddItem(bench, kAdded, c.memoryMode));
         EXPECT_THAT(bench.AllTitles(), ElementsAre("kept", "added"));
         EXPECT_EQ(bench.Previous(), kBefore);
 

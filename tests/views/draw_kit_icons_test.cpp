@@ -17,7 +17,7 @@
 namespace dz {
 namespace {
 
-constexpr ColorRef kBack = 0x123456;
+constexpr ColorRef kIconBack = 0x123456;
 constexpr QRgb kKey = 0xFF00FF00;
 
 QImage SolidBitmap(QRgb color, int size = kIconSize)
@@ -43,7 +43,7 @@ protected:
     {
         QDir().mkpath(InFolder("bin/PAICON"));
         settings.ExecuteName = folder.WidePathOf("bin/duzarodivaz");
-        settings.BackColor = static_cast<std::int32_t>(kBack);
+        settings.BackColor = static_cast<std::int32_t>(kIconBack);
     }
 
     void WriteIcon(int number, const QImage& bitmap)
@@ -94,7 +94,7 @@ TEST_F(DrawKitIconsTest, EachIconComesFromItsNumberedFile)
         kit.DrawIcon(view, number, 5, 9);
         ExpectSquareShows(view, 5, 9, SolidBitmap(color));
     }
-    EXPECT_EQ(BoundsOfPixelsOtherThan(view, kBack), QRect(5, 9, 12, 12));
+    EXPECT_EQ(BoundsOfPixelsOtherThan(view, kIconBack), QRect(5, 9, 12, 12));
 }
 
 // After a move or a reinstall the recorded program file is gone; the icons
@@ -131,7 +131,7 @@ TEST_F(DrawKitIconsTest, PureGreenPixelsShowTheBackground)
     kit.DrawIcon(view, 4, 10, 3);
     for (int row = 0; row < kIconSize; ++row) {
         for (int column = 0; column < kIconSize; ++column) {
-            const ColorRef expected = (row + column) % 2 == 0 ? kBack : 0x0000E0;
+            const ColorRef expected = (row + column) % 2 == 0 ? kIconBack : 0x0000E0;
             ASSERT_EQ(view.PixelAt(10 + column, 3 + row), expected) << column << "," << row;
         }
     }
@@ -189,7 +189,7 @@ TEST_F(DrawKitIconsTest, OnlyTwelveByTwelvePixelsAreCopied)
     WriteIcon(9, SolidBitmap(0xFF0000FF, 16));
     Surface view = LoadedView();
     kit.DrawIcon(view, 9, 3, 3);
-    EXPECT_EQ(BoundsOfPixelsOtherThan(view, kBack), QRect(3, 3, 12, 12));
+    EXPECT_EQ(BoundsOfPixelsOtherThan(view, kIconBack), QRect(3, 3, 12, 12));
 }
 
 TEST_F(DrawKitIconsTest, NothingIsDrawnBeforeTheBitmapsAreLoaded)

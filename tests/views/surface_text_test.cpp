@@ -11,7 +11,7 @@
 namespace dz {
 namespace {
 
-constexpr ColorRef kPaper = 0x123456;
+constexpr ColorRef kTextPaper = 0x123456;
 constexpr ColorRef kInk = 0x0000FF;
 constexpr ColorRef kShade = 0xC0C0C0;
 constexpr ColorRef kOtherInk = 0x5055FF;
@@ -36,7 +36,7 @@ protected:
         return probe.TextLog().at(0).box;
     }
 
-    Surface surface = PlainSurface(160, 48, kPaper);
+    Surface surface = PlainSurface(160, 48, kTextPaper);
 };
 
 TEST_F(SurfaceTextTest, MetricsAreThoseOfTheSelectedFont)
@@ -50,11 +50,11 @@ TEST_F(SurfaceTextTest, MetricsAreThoseOfTheSelectedFont)
 
 TEST_F(SurfaceTextTest, TheLogIsOffUntilAskedFor)
 {
-    Surface quiet = PlainSurface(40, 20, kPaper);
+    Surface quiet = PlainSurface(40, 20, kTextPaper);
     quiet.DrawTextAt(0, 0, QStringLiteral("x"));
     quiet.DrawTextIn(QRect(0, 0, 40, 20), QStringLiteral("y"));
     EXPECT_TRUE(quiet.TextLog().empty());
-    EXPECT_NE(CountPixels(quiet, kPaper), 40 * 20);
+    EXPECT_NE(CountPixels(quiet, kTextPaper), 40 * 20);
 }
 
 TEST_F(SurfaceTextTest, TheLogRecordsEachTextWithItsBoxAndColour)
@@ -81,7 +81,7 @@ TEST_F(SurfaceTextTest, OpaqueTextFillsExactlyItsExtentWithTheBackgroundColour)
 {
     surface.DrawTextAt(7, 9, QStringLiteral("Mon 12"));
     const QRect extent = surface.TextLog().at(0).box;
-    EXPECT_EQ(BoundsOfPixelsOtherThan(surface, kPaper), extent);
+    EXPECT_EQ(BoundsOfPixelsOtherThan(surface, kTextPaper), extent);
     const int ink = CountPixels(surface, kInk);
     EXPECT_GT(ink, 10);
     // No blended pixels: everything in the extent is ink or background.
@@ -96,8 +96,8 @@ TEST_F(SurfaceTextTest, TransparentTextLeavesTheBackgroundAlone)
     EXPECT_EQ(CountPixels(surface, kShade), 0);
     const int ink = CountPixels(surface, kInk);
     EXPECT_GT(ink, 40);
-    EXPECT_EQ(ink + CountPixels(surface, kPaper), 160 * 48);
-    EXPECT_TRUE(extent.contains(BoundsOfPixelsOtherThan(surface, kPaper)));
+    EXPECT_EQ(ink + CountPixels(surface, kTextPaper), 160 * 48);
+    EXPECT_TRUE(extent.contains(BoundsOfPixelsOtherThan(surface, kTextPaper)));
 }
 
 TEST_F(SurfaceTextTest, AlignmentPlacesTheExtentInTheBox)
@@ -123,11 +123,11 @@ TEST_F(SurfaceTextTest, AlignmentPlacesTheExtentInTheBox)
         {HorizontalAlign::Right, VerticalAlign::Bottom, {111 - w, 35 - h}},
     };
     for (const Case& c : cases) {
-        Surface drawn = PlainSurface(160, 48, kPaper);
+        Surface drawn = PlainSurface(160, 48, kTextPaper);
         drawn.Select(*CreateKitFont(QString(), 13));
         drawn.SetBackgroundColor(kShade);
         drawn.DrawTextIn(box, QStringLiteral("88"), c.horizontal, c.vertical);
-        EXPECT_EQ(BoundsOfPixelsOtherThan(drawn, kPaper), QRect(c.topLeft, QSize(w, h)))
+        EXPECT_EQ(BoundsOfPixelsOtherThan(drawn, kTextPaper), QRect(c.topLeft, QSize(w, h)))
             << static_cast<int>(c.horizontal) << "," << static_cast<int>(c.vertical);
     }
 }
@@ -136,11 +136,11 @@ TEST_F(SurfaceTextTest, TextInABoxIsClippedToIt)
 {
     const QRect box(10, 5, 12, 9);
     for (const HorizontalAlign horizontal : {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right}) {
-        Surface drawn = PlainSurface(160, 48, kPaper);
+        Surface drawn = PlainSurface(160, 48, kTextPaper);
         drawn.Select(*CreateKitFont(QString(), 13));
         drawn.SetBackgroundColor(kShade);
         drawn.DrawTextIn(box, QStringLiteral("88888888"), horizontal, VerticalAlign::Center);
-        EXPECT_EQ(BoundsOfPixelsOtherThan(drawn, kPaper), box) << static_cast<int>(horizontal);
+        EXPECT_EQ(BoundsOfPixelsOtherThan(drawn, kTextPaper), box) << static_cast<int>(horizontal);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SurfaceTextTest, AmpersandIsAnOrdinaryCharacter)
     EXPECT_EQ(both, ExtentOf(QStringLiteral("&")).width() + ExtentOf(QStringLiteral("A")).width());
     surface.DrawTextIn(QRect(0, 0, 100, 20), QStringLiteral("&A"));
     EXPECT_EQ(surface.TextLog().at(0).text, QStringLiteral("&A"));
-    EXPECT_EQ(BoundsOfPixelsOtherThan(surface, kPaper), QRect(0, 0, both, 13));
+    EXPECT_EQ(BoundsOfPixelsOtherThan(surface, kTextPaper), QRect(0, 0, both, 13));
 }
 
 }  // namespace

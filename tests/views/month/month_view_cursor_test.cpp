@@ -10,14 +10,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr ColorRef kBack = 0xF0F0F0;
+constexpr ColorRef kCursorBack = 0xF0F0F0;
 constexpr ColorRef kGray = 0x808080;
 
 class MonthViewCursorTest : public MonthViewFixture {
 protected:
     MonthViewCursorTest()
     {
-        program.settings.BackColor = static_cast<std::int32_t>(kBack);
+        program.settings.BackColor = static_cast<std::int32_t>(kCursorBack);
         program.settings.GrayColor = static_cast<std::int32_t>(kGray);
     }
 
@@ -72,9 +72,9 @@ TEST_F(MonthViewCursorTest, AColouredCellInvertsThroughTheGrayBrushAnyOtherThrou
     const std::vector<Case> cases = {
         {14, kLightGreen, kLightGreen ^ kGray},  // category 5
         {20, kGray, kGray ^ kGray},              // category 1
-        {15, kWhite, kWhite ^ kBack},            // an item without colour
-        {13, kBack, kBack ^ kBack},              // no item
-        {17, kLightBlue, kLightBlue ^ kBack},    // a tinted Saturday
+        {15, kWhite, kWhite ^ kCursorBack},            // an item without colour
+        {13, kCursorBack, kCursorBack ^ kCursorBack},              // no item
+        {17, kLightBlue, kLightBlue ^ kCursorBack},    // a tinted Saturday
     };
     view.Paint();
     for (const Case& c : cases) {

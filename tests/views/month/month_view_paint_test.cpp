@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr ColorRef kBack = 0xF0E0D0;
+constexpr ColorRef kPaintBack = 0xF0E0D0;
 
 class MonthViewPaintTest : public MonthViewFixture {
 protected:
@@ -183,7 +183,7 @@ TEST_F(MonthViewPaintTest, SecretModeShowsOnlySecretItemsAndInvertsTheTitle)
 
 TEST_F(MonthViewPaintTest, TheLastListedItemColoursTheCellAndWeekendsWithoutColourAreTinted)
 {
-    program.settings.BackColor = static_cast<std::int32_t>(kBack);
+    program.settings.BackColor = static_cast<std::int32_t>(kPaintBack);
     StoreItems({MonthItem(November(3), "plain"),                // Saturday
                 Colored(MonthItem(November(10), "green"), 5),   // Saturday
                 Colored(MonthItem(November(16), "yellow"), 4),  // Friday before an empty Saturday
@@ -205,7 +205,7 @@ TEST_F(MonthViewPaintTest, TheLastListedItemColoursTheCellAndWeekendsWithoutColo
     const std::vector<Case> cases = {
         {3, kLightBlue, 0}, {10, kLightGreen, 5}, {17, kLightBlue, 0},        {16, kYellow, 4},
         {4, kLightRed, 0},  {11, kLightRed, 0},   {18, kOrange, 6},           {14, kWhite, 0},
-        {13, kBack, 0},     {15, kYellow, 4},     {20, kDefaultGrayColor, 1}, {21, kWhite, 9},
+        {13, kPaintBack, 0},     {15, kYellow, 4},     {20, kDefaultGrayColor, 1}, {21, kWhite, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CellColor(November(c.day)), c.color) << c.day;
@@ -257,7 +257,7 @@ TEST_F(MonthViewPaintTest, IconsStandLeftOfTheirLinesAndPushTheTextRight)
 
 TEST_F(MonthViewPaintTest, DayNumbersSitBottomRightAndTheAnchorMonthsAreInverted)
 {
-    program.settings.BackColor = static_cast<std::int32_t>(kBack);
+    program.settings.BackColor = static_cast<std::int32_t>(kPaintBack);
     view.Paint();
     const MonthLayout layout = Layout();
     struct Case {
@@ -276,7 +276,7 @@ TEST_F(MonthViewPaintTest, DayNumbersSitBottomRightAndTheAnchorMonthsAreInverted
         for (const DrawnText& drawn : Buffer().TextLog())
             found = found || (drawn.text == c.text && drawn.box == CornerBox(box.left, box.top, box.right, box.bottom));
         EXPECT_TRUE(found) << c.k;
-        EXPECT_EQ(Buffer().PixelAt(box.left + 1, box.top), c.anchorMonth ? (kBack ^ 0xFFFFFF) : kBack) << c.k;
+        EXPECT_EQ(Buffer().PixelAt(box.left + 1, box.top), c.anchorMonth ? (kPaintBack ^ 0xFFFFFF) : kPaintBack) << c.k;
         EXPECT_EQ(Buffer().PixelAt(box.left, box.bottom - 1), kBlack) << c.k;
         EXPECT_EQ(Buffer().PixelAt(box.left, box.top - 1), kBlack) << c.k;
         EXPECT_EQ(Buffer().PixelAt(box.right - 1, box.top - 1), kBlack) << c.k;

@@ -5,7 +5,7 @@
 namespace dz {
 namespace {
 
-constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kPureBlack = 0x000000;
 constexpr ColorRef kWhite = 0xFFFFFF;
 
 // View areas of windows from the pocket size to a full HD screen, in the
@@ -29,7 +29,7 @@ protected:
         const int right = GridColumns * Layout().cellWidth;
         for (int y = 0; y < Buffer().Height(); ++y) {
             bool black = true;
-            for (int x = 0; x < right && black; ++x) black = Buffer().PixelAt(x, y) == kBlack;
+            for (int x = 0; x < right && black; ++x) black = Buffer().PixelAt(x, y) == kPureBlack;
             if (black) lines.push_back(y);
         }
         return lines;
