@@ -76,7 +76,7 @@ void ExchangeCommands::ImportCalendar()
         *reading, program_.seams.codePage, program_.settings,
         [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); },
         SinglesUntil(TodayDate(program_.seams.clock)));
-    StoreImported(ImportedItemsOf(import.items));
+    StoreImported(ImportedItemsOf(import.items, import.leftOut));
     import.refused.insert(import.refused.end(), import.notes.begin(), import.notes.end());
     ReportRefused(ui, import.refused);
 }

@@ -79,6 +79,7 @@ std::optional<int> ReminderOf(icalcomponent* event, CalendarMoment start, int le
 // event any moment of its day.
 void Remove(CalendarEvent& event, CalendarMoment moment)
 {
+    event.excepted.push_back(moment);
     std::erase_if(event.occurrences,
                   [&](const CalendarMoment& s) { return s == moment || (event.allDay && s.date == moment.date); });
 }
