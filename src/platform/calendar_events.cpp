@@ -2,6 +2,7 @@
 
 #include "calendar/day_count.h"
 #include "calendar/unicode_text.h"
+#include "exchange/recurrence_walk.h"
 #include "platform/windows_zone_names.h"
 
 #include <libical/ical.h>
@@ -133,6 +134,55 @@ bool RuleBeyondTrust(std::string_view rule)
            (fromTheEnd && !monthly) || (subDaily && rule.find("BY") != std::string_view::npos);
 }
 
+// The starts libical's walk of the rule gives, on the start's clock, up to
+// the end of 2077; nothing when there are too many to walk.
+std::optional<std::vector<icaltimetype>> LibicalWalk(const icalrecurrencetype& recurrence, icaltimetype start)
+{
+    icalrecur_iterator* walk = icalrecur_iterator_new(recurrence, start);
+    if (!walk) return std::nullopt;
+    std::vector<icaltimetype> walked;
+    for (icaltimetype next = icalrecur_iterator_next(walk); !icaltime_is_null_time(next) && next.year <= LastYear;
+         next = icalrecur_iterator_next(walk)) {
+        if (walked.size() == kMaxEventOccurrences) {
+            icalrecur_iterator_free(walk);
+            return std::nullopt;
+        }
+        walked.push_back(next);
+    }
+    icalrecur_iterator_free(walk);
+    return walked;
+}
+
+WallClock WallClockOf(icaltimetype time)
+{
+    return {time.year,
+            time.month,
+            time.day,
+            time.is_date ? 0 : time.hour,
+            time.is_date ? 0 : time.minute,
+            time.is_date ? 0 : time.second};
+}
+
+// Whether a walk of our own finds the very starts libical's did.
+bool WalksAgree(const std::vector<icaltimetype>& walked, std::string_view rule, const icalrecurrencetype& recurrence,
+                icaltimetype start)
+{
+    std::optional<WallClock> until;
+    if (!icaltime_is_null_time(recurrence.until)) {
+        icaltimetype last = recurrence.until;
+        if (icaltime_is_utc(last) && start.zone)
+            last = icaltime_convert_to_zone(last, const_cast<icaltimezone*>(start.zone));
+        until = WallClockOf(last);
+        if (last.is_date) until->hour = 23, until->minute = 59, until->second = 59;
+    }
+    const std::optional<std::vector<WallClock>> own =
+        WalkRecurrence(rule, WallClockOf(start), until, kMaxEventOccurrences + 1);
+    if (!own || own->size() != walked.size()) return false;
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        if (WallClockOf(walked[i]) != (*own)[i]) return false;
+    return true;
+}
+
 // Every occurrence by the rule, then those the RDATEs add, less those the
 // EXDATEs take away. False when there are too many to walk.
 bool WalkOccurrences(icalcomponent* event, icaltimetype start, CalendarEvent& read)
@@ -145,27 +195,21 @@ bool WalkOccurrences(icalcomponent* event, icaltimetype start, CalendarEvent& re
         icalmemory_free_buffer(text);
         if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
             read.losses.push_back(u"a second RRULE is not kept");
-        if (RuleBeyondTrust(read.recurrence)) {
+        std::optional<std::vector<icaltimetype>> walked = LibicalWalk(recurrence, start);
+        if (!walked) return false;
+        if (RuleBeyondTrust(read.recurrence) && !WalksAgree(*walked, read.recurrence, recurrence, start)) {
             // A day the rule does not give must never be stored: only the
             // first occurrence is certain.
             read.losses.push_back(u"its rule " + Utf8ToUtf16(read.recurrence) +
                                   u" cannot be checked; only its first occurrence is kept");
             read.recurrence.clear();
         } else {
-            icalrecur_iterator* walk = icalrecur_iterator_new(recurrence, start);
-            if (!walk) return false;
-            for (icaltimetype next = icalrecur_iterator_next(walk); !icaltime_is_null_time(next);
-                 next = icalrecur_iterator_next(walk)) {
+            for (icaltimetype next : *walked) {
                 next.zone = start.zone;
                 const std::optional<CalendarMoment> moment = LocalMoment(next);
                 if (!moment || moment->date > kLastDay) break;
-                if (starts.size() == kMaxEventOccurrences) {
-                    icalrecur_iterator_free(walk);
-                    return false;
-                }
                 starts.push_back(*moment);
             }
-            icalrecur_iterator_free(walk);
             // The start is always the first occurrence, whether the rule
             // matches it or not.
             if (std::ranges::find(starts, read.start) == starts.end()) starts.insert(starts.begin(), read.start);

@@ -243,18 +243,40 @@ TEST_F(CalendarImporting, WhatTheExportWritesComesBackAsTheSameRecords)
         EXPECT_EQ(record.RepeatRule.length != 0, !once.contains(record.Title)) << record.Title;
 }
 
-TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyKeepsOnlyItsFirstOccurrenceAndSaysSo)
+TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyIsWalkedAgainAndKeptWholeOnlyWhenBothWalksAgree)
 {
-    for (const std::string rule :
-         {"FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=5", "FREQ=YEARLY;BYWEEKNO=1,2;UNTIL=20040101",
-          "FREQ=HOURLY;BYHOUR=12;BYYEARDAY=-366;COUNT=3", "FREQ=YEARLY;BYYEARDAY=100;COUNT=3"}) {
-        const CalendarImport import =
-            Read(Calendar("BEGIN:VEVENT|SUMMARY:doubtful|DTSTART:20020101T120000|RRULE:" + rule + "|END:VEVENT"));
-        ASSERT_EQ(import.items.size(), 1u) << rule;
-        EXPECT_EQ(import.items[0].ItemDate, Date(2002, 1, 1)) << rule;
-        EXPECT_EQ(import.items[0].RepeatRule.length, 0) << rule;
-        ASSERT_EQ(import.notes.size(), 1u) << rule;
-        EXPECT_NE(import.notes[0].find(u"only its first occurrence is kept"), std::u16string::npos) << rule;
+    struct WeakRule {
+        std::string start;
+        std::string rule;
+        std::string days;  // nothing when only the first occurrence is kept
+    };
+    const std::vector<WeakRule> cases{
+        {"20020410T120000", "FREQ=YEARLY;BYYEARDAY=100;COUNT=3", "2002/4/10 2003/4/10 2004/4/9"},
+        {"20020101T120000", "FREQ=HOURLY;BYHOUR=12;COUNT=3", "2002/1/1 2002/1/2 2002/1/3"},
+        {"20020228T120000", "FREQ=YEARLY;BYYEARDAY=-1,-307;UNTIL=20031231T235959",
+         "2002/2/28 2002/12/31 2003/2/28 2003/12/31"},
+        {"20020130T120000", "FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=5", ""},
+        {"20020108T120000", "FREQ=YEARLY;BYWEEKNO=1,2;BYDAY=TU;UNTIL=20040101",
+         "2002/1/8 2002/12/31 2003/1/7 2003/12/30"},
+        {"20020101T120000", "FREQ=YEARLY;BYWEEKNO=1,2;UNTIL=20040101", ""},
+        {"20020101T120000", "FREQ=HOURLY;BYHOUR=12;BYYEARDAY=-366;COUNT=3", ""},
+        {"20020101T120000", "FREQ=YEARLY;BYWEEKNO=20;BYSETPOS=1;COUNT=2", ""},
+    };
+    for (const WeakRule& c : cases) {
+        ExchangeBench target;
+        const std::optional<CalendarReading> reading = ReadCalendarEvents(
+            Calendar("BEGIN:VEVENT|SUMMARY:weak|DTSTART:" + c.start + "|RRULE:" + c.rule + "|END:VEVENT"));
+        ASSERT_TRUE(reading.has_value());
+        const CalendarImport import = ItemsOfCalendar(
+            *reading, target.codePage, target.change.settings, [](const ItemRecord&) { return false; },
+            Date(2030, 1, 1));
+        ASSERT_TRUE(StoreImportedItems(target.change.context, import.items, import.leftOut));
+        const std::string first = DatesText({reading->events.at(0).start.date});
+        EXPECT_EQ(target.change.DaysOf("weak"), c.days.empty() ? first : c.days) << c.rule;
+        EXPECT_EQ(import.notes.size(), c.days.empty() ? 1u : 0u) << c.rule;
+        if (c.days.empty() && !import.notes.empty()) {
+            EXPECT_NE(import.notes[0].find(u"only its first occurrence is kept"), std::u16string::npos) << c.rule;
+        }
     }
 }
 
