@@ -280,6 +280,32 @@ TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyIsWalkedAgainAndKeptWholeO
     }
 }
 
+TEST_F(CalendarImporting, ReadsTheTimeZoneNamesWindowsWritesWithoutADefinition)
+{
+    const LocalZone utc("UTC");
+    // Noon on 2025/1/15 in the zone each name stands for, as UTC shows it.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"W. Europe Standard Time", "11:0"},
+        {"Arabian Standard Time", "8:0"},
+        {"India Standard Time", "6:30"},
+        {"Nepal Standard Time", "6:15"},
+        {"Argentina Standard Time", "15:0"},
+        {"Newfoundland Standard Time", "15:30"},
+        {"Dateline Standard Time", "0:0"},
+        {"Line Islands Standard Time", "22:0"},
+        {"Pacific Standard Time (Mexico)", "20:0"},
+        {"Chatham Islands Standard Time", "22:15"},
+        {"Mars Standard Time", "12:0"},
+    };
+    for (const auto& [zone, utcTime] : cases) {
+        const CalendarImport import =
+            Read(Calendar("BEGIN:VEVENT|SUMMARY:call|DTSTART;TZID=\"" + zone + "\":20250115T120000|END:VEVENT"));
+        ASSERT_EQ(import.items.size(), 1u) << zone;
+        const ItemRecord& item = import.items[0];
+        EXPECT_EQ(std::to_string(item.StartTime / 64) + ":" + std::to_string(item.StartTime % 64), utcTime) << zone;
+    }
+}
+
 TEST_F(CalendarImporting, AnEndlessSeriesNoRuleOfOursGivesIsKeptAsSingleItemsUpToTheBound)
 {
     const CalendarImport import =
