@@ -163,9 +163,10 @@ WallClock WallClockOf(icaltimetype time)
             time.is_date ? 0 : time.second};
 }
 
-// Whether a walk of our own finds the very starts libical's did.
-bool WalksAgree(const std::vector<icaltimetype>& walked, std::string_view rule, const icalrecurrencetype& recurrence,
-                icaltimetype start)
+// The starts a plain walk of our own gives, on the start's clock; nothing
+// when the rule cannot be walked that way.
+std::optional<std::vector<WallClock>> OwnWalk(std::string_view rule, const icalrecurrencetype& recurrence,
+                                              icaltimetype start)
 {
     std::optional<WallClock> until;
     if (!icaltime_is_null_time(recurrence.until)) {
@@ -175,12 +176,12 @@ bool WalksAgree(const std::vector<icaltimetype>& walked, std::string_view rule, 
         until = WallClockOf(last);
         if (last.is_date) until->hour = 23, until->minute = 59, until->second = 59;
     }
-    const std::optional<std::vector<WallClock>> own =
-        WalkRecurrence(rule, WallClockOf(start), until, kMaxEventOccurrences + 1);
-    if (!own || own->size() != walked.size()) return false;
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        if (WallClockOf(walked[i]) != (*own)[i]) return false;
-    return true;
+    return WalkRecurrence(rule, WallClockOf(start), until, kMaxEventOccurrences + 1);
+}
+
+bool SameStarts(const std::vector<icaltimetype>& walked, const std::vector<WallClock>& own)
+{
+    return std::ranges::equal(walked, own, {}, WallClockOf);
 }
 
 // Every occurrence by the rule, then those the RDATEs add, less those the
@@ -195,9 +196,17 @@ bool WalkOccurrences(icalcomponent* event, icaltimetype start, CalendarEvent& re
         icalmemory_free_buffer(text);
         if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
             read.losses.push_back(u"a second RRULE is not kept");
-        std::optional<std::vector<icaltimetype>> walked = LibicalWalk(recurrence, start);
-        if (!walked) return false;
-        if (RuleBeyondTrust(read.recurrence) && !WalksAgree(*walked, read.recurrence, recurrence, start)) {
+        // A rule libical may walk wrongly is walked by us too, first, since
+        // libical can take long over the rules it gets wrong.
+        const bool doubtful = RuleBeyondTrust(read.recurrence);
+        const std::optional<std::vector<WallClock>> own =
+            doubtful ? OwnWalk(read.recurrence, recurrence, start) : std::nullopt;
+        std::optional<std::vector<icaltimetype>> walked;
+        if (!doubtful || own) {
+            walked = LibicalWalk(recurrence, start);
+            if (!walked) return false;
+        }
+        if (doubtful && (!own || !SameStarts(*walked, *own))) {
             // A day the rule does not give must never be stored: only the
             // first occurrence is certain.
             read.losses.push_back(u"its rule " + Utf8ToUtf16(read.recurrence) +
