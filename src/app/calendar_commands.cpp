@@ -17,23 +17,6 @@
 #include "store/store_paths.h"
 
 namespace dz {
-namespace {
-
-// The most refused events one message names.
-constexpr std::size_t kNamedRefusals = 20;
-
-// Tells the user which events became no item.
-void ReportRefused(Ui& ui, const std::vector<std::u16string>& refused)
-{
-    if (refused.empty()) return;
-    std::u16string text = u"取り込めなかった予定:";
-    for (std::size_t i = 0; i < refused.size() && i < kNamedRefusals; ++i)
-        text += u"\r\n" + (refused[i].empty() ? std::u16string(u"(no summary)") : refused[i]);
-    if (refused.size() > kNamedRefusals) text += u"\r\n...";
-    ui.MessageBox(text, u"ｲﾝﾎﾟｰﾄ", MessageButtons::Ok, MessageIcon::Warning);
-}
-
-}  // namespace
 
 void ExchangeCommands::ExportCalendar()
 {
@@ -76,9 +59,11 @@ void ExchangeCommands::ImportCalendar()
         *reading, program_.seams.codePage, program_.settings,
         [this](const ItemRecord& item) { return ScheduleHolds(program_.store, program_.item, item); },
         SinglesUntil(TodayDate(program_.seams.clock)));
-    StoreImported(ImportedItemsOf(import.items));
+    StoreImported(ImportedItemsOf(import.items, import.leftOut));
     import.refused.insert(import.refused.end(), import.notes.begin(), import.notes.end());
-    ReportRefused(ui, import.refused);
+    for (std::u16string& refused : import.refused)
+        if (refused.empty()) refused = u"(no summary)";
+    ReportNotImported(u"取り込めなかった予定:", import.refused);
 }
 
 }  // namespace dz

@@ -2,12 +2,17 @@
 #include "app/exchange_commands.h"
 
 #include "calendar/packed_date.h"
+#include "calendar/unicode_text.h"
 #include "dialogs/exchange/exchange_dialogs.h"
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/exchange_files.h"
 #include "exchange/imported_items.h"
 #include "program/program.h"
+#include "store/store_error.h"
+
+#include <string>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -31,9 +36,21 @@ void ExchangeCommands::ImportCsv()
     const Settings& settings = program_.settings;
     const ItemTextReading reading{program_.seams.codePage, TimeStyleOf(settings.TimeFormat),
                                   ItemTextDefaultsOf(settings), program_.grid.CursorDate(), ItemTextOrigin::CsvImport};
+    if (!CsvHeaderNamesFields(*bytes, program_.seams.codePage)) {
+        StoreError(program_.seams.ui, *path, StoreMessage::InvalidData, StoreCaption::FileRead);
+        return;
+    }
     ImportedItems items;
-    ReadCsvItems(*bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); });
+    std::vector<std::u16string> skipped;
+    ReadCsvItems(
+        *bytes, *options, reading, [&items](const ItemRecord& item) { items.Add(item); },
+        [&skipped](int line) {
+            skipped.push_back(u"line " + Utf8ToUtf16(std::to_string(line)) +
+                              u": no title, or a date or time that does not read");
+        });
     StoreImported(items);
+    ReportNotImported(u"取り込めなかった行:", skipped,
+                      items.empty() ? u"no row could be read; nothing was imported" : u"");
 }
 
 void ExchangeCommands::ExportCsv()

@@ -20,6 +20,23 @@ void ExchangeCommands::StoreImported(const ImportedItems& items)
     AfterStoreChange();
 }
 
+namespace {
+
+// The most names one message lists.
+constexpr std::size_t kNamedInMessage = 20;
+
+}  // namespace
+
+void ExchangeCommands::ReportNotImported(std::u16string heading, const std::vector<std::u16string>& names,
+                                         std::u16string_view closing) const
+{
+    if (names.empty()) return;
+    for (std::size_t i = 0; i < names.size() && i < kNamedInMessage; ++i) heading += u"\r\n" + names[i];
+    if (names.size() > kNamedInMessage) heading += u"\r\n...";
+    if (!closing.empty()) heading += u"\r\n" + std::u16string(closing);
+    program_.seams.ui.MessageBox(heading, u"ｲﾝﾎﾟｰﾄ", MessageButtons::Ok, MessageIcon::Warning);
+}
+
 void ExchangeCommands::AfterStoreChange()
 {
     shell_.RedrawView();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -35,6 +37,10 @@ private:
     // alarm, as after every import.
     void StoreImported(const ImportedItems& items);
     void AfterStoreChange();
+    // Tells the user what became no item, a line each after the heading,
+    // and the closing line when there is one; nothing when all was taken.
+    void ReportNotImported(std::u16string heading, const std::vector<std::u16string>& names,
+                           std::u16string_view closing = {}) const;
     std::u16string SchedulePath() const;
 
     Program& program_;

@@ -4,7 +4,7 @@
 #include "calendar/line_breaks.h"
 #include "calendar/text_convert.h"
 #include "exchange/recurrence_reading.h"
-#include "repeat/occurrences.h"
+#include "exchange/series_pieces.h"
 #include "repeat/repeat_rule.h"
 #include "settings/settings.h"
 #include "store/memo_tags.h"
@@ -109,21 +109,16 @@ ItemRecord ItemOf(const CalendarEvent& event, CalendarMoment start, const CodePa
     return item;
 }
 
-// The rule of ours whose days are the occurrences' own, at the start's
-// time every time; nothing when there is none.
-std::optional<RepeatRule> RuleOf(const CalendarEvent& event)
+// The pieces the series is kept as: rules of ours where they give its
+// days, lone occurrences elsewhere.
+std::vector<SeriesPiece> PiecesOf(const CalendarEvent& event)
 {
-    if (event.recurrence.empty() || event.occurrences.empty()) return std::nullopt;
-    std::optional<RepeatRule> rule = RuleOfRecurrence(event.recurrence, event.start.date);
-    if (!rule) return std::nullopt;
-    rule->end = event.occurrences.back().date;
-    std::optional<PackedDate> day = FirstOccurrence(*rule, event.start.date);
-    for (const CalendarMoment& occurrence : event.occurrences) {
-        if (!day || *day != occurrence.date || occurrence.minutes != event.start.minutes) return std::nullopt;
-        day = NextOccurrence(*rule, *day);
-    }
-    if (day) return std::nullopt;
-    return rule;
+    const std::optional<RepeatRule> rule =
+        event.recurrence.empty() ? std::nullopt : RuleOfRecurrence(event.recurrence, event.start.date);
+    if (rule) return PiecesOfSeries(*rule, event.occurrences, event.excepted);
+    std::vector<SeriesPiece> pieces;
+    for (const CalendarMoment& occurrence : event.occurrences) pieces.push_back({occurrence, std::nullopt, {}});
+    return pieces;
 }
 
 using ItemKey = std::tuple<PackedDate, std::uint8_t, std::uint16_t, std::string, std::string>;
@@ -149,12 +144,13 @@ CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& c
     import.refused = reading.unreadable;
     for (const std::u16string& skipped : reading.skipped) import.notes.push_back(skipped + u": not imported");
     std::set<ItemKey> added;
-    const auto add = [&](ItemRecord item) {
+    const auto add = [&](ItemRecord item, std::vector<PackedDate> leftOut) {
         if (holds(item) || !added.insert(KeyOfItem(item)).second) {
             ++import.present;
             return;
         }
         import.items.push_back(std::move(item));
+        import.leftOut.push_back(std::move(leftOut));
     };
     for (const CalendarEvent& event : reading.events) {
         if (event.summary.empty()) {
@@ -166,27 +162,32 @@ CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& c
             import.notes.push_back(Named(event, u"a reminder after the start is not kept"));
         if (event.reminderMinutes && *event.reminderMinutes > kLongestLead)
             import.notes.push_back(Named(event, u"a reminder more than 255 minutes before the start is not kept"));
-        if (const std::optional<RepeatRule> rule = RuleOf(event)) {
-            ItemRecord item = ItemOf(event, event.start, codePage, settings);
-            item.RepeatRule = EncodeRepeatRule(*rule);
-            add(std::move(item));
-        } else if (event.occurrences.empty()) {
-            add(ItemOf(event, event.start, codePage, settings));
-        } else {
-            // No rule of ours gives these days: each occurrence is an item
-            // of its own, up to a bound, so that an endless series becomes
-            // neither thousands of items nor nothing.
-            std::size_t kept = 0;
-            for (const CalendarMoment& occurrence : event.occurrences) {
-                if (occurrence.date > singlesUntil || kept == kMaxEventItems) break;
-                add(ItemOf(event, occurrence, codePage, settings));
-                ++kept;
-            }
-            if (kept < event.occurrences.size())
-                import.notes.push_back(
-                    Named(event, u"its repeats are kept as single items up to " +
-                                     FormatDate(kept ? event.occurrences[kept - 1].date : event.start.date)));
+        if (event.occurrences.empty()) {
+            add(ItemOf(event, event.start, codePage, settings), {});
+            continue;
         }
+        // Lone occurrences are kept up to a bound, so that an endless
+        // series no rule of ours gives becomes neither thousands of items
+        // nor nothing.
+        std::size_t kept = 0;
+        std::optional<PackedDate> lastLone;
+        bool cut = false;
+        for (const SeriesPiece& piece : PiecesOf(event)) {
+            if (kept == kMaxEventItems || (!piece.rule && piece.start.date > singlesUntil)) {
+                cut = true;
+                continue;
+            }
+            ItemRecord item = ItemOf(event, piece.start, codePage, settings);
+            if (piece.rule)
+                item.RepeatRule = EncodeRepeatRule(*piece.rule);
+            else
+                lastLone = piece.start.date;
+            add(std::move(item), piece.leftOut);
+            ++kept;
+        }
+        if (cut)
+            import.notes.push_back(Named(event, u"its repeats are kept as single items up to " +
+                                                    FormatDate(lastLone.value_or(event.start.date))));
     }
     return import;
 }

@@ -14,7 +14,11 @@ struct Settings;
 
 struct CalendarImport {
     std::vector<ItemRecord> items;  // new items, in the order of the file
-    int present = 0;                // occurrences the schedule already held
+    // For each item, in the same order: the first days of the occurrences
+    // of its rule that the calendar excepted, which the schedule then does
+    // not hold (as when one occurrence is deleted in a view).
+    std::vector<std::vector<PackedDate>> leftOut;
+    int present = 0;  // occurrences the schedule already held
     // Events that became no item, by their summaries: those the file could
     // not give and those without a summary.
     std::vector<std::u16string> refused;
@@ -38,10 +42,12 @@ inline constexpr std::size_t kMaxEventItems = 5000;
 // over several days with their number of days, a reminder as the alarm and
 // its lead, a private event secret, a task a ToDo item (a completed one a
 // normal item whose title tells the day it was done). A recurrence that a
-// repeat rule of ours gives day for day becomes that rule; any other
-// becomes one item per occurrence up to `singlesUntil`. An item the
-// schedule or the import itself already has (same day, start time, title
-// and memo) is left out.
+// repeat rule of ours gives becomes that rule, its excepted occurrences
+// left out; where the local time of its occurrences moves, each stretch at
+// one time becomes a rule of its own. Occurrences no rule of ours gives
+// become one item each up to `singlesUntil`. An item the schedule or the
+// import itself already has (same day, start time, title and memo) is left
+// out.
 CalendarImport ItemsOfCalendar(const CalendarReading& reading, const CodePage& codePage, const Settings& settings,
                                const HoldsItem& holds, PackedDate singlesUntil);
 

@@ -3,12 +3,19 @@
 #include "repeat/repeat_rule.h"
 #include "store/record_codec.h"
 
+#include <utility>
+
 namespace dz {
 
-void ImportedItems::Add(const ItemRecord& item)
+void ImportedItems::Add(const ItemRecord& item, std::vector<PackedDate> leftOut)
 {
     const std::vector<std::uint8_t> record = EncodeRecord(item);
-    const SeriesDays days{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays, true};
+    const SeriesDays days{DecodeRepeatRule(item.RepeatRule),
+                          item.ItemDate,
+                          item.ItemDate,
+                          item.ConsecutiveDays,
+                          true,
+                          std::move(leftOut)};
     items_.push_back({records_.size(), record.size(), {days, item.HasTime, item.StartTime, 0}});
     records_.insert(records_.end(), record.begin(), record.end());
 }
@@ -19,10 +26,11 @@ ImportedItems::Item ImportedItems::operator[](std::size_t i) const
     return {std::span(records_).subspan(stored.start, stored.length), stored.series};
 }
 
-ImportedItems ImportedItemsOf(const std::vector<ItemRecord>& items)
+ImportedItems ImportedItemsOf(const std::vector<ItemRecord>& items, const std::vector<std::vector<PackedDate>>& leftOut)
 {
     ImportedItems imported;
-    for (const ItemRecord& item : items) imported.Add(item);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        imported.Add(items[i], i < leftOut.size() ? leftOut[i] : std::vector<PackedDate>{});
     return imported;
 }
 

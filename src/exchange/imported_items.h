@@ -23,8 +23,10 @@ public:
         SeriesRecords series;
     };
 
-    // Throws std::bad_alloc when the items cannot grow.
-    void Add(const ItemRecord& item);
+    // Throws std::bad_alloc when the items cannot grow. `leftOut` are the
+    // first days, in order, of occurrences of its rule the item does not
+    // hold.
+    void Add(const ItemRecord& item, std::vector<PackedDate> leftOut = {});
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -40,7 +42,10 @@ private:
     std::vector<Stored> items_;
 };
 
-// The items held whole, in the same order. Throws std::bad_alloc.
-ImportedItems ImportedItemsOf(const std::vector<ItemRecord>& items);
+// The items held whole, in the same order, each leaving out the occurrences
+// of its rule that `leftOut` lists for it (see Add); an item past the end
+// of `leftOut` leaves none out. Throws std::bad_alloc.
+ImportedItems ImportedItemsOf(const std::vector<ItemRecord>& items,
+                              const std::vector<std::vector<PackedDate>>& leftOut = {});
 
 }  // namespace dz

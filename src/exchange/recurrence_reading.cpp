@@ -1,8 +1,8 @@
 #include "exchange/recurrence_reading.h"
+#include "exchange/rule_pieces.h"
 #include "exchange/rule_weekday_codes.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -10,31 +10,12 @@ namespace dz {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t to = std::min(text.find(separator, from), text.size());
-        pieces.push_back(text.substr(from, to - from));
-        from = to + 1;
-    }
-    return pieces;
-}
-
-std::optional<int> Number(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Adds the BYDAY list to the rule's sets: plain weekdays, or weekdays of a
 // numbered week (1..5) that set the week set too. False for anything else,
 // or for plain and numbered days mixed.
 bool ReadDays(std::string_view list, RepeatRule& rule)
 {
-    for (const std::string_view day : Split(list, ',')) {
+    for (const std::string_view day : SplitRuleText(list, ',')) {
         if (day.size() < 2) return false;
         const std::string_view name = day.substr(day.size() - 2);
         int weekday = 0;
@@ -45,7 +26,7 @@ bool ReadDays(std::string_view list, RepeatRule& rule)
             if (rule.byPosition) return false;
             continue;
         }
-        const std::optional<int> week = Number(day.substr(0, day.size() - 2));
+        const std::optional<int> week = RuleNumber(day.substr(0, day.size() - 2));
         if (!week || *week < 1 || *week > 5 || (rule.weekdays != (1 << weekday) && !rule.byPosition)) return false;
         rule.byPosition = true;
         rule.weeks |= static_cast<std::uint8_t>(1 << (*week - 1));
@@ -55,8 +36,8 @@ bool ReadDays(std::string_view list, RepeatRule& rule)
 
 bool ReadMonths(std::string_view list, RepeatRule& rule)
 {
-    for (const std::string_view piece : Split(list, ',')) {
-        const std::optional<int> month = Number(piece);
+    for (const std::string_view piece : SplitRuleText(list, ',')) {
+        const std::optional<int> month = RuleNumber(piece);
         if (!month || *month < 1 || *month > 12) return false;
         rule.months |= static_cast<std::uint16_t>(1 << (*month - 1));
     }
@@ -76,7 +57,7 @@ std::optional<RepeatRule> RuleOfRecurrence(std::string_view recurrence, PackedDa
     bool lastOfSeveral = false;
     bool lastOnly = false;
     bool days = false;
-    for (const std::string_view part : Split(recurrence, ';')) {
+    for (const std::string_view part : SplitRuleText(recurrence, ';')) {
         const std::size_t equals = part.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
         const std::string_view name = part.substr(0, equals);
@@ -86,7 +67,7 @@ std::optional<RepeatRule> RuleOfRecurrence(std::string_view recurrence, PackedDa
             for (std::size_t k = 0; k < kinds.size(); ++k)
                 if (kinds[k] == value) rule.kind = static_cast<RepeatKind>(k + 1);
         } else if (name == "INTERVAL") {
-            const std::optional<int> interval = Number(value);
+            const std::optional<int> interval = RuleNumber(value);
             if (!interval || *interval < 1 || *interval > 255) return std::nullopt;
             rule.interval = static_cast<std::uint8_t>(*interval);
         } else if (name == "BYDAY") {
@@ -96,8 +77,8 @@ std::optional<RepeatRule> RuleOfRecurrence(std::string_view recurrence, PackedDa
             // One day, or the last of several as a day past a month's end
             // that falls on its last day ("28,29,30;BYSETPOS=-1").
             // The month's last day (-1) is a day no month goes past.
-            const std::vector<std::string_view> listed = Split(value, ',');
-            monthDay = listed.back() == "-1" && listed.size() == 1 ? std::optional<int>(31) : Number(listed.back());
+            const std::vector<std::string_view> listed = SplitRuleText(value, ',');
+            monthDay = listed.back() == "-1" && listed.size() == 1 ? std::optional<int>(31) : RuleNumber(listed.back());
             if (!monthDay || *monthDay < 1 || *monthDay > 31) return std::nullopt;
             lastOfSeveral = listed.size() > 1;
         } else if (name == "BYSETPOS") {

@@ -52,10 +52,11 @@ bool StoreImportedItems(const ItemChangeContext& context, const ImportedItems& i
                                });
 }
 
-bool StoreImportedItems(const ItemChangeContext& context, const std::vector<ItemRecord>& items)
+bool StoreImportedItems(const ItemChangeContext& context, const std::vector<ItemRecord>& items,
+                        const std::vector<std::vector<PackedDate>>& leftOut)
 {
     try {
-        return StoreImportedItems(context, ImportedItemsOf(items));
+        return StoreImportedItems(context, ImportedItemsOf(items, leftOut));
     } catch (const std::bad_alloc&) {
         ReportNoMemory(context.ui);
         return false;

@@ -17,7 +17,9 @@ namespace dz {
 // the schedule.
 bool StoreImportedItems(const ItemChangeContext& context, const ImportedItems& items);
 
-// The same for items held whole.
-bool StoreImportedItems(const ItemChangeContext& context, const std::vector<ItemRecord>& items);
+// The same for items held whole, each leaving out the occurrences of its
+// rule that `leftOut` lists for it (see ImportedItemsOf).
+bool StoreImportedItems(const ItemChangeContext& context, const std::vector<ItemRecord>& items,
+                        const std::vector<std::vector<PackedDate>>& leftOut = {});
 
 }  // namespace dz

@@ -2,6 +2,7 @@
 
 #include "calendar/day_count.h"
 #include "calendar/unicode_text.h"
+#include "exchange/recurrence_walk.h"
 #include "platform/windows_zone_names.h"
 
 #include <libical/ical.h>
@@ -79,6 +80,7 @@ std::optional<int> ReminderOf(icalcomponent* event, CalendarMoment start, int le
 // event any moment of its day.
 void Remove(CalendarEvent& event, CalendarMoment moment)
 {
+    event.excepted.push_back(moment);
     std::erase_if(event.occurrences,
                   [&](const CalendarMoment& s) { return s == moment || (event.allDay && s.date == moment.date); });
 }
@@ -132,6 +134,56 @@ bool RuleBeyondTrust(std::string_view rule)
            (fromTheEnd && !monthly) || (subDaily && rule.find("BY") != std::string_view::npos);
 }
 
+// The starts libical's walk of the rule gives, on the start's clock, up to
+// the end of 2077; nothing when there are too many to walk.
+std::optional<std::vector<icaltimetype>> LibicalWalk(const icalrecurrencetype& recurrence, icaltimetype start)
+{
+    icalrecur_iterator* walk = icalrecur_iterator_new(recurrence, start);
+    if (!walk) return std::nullopt;
+    std::vector<icaltimetype> walked;
+    for (icaltimetype next = icalrecur_iterator_next(walk); !icaltime_is_null_time(next) && next.year <= LastYear;
+         next = icalrecur_iterator_next(walk)) {
+        if (walked.size() == kMaxEventOccurrences) {
+            icalrecur_iterator_free(walk);
+            return std::nullopt;
+        }
+        walked.push_back(next);
+    }
+    icalrecur_iterator_free(walk);
+    return walked;
+}
+
+WallClock WallClockOf(icaltimetype time)
+{
+    return {time.year,
+            time.month,
+            time.day,
+            time.is_date ? 0 : time.hour,
+            time.is_date ? 0 : time.minute,
+            time.is_date ? 0 : time.second};
+}
+
+// The starts a plain walk of our own gives, on the start's clock; nothing
+// when the rule cannot be walked that way.
+std::optional<std::vector<WallClock>> OwnWalk(std::string_view rule, const icalrecurrencetype& recurrence,
+                                              icaltimetype start)
+{
+    std::optional<WallClock> until;
+    if (!icaltime_is_null_time(recurrence.until)) {
+        icaltimetype last = recurrence.until;
+        if (icaltime_is_utc(last) && start.zone)
+            last = icaltime_convert_to_zone(last, const_cast<icaltimezone*>(start.zone));
+        until = WallClockOf(last);
+        if (last.is_date) until->hour = 23, until->minute = 59, until->second = 59;
+    }
+    return WalkRecurrence(rule, WallClockOf(start), until, kMaxEventOccurrences + 1);
+}
+
+bool SameStarts(const std::vector<icaltimetype>& walked, const std::vector<WallClock>& own)
+{
+    return std::ranges::equal(walked, own, {}, WallClockOf);
+}
+
 // Every occurrence by the rule, then those the RDATEs add, less those the
 // EXDATEs take away. False when there are too many to walk.
 bool WalkOccurrences(icalcomponent* event, icaltimetype start, CalendarEvent& read)
@@ -144,27 +196,29 @@ bool WalkOccurrences(icalcomponent* event, icaltimetype start, CalendarEvent& re
         icalmemory_free_buffer(text);
         if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
             read.losses.push_back(u"a second RRULE is not kept");
-        if (RuleBeyondTrust(read.recurrence)) {
+        // A rule libical may walk wrongly is walked by us too, first, since
+        // libical can take long over the rules it gets wrong.
+        const bool doubtful = RuleBeyondTrust(read.recurrence);
+        const std::optional<std::vector<WallClock>> own =
+            doubtful ? OwnWalk(read.recurrence, recurrence, start) : std::nullopt;
+        std::optional<std::vector<icaltimetype>> walked;
+        if (!doubtful || own) {
+            walked = LibicalWalk(recurrence, start);
+            if (!walked) return false;
+        }
+        if (doubtful && (!own || !SameStarts(*walked, *own))) {
             // A day the rule does not give must never be stored: only the
             // first occurrence is certain.
             read.losses.push_back(u"its rule " + Utf8ToUtf16(read.recurrence) +
                                   u" cannot be checked; only its first occurrence is kept");
             read.recurrence.clear();
         } else {
-            icalrecur_iterator* walk = icalrecur_iterator_new(recurrence, start);
-            if (!walk) return false;
-            for (icaltimetype next = icalrecur_iterator_next(walk); !icaltime_is_null_time(next);
-                 next = icalrecur_iterator_next(walk)) {
+            for (icaltimetype next : *walked) {
                 next.zone = start.zone;
                 const std::optional<CalendarMoment> moment = LocalMoment(next);
                 if (!moment || moment->date > kLastDay) break;
-                if (starts.size() == kMaxEventOccurrences) {
-                    icalrecur_iterator_free(walk);
-                    return false;
-                }
                 starts.push_back(*moment);
             }
-            icalrecur_iterator_free(walk);
             // The start is always the first occurrence, whether the rule
             // matches it or not.
             if (std::ranges::find(starts, read.start) == starts.end()) starts.insert(starts.begin(), read.start);

@@ -42,6 +42,9 @@ struct CalendarEvent {
     // 2077, its own start first, in order, with those RDATEs add and less
     // those EXDATEs, moved occurrences and cancelled ones take away.
     std::vector<CalendarMoment> occurrences;
+    // The starts of occurrences the rule gives that EXDATEs, moved
+    // occurrences and cancelled ones took away, in the order they were met.
+    std::vector<CalendarMoment> excepted;
     // What of the event could not be kept, as short texts ("its rule is not
     // repeated: ..."); the event itself is read.
     std::vector<std::u16string> losses;

@@ -8,8 +8,12 @@ namespace dz {
 bool DeleteItemOccurrences(const ItemChangeContext& context, const ItemRecord& item, Occurrences occurrences)
 {
     if (!BeginItemChange(context)) return false;
-    const SeriesDays days{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.KeyDate, item.ConsecutiveDays,
-                          occurrences == Occurrences::All};
+    const SeriesDays days{DecodeRepeatRule(item.RepeatRule),
+                          item.ItemDate,
+                          item.KeyDate,
+                          item.ConsecutiveDays,
+                          occurrences == Occurrences::All,
+                          {}};
     const SeriesRecords deleted{days, item.HasTime, item.StartTime, item.Serial};
 
     WorkingCopy& working = context.working;

@@ -3,6 +3,7 @@
 #include "repeat/bounded_steps.h"
 #include "repeat/occurrences.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dz {
@@ -28,6 +29,7 @@ bool ForEachSeriesDay(const SeriesDays& series, const std::function<bool(PackedD
     if (!series.all || !series.rule.present) return ForEachDayOfOccurrence(series, series.lone, visit);
     for (std::optional<PackedDate> occurrence = series.firstOccurrence; occurrence;
          occurrence = NextOccurrence(series.rule, *occurrence)) {
+        if (std::ranges::binary_search(series.leftOut, *occurrence)) continue;
         if (!ForEachDayOfOccurrence(series, *occurrence, visit)) return false;
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace dz {
 
@@ -19,6 +20,10 @@ struct SeriesDays {
     PackedDate lone = 0;             // the occurrence taken when the series is not walked
     std::uint8_t consecutiveDays = 0;
     bool all = false;
+    // First days of occurrences of the rule that the series does not hold,
+    // in order: a calendar read in may leave some out, as deleting one
+    // occurrence in a view does. Their days are not walked.
+    std::vector<PackedDate> leftOut;
 };
 
 // Calls `visit` for every day in walk order, stopping at the first false,

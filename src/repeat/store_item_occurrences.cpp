@@ -19,11 +19,12 @@ bool StoreItemWithOccurrences(const ItemChangeContext& context, ItemRecord& item
     const bool all = occurrences == Occurrences::All;
     std::optional<SeriesRecords> replaced;
     if (before.editing) {
-        const SeriesDays days{DecodeRepeatRule(before.RepeatRule), before.ItemDate, before.ItemDate,
-                              before.ConsecutiveDays, all};
+        const SeriesDays days{
+            DecodeRepeatRule(before.RepeatRule), before.ItemDate, before.ItemDate, before.ConsecutiveDays, all, {}};
         replaced = SeriesRecords{days, before.HasTime, before.StartTime, before.Serial};
     }
-    const SeriesDays days{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays, all};
+    const SeriesDays days{
+        DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays, all, {}};
     const SeriesRecords inserted{days, item.HasTime, item.StartTime, item.Serial};
 
     WorkingCopy& working = context.working;

@@ -191,6 +191,35 @@ TEST_F(ExchangeCommandsTest, ACancelledOrFailedImportChangesNothingAndNamesTheFi
     EXPECT_EQ(ui.boxes[0].text, PathOf("gone.csv") + u" Not Found");
 }
 
+TEST_F(ExchangeCommandsTest, AnImportNamesEveryRowItCouldNotTakeAndSaysWhenItTookNothing)
+{
+    const std::u16string rows = u"表題,期日\r\ngood,2001/11/30\r\nbad,2025/13/45\r\n,2001/12/1\r\n";
+    const std::u16string unreadable = u"表題,期日\r\nbad,2025/13/45\r\n";
+    const std::u16string line = u": no title, or a date or time that does not read";
+    struct Case {
+        std::u16string text;
+        std::vector<std::string> stored;
+        std::u16string message;
+    };
+    const std::vector<Case> cases{
+        {rows, {"2001/11/30 good"}, u"取り込めなかった行:\r\nline 3" + line + u"\r\nline 4" + line},
+        {unreadable, {}, u"取り込めなかった行:\r\nline 2" + line + u"\r\nno row could be read; nothing was imported"},
+        {u"alpha,beta\r\nx,y\r\n", {}, PathOf("in.csv") + u" contains Invalid Data"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        NewSchedule("empty" + std::to_string(i) + ".adb");
+        ui.boxes.clear();
+        WriteText(PathOf("in.csv"), codePage.ToMultiByte(c.text));
+        fileDialogs.answers.push_back(PathOf("in.csv"));
+        dialogs.importOptions.push_back(ImportOptions{});
+        window->OnCommand(cmd::Import);
+        EXPECT_EQ(Stored(), c.stored);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(Utf16ToUtf8(ui.boxes[0].text), Utf16ToUtf8(c.message));
+    }
+}
+
 TEST_F(ExchangeCommandsTest, AnExportThatCannotBeWrittenSaysWhereAndWhy)
 {
     OpenSchedule(kTwoItems);

@@ -1,5 +1,6 @@
 #include "exchange/calendar_import.h"
 #include "exchange/calendar_export.h"
+#include "exchange/calendar_test_support.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
 #include "platform/calendar_events.h"
@@ -47,7 +48,7 @@ struct CalendarImporting : testing::Test {
     bool Import(const std::string& text)
     {
         CalendarImport import = Read(text);
-        return StoreImportedItems(bench.change.context, import.items);
+        return StoreImportedItems(bench.change.context, import.items, import.leftOut);
     }
 
     ExchangeBench bench;
@@ -123,10 +124,65 @@ TEST_F(CalendarImporting, ARuleOfOursGivesTheSameDaysAndAnyOtherBecomesOneItemPe
     EXPECT_EQ(bench.change.DaysOf("last friday"), "2002/1/25 2002/2/22 2002/3/29");
     EXPECT_EQ(bench.change.DaysOf("excepted"), "2002/1/1 2002/1/3 2002/1/4");
     EXPECT_EQ(bench.change.DaysOf("added"), "2002/1/1 2002/1/10");
-    std::set<std::uint32_t> ruleCarriers;
+    std::set<std::string> ruleCarriers;
     for (const ItemRecord& record : bench.change.Records())
-        if (record.RepeatRule.length) ruleCarriers.insert(record.Serial);
-    EXPECT_EQ(ruleCarriers.size(), 1u);
+        if (record.RepeatRule.length) ruleCarriers.insert(record.Title);
+    EXPECT_EQ(ruleCarriers, (std::set<std::string>{"weekly", "excepted"}));
+}
+
+// The rules of the records titled `title`, one line each: first day, "-"
+// last day, as our rules carry them.
+std::set<std::string> RulesOf(const ExchangeBench& bench, std::string_view title)
+{
+    std::set<std::string> rules;
+    for (const ItemRecord& record : bench.change.Records()) {
+        if (std::string_view(record.Title) != title) continue;
+        const RepeatRule rule = DecodeRepeatRule(record.RepeatRule);
+        rules.insert(rule.present ? DatesText({rule.start}) + "-" + DatesText({rule.end}) + " " +
+                                        std::to_string(record.StartTime / 64) + "h"
+                                  : DatesText({record.KeyDate}) + " once");
+    }
+    return rules;
+}
+
+TEST_F(CalendarImporting, ASeriesWithExceptedDaysIsOneRuleThatLeavesThemOut)
+{
+    ASSERT_TRUE(Import(
+        Calendar("BEGIN:VEVENT|SUMMARY:daily|DTSTART:20020101T090000|RRULE:FREQ=DAILY;UNTIL=20020106T090000|"
+                 "EXDATE:20020102T090000,20020104T090000|END:VEVENT|"
+                 "BEGIN:VEVENT|SUMMARY:endless|DTSTART:20020107T100000|RRULE:FREQ=WEEKLY;BYDAY=MO|"
+                 "EXDATE:20020114T100000|END:VEVENT|"
+                 "BEGIN:VEVENT|UID:m|SUMMARY:moved|DTSTART:20020101T080000|RRULE:FREQ=DAILY;COUNT=4|END:VEVENT|"
+                 "BEGIN:VEVENT|UID:m|SUMMARY:moved|RECURRENCE-ID:20020103T080000|DTSTART:20020103T120000|END:VEVENT")));
+    EXPECT_EQ(bench.change.DaysOf("daily"), "2002/1/1 2002/1/3 2002/1/5 2002/1/6");
+    EXPECT_EQ(RulesOf(bench, "daily"), (std::set<std::string>{"2002/1/1-2002/1/6 9h"}));
+    EXPECT_EQ(RulesOf(bench, "endless"), (std::set<std::string>{"2002/1/7-2077/12/27 10h"}));
+    EXPECT_EQ(bench.change.DaysOf("endless").substr(0, 30), "2002/1/7 2002/1/21 2002/1/28 2");
+    EXPECT_EQ(RulesOf(bench, "moved"), (std::set<std::string>{"2002/1/1-2002/1/4 8h", "2002/1/3 once"}));
+    EXPECT_EQ(bench.change.DaysOf("moved"), "2002/1/1 2002/1/2 2002/1/3 2002/1/4");
+    // A second import finds every item already there.
+    const CalendarImport again =
+        Read(Calendar("BEGIN:VEVENT|SUMMARY:daily|DTSTART:20020101T090000|RRULE:FREQ=DAILY;UNTIL=20020106T090000|"
+                      "EXDATE:20020102T090000,20020104T090000|END:VEVENT"));
+    EXPECT_TRUE(again.items.empty());
+}
+
+TEST_F(CalendarImporting, ASeriesWhoseLocalTimeMovesBecomesOneRuleForEachStretchAtOneTime)
+{
+    // Zurich and New York change their clocks on different Sundays: for
+    // two weeks of March and one of October-November a 9:00 meeting in
+    // Zurich is an hour later in New York.
+    const LocalZone newYork("America/New_York");
+    const std::string zurich = "TZID=Europe/Zurich:";
+    ASSERT_TRUE(Import(Calendar("BEGIN:VEVENT|SUMMARY:stand-up|DTSTART;" + zurich +
+                                "20250303T090000|RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20251231T000000Z|EXDATE;" +
+                                zurich + "20250319T090000|END:VEVENT")));
+    EXPECT_EQ(RulesOf(bench, "stand-up"),
+              (std::set<std::string>{"2025/3/3-2025/3/5 3h", "2025/3/10-2025/3/26 4h", "2025/3/31-2025/10/22 3h",
+                                     "2025/10/27-2025/10/29 4h", "2025/11/3-2025/12/29 3h"}));
+    const std::string days = bench.change.DaysOf("stand-up");
+    EXPECT_EQ(days.find("2025/3/19"), std::string::npos);
+    EXPECT_NE(days.find("2025/3/17 2025/3/24"), std::string::npos);
 }
 
 TEST_F(CalendarImporting, LeavesOutWhatTheScheduleAlreadyHoldsSoASecondImportAddsNothing)
@@ -187,31 +243,80 @@ TEST_F(CalendarImporting, WhatTheExportWritesComesBackAsTheSameRecords)
         EXPECT_EQ(record.RepeatRule.length != 0, !once.contains(record.Title)) << record.Title;
 }
 
-TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyKeepsOnlyItsFirstOccurrenceAndSaysSo)
+TEST_F(CalendarImporting, ARuleLibicalMayExpandWronglyIsWalkedAgainAndKeptWholeOnlyWhenBothWalksAgree)
 {
-    for (const std::string rule :
-         {"FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=5", "FREQ=YEARLY;BYWEEKNO=1,2;UNTIL=20040101",
-          "FREQ=HOURLY;BYHOUR=12;BYYEARDAY=-366;COUNT=3", "FREQ=YEARLY;BYYEARDAY=100;COUNT=3"}) {
+    struct WeakRule {
+        std::string start;
+        std::string rule;
+        std::string days;  // nothing when only the first occurrence is kept
+    };
+    const std::vector<WeakRule> cases{
+        {"20020410T120000", "FREQ=YEARLY;BYYEARDAY=100;COUNT=3", "2002/4/10 2003/4/10 2004/4/9"},
+        {"20020101T120000", "FREQ=HOURLY;BYHOUR=12;COUNT=3", "2002/1/1 2002/1/2 2002/1/3"},
+        {"20020228T120000", "FREQ=YEARLY;BYYEARDAY=-1,-307;UNTIL=20031231T235959",
+         "2002/2/28 2002/12/31 2003/2/28 2003/12/31"},
+        {"20020130T120000", "FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=5", ""},
+        {"20020108T120000", "FREQ=YEARLY;BYWEEKNO=1,2;BYDAY=TU;UNTIL=20040101",
+         "2002/1/8 2002/12/31 2003/1/7 2003/12/30"},
+        {"20020101T120000", "FREQ=YEARLY;BYWEEKNO=1,2;UNTIL=20040101", ""},
+        {"20020101T120000", "FREQ=HOURLY;BYHOUR=12;BYYEARDAY=-366;COUNT=3", ""},
+        {"20020101T120000", "FREQ=YEARLY;BYWEEKNO=20;BYSETPOS=1;COUNT=2", ""},
+    };
+    for (const WeakRule& c : cases) {
+        ExchangeBench target;
+        const std::optional<CalendarReading> reading = ReadCalendarEvents(
+            Calendar("BEGIN:VEVENT|SUMMARY:weak|DTSTART:" + c.start + "|RRULE:" + c.rule + "|END:VEVENT"));
+        ASSERT_TRUE(reading.has_value());
+        const CalendarImport import = ItemsOfCalendar(
+            *reading, target.codePage, target.change.settings, [](const ItemRecord&) { return false; },
+            Date(2030, 1, 1));
+        ASSERT_TRUE(StoreImportedItems(target.change.context, import.items, import.leftOut));
+        const std::string first = DatesText({reading->events.at(0).start.date});
+        EXPECT_EQ(target.change.DaysOf("weak"), c.days.empty() ? first : c.days) << c.rule;
+        EXPECT_EQ(import.notes.size(), c.days.empty() ? 1u : 0u) << c.rule;
+        if (c.days.empty() && !import.notes.empty()) {
+            EXPECT_NE(import.notes[0].find(u"only its first occurrence is kept"), std::u16string::npos) << c.rule;
+        }
+    }
+}
+
+TEST_F(CalendarImporting, ReadsTheTimeZoneNamesWindowsWritesWithoutADefinition)
+{
+    const LocalZone utc("UTC");
+    // Noon on 2025/1/15 in the zone each name stands for, as UTC shows it.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"W. Europe Standard Time", "11:0"},
+        {"Arabian Standard Time", "8:0"},
+        {"India Standard Time", "6:30"},
+        {"Nepal Standard Time", "6:15"},
+        {"Argentina Standard Time", "15:0"},
+        {"Newfoundland Standard Time", "15:30"},
+        {"Dateline Standard Time", "0:0"},
+        {"Line Islands Standard Time", "22:0"},
+        {"Pacific Standard Time (Mexico)", "20:0"},
+        {"Chatham Islands Standard Time", "22:15"},
+        {"Mars Standard Time", "12:0"},
+    };
+    for (const auto& [zone, utcTime] : cases) {
         const CalendarImport import =
-            Read(Calendar("BEGIN:VEVENT|SUMMARY:doubtful|DTSTART:20020101T120000|RRULE:" + rule + "|END:VEVENT"));
-        ASSERT_EQ(import.items.size(), 1u) << rule;
-        EXPECT_EQ(import.items[0].ItemDate, Date(2002, 1, 1)) << rule;
-        EXPECT_EQ(import.items[0].RepeatRule.length, 0) << rule;
-        ASSERT_EQ(import.notes.size(), 1u) << rule;
-        EXPECT_NE(import.notes[0].find(u"only its first occurrence is kept"), std::u16string::npos) << rule;
+            Read(Calendar("BEGIN:VEVENT|SUMMARY:call|DTSTART;TZID=\"" + zone + "\":20250115T120000|END:VEVENT"));
+        ASSERT_EQ(import.items.size(), 1u) << zone;
+        const ItemRecord& item = import.items[0];
+        EXPECT_EQ(std::to_string(item.StartTime / 64) + ":" + std::to_string(item.StartTime % 64), utcTime) << zone;
     }
 }
 
 TEST_F(CalendarImporting, AnEndlessSeriesNoRuleOfOursGivesIsKeptAsSingleItemsUpToTheBound)
 {
     const CalendarImport import =
-        Read(Calendar("BEGIN:VEVENT|SUMMARY:endless|DTSTART:20020107T100000|RRULE:FREQ=WEEKLY;BYDAY=MO|"
-                      "EXDATE:20020114T100000|END:VEVENT"));
-    // Mondays from 2002/1/7 up to the bound 2004/1/1, less one.
-    EXPECT_EQ(import.items.size(), 103u);
-    EXPECT_EQ(import.items.back().ItemDate, Date(2003, 12, 29));
+        Read(Calendar("BEGIN:VEVENT|SUMMARY:endless|DTSTART:20020101T100000|RRULE:FREQ=MONTHLY;BYMONTHDAY=1,15|"
+                      "EXDATE:20020115T100000|END:VEVENT"));
+    // The 1st and 15th from 2002/1/1 up to the bound 2004/1/1, less one.
+    EXPECT_EQ(import.items.size(), 48u);
+    EXPECT_EQ(import.items.back().ItemDate, Date(2004, 1, 1));
+    for (const ItemRecord& item : import.items) EXPECT_EQ(item.RepeatRule.length, 0);
     EXPECT_EQ(import.notes,
-              (std::vector<std::u16string>{u"endless: its repeats are kept as single items up to 2003/12/29"}));
+              (std::vector<std::u16string>{u"endless: its repeats are kept as single items up to 2004/1/1"}));
     EXPECT_EQ(SinglesUntil(Date(2024, 2, 29)), Date(2026, 2, 28));
 }
 
@@ -244,7 +349,7 @@ TEST_F(CalendarImporting, ReadsTheCalendarsOfOtherProgramsImportingOrReportingEv
         for (const CalendarEvent& event : reading->events)
             if (event.summary.empty()) ++unnamed;
         EXPECT_EQ(import.refused.size(), reading->unreadable.size() + unnamed) << entry.path();
-        EXPECT_TRUE(StoreImportedItems(target.change.context, import.items)) << entry.path();
+        EXPECT_TRUE(StoreImportedItems(target.change.context, import.items, import.leftOut)) << entry.path();
     }
     EXPECT_GE(files, 10);
 }

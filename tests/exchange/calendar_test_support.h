@@ -72,7 +72,7 @@ inline CalendarImport ImportCalendar(ExchangeBench& bench, const std::string& te
     CalendarImport import = ItemsOfCalendar(
         *reading, bench.codePage, bench.change.settings,
         [&](const ItemRecord& item) { return ScheduleHolds(bench.change.store, bench.change.item, item); }, until);
-    EXPECT_TRUE(StoreImportedItems(bench.change.context, import.items));
+    EXPECT_TRUE(StoreImportedItems(bench.change.context, import.items, import.leftOut));
     return import;
 }
 

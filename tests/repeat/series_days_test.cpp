@@ -56,7 +56,7 @@ TEST(SeriesDays, VisitsTheDaysOfTheRecords)
 {
     for (const DaysCase& c : DaysCases) {
         SCOPED_TRACE(c.name);
-        const SeriesDays series{c.rule, c.first, c.lone, static_cast<std::uint8_t>(c.consecutiveDays), c.all};
+        const SeriesDays series{c.rule, c.first, c.lone, static_cast<std::uint8_t>(c.consecutiveDays), c.all, {}};
         std::vector<PackedDate> visited;
         EXPECT_TRUE(ForEachSeriesDay(series, [&visited](PackedDate day) {
             visited.push_back(day);
@@ -68,7 +68,7 @@ TEST(SeriesDays, VisitsTheDaysOfTheRecords)
 
 TEST(SeriesDays, AVisitThatFailsEndsTheWalk)
 {
-    const SeriesDays series{Daily(1, Date(2001, 12, 31)), Date(2001, 11, 29), Date(2001, 11, 29), 2, All};
+    const SeriesDays series{Daily(1, Date(2001, 12, 31)), Date(2001, 11, 29), Date(2001, 11, 29), 2, All, {}};
     std::vector<PackedDate> visited;
     EXPECT_FALSE(ForEachSeriesDay(series, [&visited](PackedDate day) {
         visited.push_back(day);
@@ -79,7 +79,7 @@ TEST(SeriesDays, AVisitThatFailsEndsTheWalk)
 
 TEST(SeriesDays, AWholeCalendarOfDailyOccurrencesEnds)
 {
-    const SeriesDays series{Daily(1, CalendarEnd), Date(1951, 1, 1), Date(1951, 1, 1), 1, All};
+    const SeriesDays series{Daily(1, CalendarEnd), Date(1951, 1, 1), Date(1951, 1, 1), 1, All, {}};
     std::size_t count = 0;
     PackedDate last = 0;
     EXPECT_TRUE(ForEachSeriesDay(series, [&](PackedDate day) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +151,53 @@ TEST_F(IndependentReader, FindsEveryDayTheToolListsAndNoOther)
     EXPECT_EQ(onlyFound, std::vector<std::string>{}) << "days only the other reader finds";
     EXPECT_EQ(onlyListed, std::vector<std::string>{}) << "days only the tool lists";
     EXPECT_GT(found.size(), 300u);
+}
+
+// Rules whose expansion libical is known to get wrong sometimes: each event
+// is stored on the very days the other reader finds, or on its first day
+// alone; never on a day the rule does not give.
+TEST_F(IndependentReader, ImportsTheDaysTheOtherReaderFindsOrTheFirstDayAlone)
+{
+    const std::string reader = std::string(DZ_FIXTURE_DIR) + "/exchange/expand_calendar.py";
+    if (tool_test::CommandOutput("/usr/bin/python3 -c 'import icalendar, recurring_ical_events' 2>&1").second != 0)
+        GTEST_SKIP() << "python3-icalendar and python3-recurring-ical-events are not installed";
+    const std::string calendar = std::string(DZ_FIXTURE_DIR) + "/exchange/calendars/libical_weak_rules.ics";
+    const std::string schedule = OnDisk(bench.Paths().schedule);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCalendarCommand({"import-ics", schedule, calendar}, out, err), 0) << err.str();
+
+    const auto [expanded, status] =
+        tool_test::CommandOutput("/usr/bin/python3 '" + reader + "' '" + calendar + "' 2002/1/1 2006/1/1");
+    ASSERT_EQ(status, 0) << expanded;
+    std::ostringstream listed, listErr;
+    ASSERT_EQ(RunToolCommand({"list", schedule, "--from", "2002/1/1", "--to", "2006/1/1"}, listed, listErr), 0)
+        << listErr.str();
+    // The days of each title, as "date time" lines in order.
+    const auto byTitle = [](const std::vector<std::string>& lines) {
+        std::map<std::string, std::vector<std::string>> days;
+        for (const std::string& line : lines) {
+            const std::size_t title = line.rfind('\t');
+            days[line.substr(title + 1)].push_back(line.substr(0, title));
+        }
+        return days;
+    };
+    std::vector<std::string> fromTheTool;
+    for (const std::string& line : SortedLines(listed.str())) fromTheTool.push_back(AsCalendarHasIt(line));
+    std::map<std::string, std::vector<std::string>> found = byTitle(SortedLines(expanded));
+    const std::map<std::string, std::vector<std::string>> stored = byTitle(fromTheTool);
+    ASSERT_EQ(found.size(), 8u) << expanded;
+    int whole = 0;
+    for (const auto& [title, days] : stored) {
+        const std::vector<std::string>& given = found[title];
+        if (days == given) {
+            ++whole;
+            continue;
+        }
+        EXPECT_EQ(days.size(), 1u) << title;
+        EXPECT_NE(std::ranges::find(given, days.front()), given.end()) << title << " " << days.front();
+    }
+    EXPECT_EQ(stored.size(), found.size());
+    EXPECT_GE(whole, 4) << out.str();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int ImportIcsCommand(const ToolArguments& arguments, std::ostream& out, std::ost
         *reading, schedule.codePage, change.settings,
         [&](const ItemRecord& item) { return ScheduleHolds(schedule.store, schedule.item, item); },
         SinglesUntil(TodayDate(SystemClock())));
-    if (!StoreImportedItems(change.context, import.items)) {
+    if (!StoreImportedItems(change.context, import.items, import.leftOut)) {
         err << schedule.Failure("the items could not be stored") << '\n';
         return kToolFailure;
     }
