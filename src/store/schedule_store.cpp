@@ -83,6 +83,30 @@ bool ScheduleStore::ReadNext()
     case RecordRead::Damaged: ReadFailed(); return false;
     case RecordRead::Record: break;
     }
+    return TakeRecord();
+}
+
+bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32_t stopKeyDate)
+{
+    if (!IsOpen() || atEnd_) return false;
+    // Every record of a date at or past the stop lies at or past the index
+    // entry of the first such date.
+    const auto stopEntry = FirstEntryNotBelow(index_, stopKeyDate);
+    const std::uint32_t stop = stopEntry == index_.end() ? Terminator() + 1 : stopEntry->offset;
+    while (position_ < stop) {
+        switch (ReadRecordAt(position_)) {
+        case RecordRead::End: atEnd_ = true; return false;
+        case RecordRead::Damaged: ReadFailed(); return false;
+        case RecordRead::Record: break;
+        }
+        if (wanted(body_)) return TakeRecord();
+        position_ += kRecordLengthSize + static_cast<std::uint32_t>(body_.size());
+    }
+    return false;
+}
+
+bool ScheduleStore::TakeRecord()
+{
     if (!record_.Decode(body_)) {
         ReadFailed();
         return false;
