@@ -145,6 +145,17 @@ bool ScheduleStore::ReadBytes(std::uint64_t offset, std::span<std::uint8_t> byte
     return IsOpen() && (bytes.empty() || file_->ReadAt(offset, bytes.data(), bytes.size()));
 }
 
+std::unique_ptr<File> ScheduleStore::OpenAgain(const std::string& path)
+{
+    if (!IsOpen()) return nullptr;
+    std::unique_ptr<File> again = files_->OpenForReading(path);
+    if (!again) return nullptr;
+    const std::optional<FileStatus> open = file_->Status();
+    const std::optional<FileStatus> reopened = again->Status();
+    if (!open || !reopened || !SameVersion(*open, *reopened)) return nullptr;
+    return again;
+}
+
 std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
 {
     if (!IsOpen() || !CheckPosition()) return std::nullopt;

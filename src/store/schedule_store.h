@@ -124,6 +124,10 @@ public:
 
     // Bytes at an offset of the open file; false when they are not all there.
     bool ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // The open file, opened once more under `path` for a reader that must
+    // not depend on this store staying open; nothing when the path does not
+    // lead to that file as it was, or that cannot be told.
+    std::unique_ptr<File> OpenAgain(const std::string& path);
 
     // Where message boxes go: a store used on a second thread reports to a
     // relay rather than to the windows.
