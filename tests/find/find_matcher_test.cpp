@@ -173,8 +173,9 @@ TEST(FindMatcherTest, FromTheStoredRecordItSeesTheTextsAsTheDecodedItemHoldsThem
     // A body that ends inside a field is left to the decoding, which fails.
     for (std::size_t cut = 0; cut < stored.size(); ++cut) {
         const std::span<const std::uint8_t> part = std::span(stored).first(cut);
-        if (!DecodeRecord(kItemSchema, part, decoded, codePage))
-            EXPECT_TRUE(FindMatcher(codePage, u"zz", kAll).MayMatch(part));
+        if (!DecodeRecord(kItemSchema, part, decoded, codePage)) {
+            EXPECT_TRUE(FindMatcher(codePage, u"zz", kAll).MayMatch(part)) << "cut at " << cut;
+        }
     }
 }
 
