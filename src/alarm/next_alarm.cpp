@@ -17,13 +17,7 @@ constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 // for a damaged date, which bounds nothing.
 std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate) { return MomentAfterMidnight(keyDate, -kLongestLead); }
 
-// Whether a record may ring, read from its stored bytes: its alarm is on,
-// or the record is damaged, which its decoding then reports.
-bool MayRing(std::span<const std::uint8_t> body)
-{
-    const std::optional<RecordShape> shape = RecordShape::Of(body);
-    return !shape || shape->Flag(FieldSlot::AlarmEnabled);
-}
+bool MayRing(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::AlarmEnabled); }
 
 // The first key date of the index whose records can ring no earlier than
 // `wanted` turns down, so that the reading stops there rather than at the

@@ -47,6 +47,14 @@ private:
     std::array<std::size_t, kCountedEntries + 1> stretchStart_{};
 };
 
+// Whether the flag with this slot may be set in a stored record: it is, or
+// the record is damaged, which its decoding then reports.
+inline bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag)
+{
+    const std::optional<RecordShape> shape = RecordShape::Of(body);
+    return !shape || shape->Flag(flag);
+}
+
 // The bytes of a stored text or blob that a decoded record keeps: at most
 // the field's size.
 inline std::span<const std::uint8_t> KeptBytes(const FieldDesc& entry, std::span<const std::uint8_t> stored)
