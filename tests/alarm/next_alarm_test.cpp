@@ -154,6 +154,9 @@ TEST(FindNextAlarm, PassingOverSilentRecordsFindsWhatAFullScanFinds)
     std::vector<ItemRecord> damaged = MostlySilent({{29, 14}, {40, 9}}, 0);
     damaged.push_back(Alarmed(MakePackedDate(2001, 12, 0), 9, 0, 0, "bad date"));
     damaged.push_back(Alarmed(MakePackedDate(2001, 11, 31), 8, 0, 0, "bad date too"));
+    std::vector<ItemRecord> nextDayFirst = MostlySilent({}, 0);
+    nextDayFirst.push_back(Alarmed(MakePackedDate(2001, 12, 10), 23, 50, 0, "late"));
+    nextDayFirst.push_back(Alarmed(MakePackedDate(2001, 12, 11), 1, 0, 255, "early on the next day"));
     struct Case {
         const char* name;
         std::vector<ItemRecord> items;
@@ -166,8 +169,8 @@ TEST(FindNextAlarm, PassingOverSilentRecordsFindsWhatAFullScanFinds)
         {"one alarm far ahead", MostlySilent({{50, 14}}, 0), kToday, 9},
         {"one alarm already passed", MostlySilent({{3, 9}}, 0), kToday, 9},
         {"the first of several", MostlySilent({{30, 14}, {31, 0}, {45, 9}}, 0), kToday, 9},
-        {"a long lead reaches back across midnight", MostlySilent({{30, 14}, {31, 0}}, 255), kToday, 9},
-        {"a long lead makes a later record ring first", MostlySilent({{30, 14}, {31, 0}}, 200), kToday, 9},
+        {"long leads", MostlySilent({{30, 14}, {31, 0}}, 255), kToday, 9},
+        {"a record of the next day rings first", nextDayFirst, kToday, 9},
         {"today's next hour", MostlySilent({{27, 9}, {27, 14}}, 0), kToday, 10},
         {"before the data", MostlySilent({{0, 0}, {20, 14}}, 30), MakePackedDate(2001, 10, 1), 0},
         {"after the data", MostlySilent({{55, 14}}, 0), MakePackedDate(2002, 1, 20), 0},
@@ -178,6 +181,7 @@ TEST(FindNextAlarm, PassingOverSilentRecordsFindsWhatAFullScanFinds)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Found(c.items, c.today, c.hour, 0), FullScan(c.items, c.today, c.hour, 0));
     }
+    EXPECT_EQ(Found(nextDayFirst, kToday, 9, 0), "2001/12/10 20:45 early on the next day");
 }
 
 }  // namespace
