@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_scan_store.h"
 #include "platform/clock.h"
+#include "store/record_shape.h"
 
 #include <algorithm>
 
@@ -16,11 +17,30 @@ constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 // for a damaged date, which bounds nothing.
 std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate) { return MomentAfterMidnight(keyDate, -kLongestLead); }
 
+bool MayRing(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::AlarmEnabled); }
+
+// The first key date of the index whose records can ring no earlier than
+// `wanted` turns down, so that the reading stops there rather than at the
+// end. Past every date while `wanted` takes them all. A damaged date bounds
+// nothing; the search may then stop at a later date than the first it
+// turns down, never at an earlier one, so the walk still checks each record
+// it decodes.
+template <typename Wanted>
+std::uint32_t StopKeyDate(const RecordIndex& index, Wanted& wanted)
+{
+    const auto stop = std::partition_point(index.begin(), index.end(), [&wanted](const IndexEntry& entry) {
+        const std::optional<AlarmMoment> earliest = EarliestFrom(static_cast<PackedDate>(entry.key));
+        return !earliest || wanted(*earliest);
+    });
+    return stop == index.end() ? kPastEveryKeyDate : stop->key;
+}
+
 // Reads the records in key order from those of `firstKey` that start after
 // its midnight, while `wanted` holds for the earliest moment a record of
 // the next key date can ring at, and hands every alarmed one with its
-// moment to `visit`. False when no schedule is open or a read failed (the
-// store has then told the user).
+// moment to `visit`. Records whose alarm is off are passed over undecoded.
+// False when no schedule is open or a read failed (the store has then told
+// the user).
 template <typename Wanted, typename Visit>
 bool WalkAlarms(AlarmScanStore& scan, PackedDate firstKey, Wanted wanted, Visit visit)
 {
@@ -31,7 +51,7 @@ bool WalkAlarms(AlarmScanStore& scan, PackedDate firstKey, Wanted wanted, Visit 
     record.HasTime = 1;
     record.StartTime = kMidnightAfter;
     scan.SeekKey();
-    while (!scan.AtEnd() && scan.ReadNext()) {
+    while (scan.ReadNextWanted(MayRing, StopKeyDate(scan.Index(), wanted))) {
         const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
         if (earliest && !wanted(*earliest)) break;
         if (!record.AlarmEnabled) continue;

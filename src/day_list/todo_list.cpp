@@ -2,6 +2,7 @@
 
 #include "day_list/entry_text.h"
 #include "store/item_record.h"
+#include "store/record_shape.h"
 #include "store/schedule_store.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ ToDoEntry EntryOf(const ItemRecord& item, std::u16string_view text)
     return entry;
 }
 
+bool MayBeToDo(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::ToDo); }
+
 }  // namespace
 
 void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& list)
@@ -66,9 +69,11 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
     item.StartTime = 0;
     item.Serial = 0;
     source.store.SeekKey();
-    while (list.ToDoCount < kToDoCapacity && source.store.ReadNext()) {
-        // Records come in date order: past the limit no ToDo item can be
-        // listed, so the reading stops at the first record of any kind there.
+    // Records come in date order: past the limit no ToDo item can be
+    // listed, so the reading stops at the limit's next date, and records
+    // that are no ToDo items are passed over undecoded.
+    const std::uint32_t stop = request.all ? kPastEveryKeyDate : std::uint32_t{limit} + 1;
+    while (list.ToDoCount < kToDoCapacity && source.store.ReadNextWanted(MayBeToDo, stop)) {
         if (!request.all && item.KeyDate > limit) break;
         if (item.ToDo == 0 || (request.busySerial != 0 && item.Serial == request.busySerial)) continue;
         if ((item.Secret != 0) != request.secretMode) continue;

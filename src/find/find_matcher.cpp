@@ -1,7 +1,9 @@
 #include "find/find_matcher.h"
 
 #include "calendar/text_convert.h"
+#include "store/item_schema.h"
 #include "store/memo_tags.h"
+#include "store/record_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -43,20 +45,32 @@ std::string_view WithoutTag(std::string_view memo, std::string_view prefix)
     return memo;
 }
 
+std::string_view MemoWithoutTags(std::string_view memo) { return WithoutTag(WithoutTag(memo, "<col#"), "<icn#"); }
+
 std::string_view MemoOf(const LongText& memo)
 {
-    const std::string_view whole(memo.bytes, std::min<std::size_t>(memo.length, kMemoSize));
-    return WithoutTag(WithoutTag(whole, "<col#"), "<icn#");
+    return MemoWithoutTags(std::string_view(memo.bytes, std::min<std::size_t>(memo.length, kMemoSize)));
+}
+
+// A short text as its field shows it once decoded: up to its first zero.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, std::min(text.find('\0'), text.size())); }
+
+// Writes `bytes` folded to `out`, which has room for them all.
+std::string_view FoldCapitalsInto(std::string_view bytes, char* out)
+{
+    std::copy(bytes.begin(), bytes.end(), out);
+    const std::string_view folded(out, bytes.size());
+    // A lead byte is never a capital, and a trail byte is left alone.
+    for (std::size_t at = 0; at < bytes.size(); at += CharacterLength(folded, at)) out[at] = FoldCapital(out[at]);
+    return folded;
 }
 
 }  // namespace
 
 std::string FoldCapitals(std::string_view bytes)
 {
-    std::string folded(bytes);
-    // A lead byte is never a capital, and a trail byte is left alone.
-    for (std::size_t at = 0; at < folded.size(); at += CharacterLength(folded, at))
-        folded[at] = FoldCapital(folded[at]);
+    std::string folded(bytes.size(), '\0');
+    FoldCapitalsInto(bytes, folded.data());
     return folded;
 }
 
@@ -69,17 +83,38 @@ FindMatcher::FindMatcher(const CodePage& codePage, std::u16string_view text, Fin
 
 bool FindMatcher::Matches(const ItemRecord& item) const
 {
-    if (needle_.empty()) return false;
-    return (fields_.title && Contains(TextOf(item.Title))) || (fields_.location && Contains(TextOf(item.Location))) ||
-           (fields_.memo && Contains(MemoOf(item.Memo)));
+    return MatchesTexts(TextOf(item.Title), TextOf(item.Location), MemoOf(item.Memo));
 }
 
+bool FindMatcher::MayMatch(std::span<const std::uint8_t> body) const
+{
+    const std::optional<RecordShape> shape = RecordShape::Of(body);
+    if (!shape) return true;
+    const auto kept = [&shape](FieldSlot slot) {
+        const std::span<const std::uint8_t> bytes = KeptBytes(kItemSchema[EntryOf(slot)], shape->Stored(slot));
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    return MatchesTexts(UpToZero(kept(FieldSlot::Title)), UpToZero(kept(FieldSlot::Location)),
+                        MemoWithoutTags(kept(FieldSlot::Memo)));
+}
+
+bool FindMatcher::MatchesTexts(std::string_view title, std::string_view location, std::string_view memo) const
+{
+    if (needle_.empty()) return false;
+    return (fields_.title && Contains(title)) || (fields_.location && Contains(location)) ||
+           (fields_.memo && Contains(memo));
+}
+
+// The text is folded into a buffer on the stack, and the needle looked for
+// with the library's search; a hit counts only where a character starts.
 bool FindMatcher::Contains(std::string_view haystack) const
 {
-    const std::string folded = FoldCapitals(haystack);
-    const std::string_view text(folded);
-    for (std::size_t at = 0; at + needle_.size() <= text.size(); at += CharacterLength(text, at)) {
-        if (text.substr(at, needle_.size()) == needle_) return true;
+    std::array<char, kMemoSize> buffer;
+    const std::string_view text = FoldCapitalsInto(haystack.substr(0, buffer.size()), buffer.data());
+    std::size_t boundary = 0;
+    for (std::size_t hit = text.find(needle_); hit != std::string_view::npos; hit = text.find(needle_, hit + 1)) {
+        while (boundary < hit) boundary += CharacterLength(text, boundary);
+        if (boundary == hit) return true;
     }
     return false;
 }

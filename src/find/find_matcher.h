@@ -2,6 +2,8 @@
 
 #include "store/item_record.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,13 @@ public:
 
     // An empty text or no chosen field matches nothing.
     bool Matches(const ItemRecord& item) const;
+    // Whether the item a stored record body holds matches, told from the
+    // texts as decoding keeps them, so that a search decodes only what it
+    // finds. True for a damaged body, whose decoding then fails.
+    bool MayMatch(std::span<const std::uint8_t> body) const;
 
 private:
+    bool MatchesTexts(std::string_view title, std::string_view location, std::string_view memo) const;
     bool Contains(std::string_view haystack) const;
 
     std::string needle_;

@@ -10,38 +10,47 @@ std::optional<std::span<const std::uint8_t>> ReadAhead::Bytes(File& file, std::u
                                                               std::uint64_t limit)
 {
     if (!Holds(offset, count) && !Fill(file, offset, count, limit)) return std::nullopt;
-    return std::span<const std::uint8_t>(bytes_).subspan(static_cast<std::size_t>(offset - start_), count);
+    return std::span<const std::uint8_t>(buffer_.get(), size_)
+        .subspan(static_cast<std::size_t>(offset - start_), count);
 }
 
 void ReadAhead::Forget()
 {
-    bytes_.clear();
+    size_ = 0;
     start_ = 0;
     block_ = kFirstBlock;
 }
 
 bool ReadAhead::Holds(std::uint64_t offset, std::size_t count) const
 {
-    return offset >= start_ && offset - start_ <= bytes_.size() && count <= bytes_.size() - (offset - start_);
+    return offset >= start_ && offset - start_ <= size_ && count <= size_ - (offset - start_);
 }
 
 bool ReadAhead::Fill(File& file, std::uint64_t offset, std::size_t count, std::uint64_t limit)
 {
     // A reader that goes on where the kept bytes end (or inside them) is
     // walking: the next block is larger. One that jumps elsewhere seeks.
-    const bool walking = !bytes_.empty() && offset >= start_ && offset <= start_ + bytes_.size();
+    const bool walking = size_ != 0 && offset >= start_ && offset <= start_ + size_;
     block_ = walking ? std::min(block_ * 2, kLargestBlock) : kFirstBlock;
     const std::uint64_t ahead = limit > offset ? limit - offset : 0;
     const std::size_t size = std::max(count, static_cast<std::size_t>(std::min<std::uint64_t>(block_, ahead)));
-    bytes_.resize(size);
+    Reserve(size, walking);
     start_ = offset;
-    if (file.ReadAt(offset, bytes_.data(), size)) return true;
+    size_ = size;
+    if (file.ReadAt(offset, buffer_.get(), size)) return true;
     // The block may reach into a part of the file that is missing; the
     // bytes asked for may still be there.
-    bytes_.resize(count);
-    if (size != count && file.ReadAt(offset, bytes_.data(), count)) return true;
+    size_ = count;
+    if (size != count && file.ReadAt(offset, buffer_.get(), count)) return true;
     Forget();
     return false;
+}
+
+void ReadAhead::Reserve(std::size_t size, bool walking)
+{
+    if (size <= capacity_) return;
+    capacity_ = walking ? std::max(size, kLargestBlock) : size;
+    buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
 }
 
 }  // namespace dz

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace dz {
 
@@ -27,14 +27,24 @@ public:
     void Forget();
 
     static constexpr std::size_t kFirstBlock = 4 * 1024;
-    static constexpr std::size_t kLargestBlock = 1024 * 1024;
+    // Large enough that a scan makes few calls, small enough that the
+    // block stays in the processor's cache while the records in it are
+    // looked at.
+    static constexpr std::size_t kLargestBlock = 256 * 1024;
 
 private:
     bool Holds(std::uint64_t offset, std::size_t count) const;
     bool Fill(File& file, std::uint64_t offset, std::size_t count, std::uint64_t limit);
+    // Makes room for `size` bytes; what the buffer held is not kept.
+    void Reserve(std::size_t size, bool walking);
 
-    std::vector<std::uint8_t> bytes_;
-    std::uint64_t start_ = 0;  // the file offset of bytes_[0]
+    // The buffer is filled by each read, never cleared: it is allocated
+    // without being zeroed, once for a walk at its largest block, and kept
+    // when the bytes are forgotten.
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;     // the bytes kept
+    std::uint64_t start_ = 0;  // the file offset of buffer_[0]
     std::size_t block_ = kFirstBlock;
 };
 

@@ -83,6 +83,30 @@ bool ScheduleStore::ReadNext()
     case RecordRead::Damaged: ReadFailed(); return false;
     case RecordRead::Record: break;
     }
+    return TakeRecord();
+}
+
+bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32_t stopKeyDate)
+{
+    if (!IsOpen() || atEnd_) return false;
+    // Every record of a date at or past the stop lies at or past the index
+    // entry of the first such date.
+    const auto stopEntry = FirstEntryNotBelow(index_, stopKeyDate);
+    const std::uint32_t stop = stopEntry == index_.end() ? Terminator() + 1 : stopEntry->offset;
+    while (position_ < stop) {
+        switch (ReadRecordAt(position_)) {
+        case RecordRead::End: atEnd_ = true; return false;
+        case RecordRead::Damaged: ReadFailed(); return false;
+        case RecordRead::Record: break;
+        }
+        if (wanted(body_)) return TakeRecord();
+        position_ += kRecordLengthSize + static_cast<std::uint32_t>(body_.size());
+    }
+    return false;
+}
+
+bool ScheduleStore::TakeRecord()
+{
     if (!record_.Decode(body_)) {
         ReadFailed();
         return false;
@@ -119,6 +143,17 @@ bool ScheduleStore::EncodeRecordBuffer(const ItemRecord& item)
 bool ScheduleStore::ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes)
 {
     return IsOpen() && (bytes.empty() || file_->ReadAt(offset, bytes.data(), bytes.size()));
+}
+
+std::unique_ptr<File> ScheduleStore::OpenAgain(const std::string& path)
+{
+    if (!IsOpen()) return nullptr;
+    std::unique_ptr<File> again = files_->OpenForReading(path);
+    if (!again) return nullptr;
+    const std::optional<FileStatus> open = file_->Status();
+    const std::optional<FileStatus> reopened = again->Status();
+    if (!open || !reopened || !SameVersion(*open, *reopened)) return nullptr;
+    return again;
 }
 
 std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()

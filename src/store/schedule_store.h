@@ -36,6 +36,14 @@ enum class OpenMode {
 // SeekKey's result when the record at the position has the sought key.
 inline constexpr int kAllKeyFieldsMatch = 4;
 
+// Decides from a record's stored bytes, before they are decoded, whether a
+// reader wants the record.
+using StoredRecordFilter = std::function<bool(std::span<const std::uint8_t> body)>;
+
+// A key date past every stored one: a reading that stops there reads on to
+// the end.
+inline constexpr std::uint32_t kPastEveryKeyDate = 0x10000;
+
 // An open schedule file: its head, its index and a reading position. Every
 // read begins with SeekKey, whose key comes from the bound record, and
 // ReadNext decodes into that record. The store's folder and name are the
@@ -63,6 +71,10 @@ public:
     // Decodes the record at the position into the bound record and moves
     // past it; false at the end or on a failure.
     bool ReadNext();
+    // Reads on as ReadNext does, but passes over every record that `wanted`
+    // turns down without decoding it, and stops before the records keyed on
+    // `stopKeyDate` or later: false there, as at the end or on a failure.
+    bool ReadNextWanted(const StoredRecordFilter& wanted, std::uint32_t stopKeyDate = kPastEveryKeyDate);
     // SeekKey, and ReadNext only when the key matched in full.
     bool ReadExact();
     // Makes sure the file can still be reached, asking the user to put the
@@ -112,6 +124,10 @@ public:
 
     // Bytes at an offset of the open file; false when they are not all there.
     bool ReadBytes(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // The open file, opened once more under `path` for a reader that must
+    // not depend on this store staying open; nothing when the path does not
+    // lead to that file as it was, or that cannot be told.
+    std::unique_ptr<File> OpenAgain(const std::string& path);
 
     // Where message boxes go: a store used on a second thread reports to a
     // relay rather than to the windows.
@@ -152,6 +168,8 @@ private:
     // Reads the record at `position` of the record area into body_, which
     // holds it until the next read; never reads past the area's terminator.
     RecordRead ReadRecordAt(std::uint32_t position);
+    // Decodes the record read last into the bound record and moves past it.
+    bool TakeRecord();
     // The file, head or index changes: bytes kept from it are stale.
     void ForgetWhatWasRead();
     struct LoadedSchedule {

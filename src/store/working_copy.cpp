@@ -5,9 +5,9 @@
 #include "store/change_lock.h"
 #include "store/file_copy.h"
 #include "store/little_endian.h"
-#include "store/memory_file.h"
 #include "store/record_index.h"
 #include "store/schema_block.h"
+#include "store/spliced_file.h"
 #include "store/store_error.h"
 #include "store/working_files.h"
 
@@ -98,25 +98,26 @@ bool WorkingCopy::DeleteRecord()
     return Apply(std::move(change));
 }
 
+// The copy starts as the schedule's record area, read where it lies: only
+// what the change inserts is held in memory.
 bool WorkingCopy::PrepareInMemory()
 {
     const ScheduleHead& head = main_.Head();
-    std::vector<std::uint8_t> area;
     try {
         targetHead_.resize(head.dataOffset);
-        area.resize(head.DataSize());
     } catch (const std::bad_alloc&) {
         ReportNoMemory(Messages());
         return false;
     }
     // A schedule whose name no longer leads to a file cannot be replaced.
-    if (!targetAccess_ || !main_.ReadBytes(0, targetHead_) || !main_.ReadBytes(head.dataOffset, area)) {
+    std::unique_ptr<File> schedule = targetAccess_ ? main_.OpenAgain(OnDisk(target_.schedule)) : nullptr;
+    if (!schedule || !main_.ReadBytes(0, targetHead_)) {
         ReportNoMemory(Messages());
         main_.CloseStore();
         return false;
     }
-    const auto size = static_cast<std::uint32_t>(area.size());
-    Adopt(std::make_unique<MemoryFile>(std::move(area)), {{0, size, head.values}, main_.Index()});
+    Adopt(std::make_unique<SplicedFile>(std::move(schedule), head.dataOffset, head.DataSize()),
+          {{0, head.DataSize(), head.values}, main_.Index()});
     return true;
 }
 
@@ -148,16 +149,16 @@ bool WorkingCopy::Apply(AreaChange change)
 
 bool WorkingCopy::ApplyInMemory(AreaChange change)
 {
-    // While the copy is held in memory its file is the MemoryFile that
+    // While the copy is held in memory its file is the SplicedFile that
     // PrepareInMemory gave it.
-    auto& area = static_cast<MemoryFile&>(OpenFile());
+    auto& area = static_cast<SplicedFile&>(OpenFile());
     try {
         area.Splice(change.position, change.removed, change.inserted);
     } catch (const std::bad_alloc&) {
         ReportNoMemory(Messages());
         return false;
     }
-    const auto size = static_cast<std::uint32_t>(area.Bytes().size());
+    const auto size = static_cast<std::uint32_t>(area.Size());
     Relayout({{0, size, Head().values}, std::move(change.index)});
     return true;
 }

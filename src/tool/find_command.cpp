@@ -22,7 +22,7 @@ int FindCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
             if (matcher.Matches(item)) WriteListLine(item, schedule.codePage, out);
             return true;
         },
-        err);
+        err, [&matcher](std::span<const std::uint8_t> body) { return matcher.MayMatch(body); });
 }
 
 }  // namespace dz

@@ -16,23 +16,25 @@ bool HeadlessStore::Open(const std::string& path, std::ostream& err)
     return false;
 }
 
-bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit)
+bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit,
+                             const StoredRecordFilter& wanted)
 {
     SetKey(item, RecordKey{from, 0, 0, 0});
     store.SeekKey();
-    while (store.ReadNext())
+    while (wanted ? store.ReadNextWanted(wanted) : store.ReadNext())
         if (!visit(item)) return true;
     return store.IsOpen() && ui.FirstMessage().empty();
 }
 
 int HeadlessStore::ReadFile(const std::string& path, PackedDate from,
-                            const std::function<bool(const ItemRecord&)>& visit, std::ostream& err)
+                            const std::function<bool(const ItemRecord&)>& visit, std::ostream& err,
+                            const StoredRecordFilter& wanted)
 {
     if (!store.OpenStore(Utf8ToUtf16(path), OpenMode::Open)) {
         err << Failure("the schedule could not be opened") << '\n';
         return kToolFailure;
     }
-    if (!ReadFrom(from, visit)) {
+    if (!ReadFrom(from, visit, wanted)) {
         err << Failure("the records could not be read") << '\n';
         return kToolFailure;
     }

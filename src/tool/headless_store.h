@@ -35,13 +35,15 @@ struct HeadlessStore {
     bool Open(const std::string& path, std::ostream& err);
 
     // Reads every record from `from` on, in key order, handing each to
-    // `visit` until it returns false. False when reading failed.
-    bool ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit);
+    // `visit` until it returns false; with `wanted`, only the records it
+    // takes are decoded and handed on. False when reading failed.
+    bool ReadFrom(PackedDate from, const std::function<bool(const ItemRecord&)>& visit,
+                  const StoredRecordFilter& wanted = {});
 
     // Opens the schedule at `path` (UTF-8) and reads it as ReadFrom does.
     // kToolSuccess, or kToolFailure after one line on `err` saying why.
     int ReadFile(const std::string& path, PackedDate from, const std::function<bool(const ItemRecord&)>& visit,
-                 std::ostream& err);
+                 std::ostream& err, const StoredRecordFilter& wanted = {});
 };
 
 }  // namespace dz

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace dz {
 namespace {
 
@@ -102,6 +107,81 @@ TEST(FindNextAlarm, EndsWithNothingWhenARecordIsDamaged)
     bench.OpenSchedule(file);
     EXPECT_FALSE(FindNextAlarm(bench.scan, bench.clock));
     EXPECT_FALSE(bench.ui.boxes.empty());
+}
+
+// The answer worked out the long way: every record from yesterday's
+// midnight on looked at, none passed over unread and no early stop.
+std::string FullScan(std::vector<ItemRecord> items, PackedDate today, int hour, int minute)
+{
+    std::ranges::sort(items, {}, [](const ItemRecord& item) { return KeyOf(item); });
+    PackedDate yesterday = today;
+    PreviousDay(yesterday);
+    const RecordKey first{yesterday, 1, static_cast<std::uint16_t>(MakePackedTime(24, 0)), 0};
+    const Today now{YearOf(today), MonthOf(today), DayOf(today), hour, minute};
+    std::optional<NextAlarm> best;
+    for (const ItemRecord& item : items) {
+        if (KeyOf(item) < first || !item.AlarmEnabled) continue;
+        const std::optional<AlarmMoment> moment = AlarmMomentOf(item.KeyDate, item.StartTime, item.LeadTime);
+        if (moment && StillToCome(*moment, now) && (!best || *moment < best->moment)) {
+            best = NextAlarm{*moment, {}};
+            record_test::SetText(best->item.Title, item.Title);
+        }
+    }
+    return best ? MomentText(best->moment.date, best->moment.time) + " " + best->item.Title : "";
+}
+
+// Three records a day for eight weeks from 2001/11/1, their alarms off but
+// for the days and hours given, with `lead` minutes.
+std::vector<ItemRecord> MostlySilent(std::vector<std::pair<int, int>> alarmed, int lead)
+{
+    std::vector<ItemRecord> items;
+    PackedDate day = MakePackedDate(2001, 11, 1);
+    for (int d = 0; d < 56; ++d, NextDay(day)) {
+        for (const int hour : {0, 9, 14}) {
+            ItemRecord item = Alarmed(day, hour, 30, lead, "d" + std::to_string(d) + "h" + std::to_string(hour));
+            item.AlarmEnabled = std::ranges::count(alarmed, std::pair{d, hour}) > 0;
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+// The scan passes over silent records without decoding them and stops at
+// the first date that can ring no earlier than what it has found; it must
+// find what the full scan finds.
+TEST(FindNextAlarm, PassingOverSilentRecordsFindsWhatAFullScanFinds)
+{
+    std::vector<ItemRecord> damaged = MostlySilent({{29, 14}, {40, 9}}, 0);
+    damaged.push_back(Alarmed(MakePackedDate(2001, 12, 0), 9, 0, 0, "bad date"));
+    damaged.push_back(Alarmed(MakePackedDate(2001, 11, 31), 8, 0, 0, "bad date too"));
+    std::vector<ItemRecord> nextDayFirst = MostlySilent({}, 0);
+    nextDayFirst.push_back(Alarmed(MakePackedDate(2001, 12, 10), 23, 50, 0, "late"));
+    nextDayFirst.push_back(Alarmed(MakePackedDate(2001, 12, 11), 1, 0, 255, "early on the next day"));
+    struct Case {
+        const char* name;
+        std::vector<ItemRecord> items;
+        PackedDate today;
+        int hour;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"no alarm at all", MostlySilent({}, 0), kToday, 9},
+        {"one alarm far ahead", MostlySilent({{50, 14}}, 0), kToday, 9},
+        {"one alarm already passed", MostlySilent({{3, 9}}, 0), kToday, 9},
+        {"the first of several", MostlySilent({{30, 14}, {31, 0}, {45, 9}}, 0), kToday, 9},
+        {"long leads", MostlySilent({{30, 14}, {31, 0}}, 255), kToday, 9},
+        {"a record of the next day rings first", nextDayFirst, kToday, 9},
+        {"today's next hour", MostlySilent({{27, 9}, {27, 14}}, 0), kToday, 10},
+        {"before the data", MostlySilent({{0, 0}, {20, 14}}, 30), MakePackedDate(2001, 10, 1), 0},
+        {"after the data", MostlySilent({{55, 14}}, 0), MakePackedDate(2002, 1, 20), 0},
+        {"damaged dates in the index", damaged, kToday, 9},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Found(c.items, c.today, c.hour, 0), FullScan(c.items, c.today, c.hour, 0));
+    }
+    EXPECT_EQ(Found(nextDayFirst, kToday, 9, 0), "2001/12/10 20:45 early on the next day");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "find/find_matcher.h"
 
+#include "calendar/unicode_text.h"
 #include "platform/iconv_code_page.h"
+#include "store/item_schema.h"
+#include "store/record_codec.h"
 #include "store/record_samples.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -29,9 +33,13 @@ constexpr FindFields kMemoOnly{false, false, true};
 template <std::size_t N>
 void ExpectMatches(const CodePage& codePage, const ItemRecord& item, const MatchCase (&cases)[N])
 {
+    const std::vector<std::uint8_t> stored = EncodeRecord(item);
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(FindMatcher(codePage, c.text, c.fields).Matches(item), c.found);
+        const FindMatcher matcher(codePage, c.text, c.fields);
+        EXPECT_EQ(matcher.Matches(item), c.found);
+        // Told from the stored record before it is decoded, the answer is the same.
+        EXPECT_EQ(matcher.MayMatch(stored), c.found);
     }
 }
 
@@ -129,6 +137,46 @@ TEST(FindMatcherTest, AMemoIsReadOnlyAsFarAsItsLength)
     SetMemo(item.Memo, "abc");
     std::memcpy(item.Memo.bytes + 4, "hidden", 6);
     EXPECT_FALSE(FindMatcher(codePage, u"hidden", kMemoOnly).Matches(item));
+}
+
+// Records written by another program may hold what the window never
+// writes: zero bytes inside a text, texts longer than their fields. Read
+// from the stored bytes, a search sees each text as decoding keeps it.
+TEST(FindMatcherTest, FromTheStoredRecordItSeesTheTextsAsTheDecodedItemHoldsThem)
+{
+    const IconvCodePage codePage;
+    ItemRecord item;
+    SetText(item.Title, "visible");
+    SetText(item.Location, std::string(kLocationSize, 'l'));
+    SetMemo(item.Memo, "memo");
+    std::vector<std::uint8_t> stored = EncodeRecord(item);
+    // The stored title goes on past a zero byte.
+    const std::string title("visible\0afterzero", 17);
+    stored.erase(stored.begin(), stored.begin() + 1 + 7);
+    stored.insert(stored.begin(), title.begin(), title.end());
+    stored.insert(stored.begin(), static_cast<std::uint8_t>(title.size()));
+    ItemRecord decoded;
+    ASSERT_TRUE(DecodeRecord(kItemSchema, stored, decoded, codePage));
+    struct Case {
+        const char16_t* text;
+        FindFields fields;
+    };
+    const Case cases[] = {
+        {u"visible", kTitleOnly}, {u"afterzero", kTitleOnly},
+        {u"llll", kLocationOnly}, {u"memo", kMemoOnly},
+        {u"emo", kAll},           {u"zero", kAll},
+    };
+    for (const Case& c : cases) {
+        const FindMatcher matcher(codePage, c.text, c.fields);
+        EXPECT_EQ(matcher.MayMatch(stored), matcher.Matches(decoded)) << Utf16ToUtf8(c.text);
+    }
+    // A body that ends inside a field is left to the decoding, which fails.
+    for (std::size_t cut = 0; cut < stored.size(); ++cut) {
+        const std::span<const std::uint8_t> part = std::span(stored).first(cut);
+        if (!DecodeRecord(kItemSchema, part, decoded, codePage)) {
+            EXPECT_TRUE(FindMatcher(codePage, u"zz", kAll).MayMatch(part)) << "cut at " << cut;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
+#include "fakes/memory_file.h"
 #include "store/item_schema.h"
-#include "store/memory_file.h"
 #include "store/read_ahead.h"
 #include "store/store_bench.h"
 

@@ -3,11 +3,17 @@
 #include "fakes/latin1_code_page.h"
 #include "store/field_layout.h"
 #include "store/item_schema.h"
+#include "store/record_fields.h"
 #include "store/record_samples.h"
+#include "store/record_shape.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -221,6 +227,65 @@ TEST(RecordCodec, DamagedBytesNeverDecodeIntoMoreThanWasThere)
             if (DecodeRecord(kItemSchema, body, item, Latin1CodePage())) {
                 EXPECT_LE(EncodeRecord(item).size(), body.size()) << position << ':' << int{value};
             }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+// Bodies of many shapes: empty and full texts, flags on and off, texts
+// longer than their fields as another program may store them.
+std::vector<std::vector<std::uint8_t>> BodiesOfManyShapes()
+{
+    std::vector<std::vector<std::uint8_t>> bodies{EncodeRecord(ItemRecord{}), ExampleBody(), EncodeRecord(FullItem())};
+    ItemRecord someFlags = FullItem();
+    someFlags.AlarmEnabled = 0;
+    someFlags.ShowInWeek = 1;
+    someFlags.ToDo = 1;
+    someFlags.Secret = 0;
+    bodies.push_back(EncodeRecord(someFlags));
+    bodies.push_back(WithCountedField(EncodeRecord(FullItem()), EntryOf(FieldSlot::Location), std::string(50, 'o')));
+    bodies.push_back(WithCountedField(ExampleBody(), EntryOf(FieldSlot::Title), std::string("ab\0cd", 5)));
+    return bodies;
+}
+
+// Told from the lengths alone, every flag and text is where decoding finds
+// it, and a body is refused exactly when decoding fails on it.
+TEST(RecordShape, FindsEveryFieldWhereDecodingFindsIt)
+{
+    constexpr FieldSlot kFlags[] = {FieldSlot::AlarmEnabled, FieldSlot::ShowInMonth, FieldSlot::ShowInWeek,
+                                    FieldSlot::ShowInDay,    FieldSlot::Gray,        FieldSlot::ToDo,
+                                    FieldSlot::Secret};
+    for (const std::vector<std::uint8_t>& body : BodiesOfManyShapes()) {
+        SCOPED_TRACE(testing::PrintToString(body));
+        const ItemRecord item = Decoded(body);
+        const std::optional<RecordShape> shape = RecordShape::Of(body);
+        ASSERT_TRUE(shape);
+        for (const FieldSlot flag : kFlags) {
+            std::int32_t decoded = 0;
+            VisitField(item, flag, [&decoded](const auto& value) {
+                if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) decoded = value;
+            });
+            EXPECT_EQ(shape->Flag(flag), decoded != 0) << static_cast<int>(flag);
+        }
+        const auto text = [&shape](FieldSlot slot) {
+            const std::span<const std::uint8_t> kept = KeptBytes(kItemSchema[EntryOf(slot)], shape->Stored(slot));
+            return std::string(kept.begin(), kept.end());
+        };
+        EXPECT_EQ(text(FieldSlot::Title).c_str(), std::string(item.Title));
+        EXPECT_EQ(text(FieldSlot::Location).c_str(), std::string(item.Location));
+        EXPECT_EQ(text(FieldSlot::Memo), std::string(item.Memo.bytes, item.Memo.length));
+        const std::string rule = text(FieldSlot::RepeatRule);
+        EXPECT_EQ(rule, std::string(item.RepeatRule.bytes, item.RepeatRule.bytes + item.RepeatRule.length));
+        for (std::size_t cut = 0; cut <= body.size(); ++cut) {
+            const std::span<const std::uint8_t> part = std::span(body).first(cut);
+            ItemRecord partItem;
+            EXPECT_EQ(RecordShape::Of(part).has_value(), DecodeRecord(kItemSchema, part, partItem, Latin1CodePage()))
+                << "cut at " << cut;
         }
     }
 }

@@ -8,8 +8,8 @@
 
 namespace dz {
 
-// Bytes held in memory behind the File interface, so that a store can read
-// a record area kept in memory exactly as it reads one in a file.
+// Bytes held in memory behind the File interface: a file for the store's
+// readers, and the plain model a spliced file is held against.
 class MemoryFile final : public File {
 public:
     explicit MemoryFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}

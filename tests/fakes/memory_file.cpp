@@ -1,4 +1,4 @@
-#include "store/memory_file.h"
+#include "fakes/memory_file.h"
 
 #include <cstring>
 

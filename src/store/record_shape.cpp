@@ -1,0 +1,105 @@
+#include "store/record_shape.h"
+
+#include "store/little_endian.h"
+
+namespace dz {
+
+namespace {
+
+struct SchemaPlaces {
+    std::array<RecordShape::Place, kSchemaEntryCount> places{};
+    // The counted entries in record order, and the fixed bytes after the
+    // last one.
+    std::array<std::size_t, RecordShape::kCountedEntries> counted{};
+    std::size_t tail = 0;
+};
+
+// Walks the schema as the encoder lays a record out, with every text and
+// blob taken as empty, each starting a new stretch.
+constexpr SchemaPlaces PlacesOf(const SchemaTable& schema)
+{
+    SchemaPlaces result;
+    SharedFlagRun flagRun;
+    std::size_t stretch = 0;
+    std::size_t offset = 0;
+    std::size_t flagByte = 0;
+    for (std::size_t entry = 0; entry < kSchemaEntryCount; ++entry) {
+        const bool opensByte = flagRun.OpensByte(schema[entry].type);
+        const FieldLayout layout = LayoutOf(schema[entry].type);
+        result.places[entry] = {static_cast<std::uint8_t>(stretch), static_cast<std::uint16_t>(offset)};
+        switch (layout.form) {
+        case StoredForm::Nothing: break;
+        case StoredForm::FlagBit:
+            if (opensByte) flagByte = offset++;
+            result.places[entry].offset = static_cast<std::uint16_t>(flagByte);
+            break;
+        case StoredForm::Number: offset += layout.width; break;
+        case StoredForm::Counted:
+            result.counted[stretch++] = entry;
+            offset = 0;
+            break;
+        }
+    }
+    result.tail = offset;
+    return result;
+}
+
+constexpr SchemaPlaces kPlaces = PlacesOf(kItemSchema);
+
+constexpr std::size_t kSlotCount = static_cast<std::size_t>(FieldSlot::Serial) + 1;
+
+// The entry of each slot, looked up once rather than on every record.
+constexpr std::array<std::size_t, kSlotCount> EntriesBySlot()
+{
+    std::array<std::size_t, kSlotCount> entries{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) entries[slot] = EntryOf(static_cast<FieldSlot>(slot));
+    return entries;
+}
+
+constexpr std::array<std::size_t, kSlotCount> kEntryBySlot = EntriesBySlot();
+
+static_assert(kPlaces.places[kPlaces.counted.back()].stretch == RecordShape::kCountedEntries - 1,
+              "every text and blob of the item schema has its stretch");
+
+}  // namespace
+
+std::optional<RecordShape> RecordShape::Of(std::span<const std::uint8_t> body)
+{
+    RecordShape shape(body);
+    std::size_t start = 0;
+    for (std::size_t stretch = 0; stretch < kCountedEntries; ++stretch) {
+        const std::size_t entry = kPlaces.counted[stretch];
+        const std::size_t width = LayoutOf(kItemSchema[entry].type).width;
+        const std::size_t lengthAt = start + kPlaces.places[entry].offset;
+        if (lengthAt > body.size() || width > body.size() - lengthAt) return std::nullopt;
+        const std::uint64_t length = GetLittleEndian(body.subspan(lengthAt, width));
+        if (length > body.size() - lengthAt - width) return std::nullopt;
+        start = lengthAt + width + static_cast<std::size_t>(length);
+        shape.stretchStart_[stretch + 1] = start;
+    }
+    if (kPlaces.tail > body.size() - start) return std::nullopt;
+    return shape;
+}
+
+std::size_t RecordShape::StartOf(std::size_t entry) const
+{
+    const Place place = kPlaces.places[entry];
+    return stretchStart_[place.stretch] + place.offset;
+}
+
+bool RecordShape::Flag(FieldSlot slot) const
+{
+    const std::size_t entry = kEntryBySlot[static_cast<std::size_t>(slot)];
+    return (body_[StartOf(entry)] & kItemSchema[entry].size) != 0;
+}
+
+std::span<const std::uint8_t> RecordShape::Stored(FieldSlot slot) const
+{
+    const std::size_t entry = kEntryBySlot[static_cast<std::size_t>(slot)];
+    const std::size_t width = LayoutOf(kItemSchema[entry].type).width;
+    const std::size_t lengthAt = StartOf(entry);
+    const auto length = static_cast<std::size_t>(GetLittleEndian(body_.subspan(lengthAt, width)));
+    return body_.subspan(lengthAt + width, length);
+}
+
+}  // namespace dz

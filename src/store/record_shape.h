@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/field_desc.h"
+#include "store/field_layout.h"
+#include "store/item_schema.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace dz {
+
+// Where the item schema's fields lie in one record body, found from the
+// lengths of its few texts and blobs alone: the fixed-width fields between
+// them are passed by their summed widths. A scan that looks at one flag or
+// text of every record reads that and nothing else, and decodes only the
+// records it keeps.
+class RecordShape {
+public:
+    // Nothing when the body ends inside a field, exactly when decoding the
+    // body fails.
+    static std::optional<RecordShape> Of(std::span<const std::uint8_t> body);
+
+    // The value of the flag with this slot.
+    bool Flag(FieldSlot slot) const;
+    // The bytes stored for the text or blob with this slot, as many as its
+    // length says.
+    std::span<const std::uint8_t> Stored(FieldSlot slot) const;
+
+    // Where each entry sits: in the stretch of the body that follows the
+    // `stretch`-th text or blob (0: from the start), `offset` bytes into it.
+    struct Place {
+        std::uint8_t stretch = 0;
+        std::uint16_t offset = 0;
+    };
+    // The item schema's counted entries (texts and blobs), in record order.
+    static constexpr std::size_t kCountedEntries = 4;
+
+private:
+    explicit RecordShape(std::span<const std::uint8_t> body) : body_(body) {}
+    std::size_t StartOf(std::size_t entry) const;
+
+    std::span<const std::uint8_t> body_;
+    std::array<std::size_t, kCountedEntries + 1> stretchStart_{};
+};
+
+// Whether the flag with this slot may be set in a stored record: it is, or
+// the record is damaged, which its decoding then reports.
+inline bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag)
+{
+    const std::optional<RecordShape> shape = RecordShape::Of(body);
+    return !shape || shape->Flag(flag);
+}
+
+// The bytes of a stored text or blob that a decoded record keeps: at most
+// the field's size.
+inline std::span<const std::uint8_t> KeptBytes(const FieldDesc& entry, std::span<const std::uint8_t> stored)
+{
+    return stored.first(std::min<std::size_t>(stored.size(), entry.size));
+}
+
+}  // namespace dz
