@@ -67,8 +67,11 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
     SelectFont(surface, KitFont::System);
     textFonts_ = {};
     // Up to the pocket screen's width (in logical pixels) the device's rule
-    // holds as it is.
-    const bool pocket = clientWidth <= kPocketScreenWidth * std::max(scale.devicePixelRatio, 1.0);
+    // holds as it is; the size stored is the one the device would store
+    // for the logical width, so that the settings still read there.
+    const double ratio = std::max(scale.devicePixelRatio, 1.0);
+    const bool pocket = clientWidth <= kPocketScreenWidth * ratio;
+    const int logicalWidth = static_cast<int>(clientWidth / ratio);
     for (std::size_t i = 0; i < textFonts_.size(); ++i) {
         const TextFontRow& row = kTextFontRows[i];
         QString face = QString::fromStdU16String(settings_.*row.face);
@@ -77,7 +80,7 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
             face.clear();
             if (pocket) {
                 height = clientWidth / row.widthDivisor;
-                settings_.*row.size = height;
+                settings_.*row.size = logicalWidth / row.widthDivisor;
             } else {
                 settings_.*row.size = kPocketScreenWidth / row.widthDivisor;
                 height = static_cast<int>(settings_.*row.size * scale.Factor());
