@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <algorithm>
@@ -92,6 +93,12 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
         SelectIfMade(surface, textFonts_[i]);
         metrics_[i] = surface.Metrics();
     }
+}
+
+int DrawKit::TextWidth(KitFont font, const QString& text) const
+{
+    const std::optional<QFont>& made = textFonts_.at(static_cast<std::size_t>(font));
+    return made ? QFontMetrics(*made).horizontalAdvance(text) : 0;
 }
 
 void DrawKit::PrepareDrawKit(Surface& surface)

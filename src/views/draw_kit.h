@@ -88,6 +88,9 @@ public:
     int MidCharWidth() const { return Kept(KitFont::Mid).averageCharWidth; }
     int BigHeight() const { return Kept(KitFont::Big).height; }
     int BigCharWidth() const { return Kept(KitFont::Big).averageCharWidth; }
+    // How wide a text draws in one of the three text fonts; 0 while that
+    // font is not made.
+    int TextWidth(KitFont font, const QString& text) const;
 
     // The colour category each month cell was left with by the last full
     // paint; the cursor inverts through it.

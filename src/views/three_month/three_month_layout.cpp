@@ -45,7 +45,8 @@ RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout)
     return RowGeometry{
         .labelLeft = 1,
         .labelRight = 7 * mw + 1,
-        .markRight = 7 * mw + 1 + 2 * layout.list.bigCharWidth,
+        // The mark's room ends where the item texts begin.
+        .markRight = std::min(7 * mw + 1 + 2 * layout.list.bigCharWidth, 8 * mw + 1),
         .textLeft = 8 * mw + 1,
         .textRight = pl - 1,
         .bandRight = pl - 2,
