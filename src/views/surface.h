@@ -52,7 +52,7 @@ struct TextMetrics {
 
 // One text drawn while the log is kept: the box it was placed in (for text
 // drawn at a point, its own extent), its colour, and the part of the box its
-// extent covers.
+// glyphs cover.
 struct DrawnText {
     QString text;
     QRect box;
@@ -114,7 +114,8 @@ public:
 
     ColorRef PixelAt(int x, int y) const;
 
-    // Tests read what was written where; the program leaves the log off.
+    // Tests read what was written where and still shows: a fill over a
+    // text's glyphs drops it. The program leaves the log off.
     void KeepTextLog(bool keep) { keepTextLog_ = keep; }
     const std::vector<DrawnText>& TextLog() const { return textLog_; }
     void ClearTextLog() { textLog_.clear(); }

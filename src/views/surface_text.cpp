@@ -25,7 +25,7 @@ void Surface::DrawTextAt(int x, int y, const QString& text)
     const QFontMetrics metrics(font_, &image_);
     const QRect extent(x, y, metrics.horizontalAdvance(text), metrics.height());
     PaintText(extent.topLeft(), text, image_.rect(), metrics);
-    Log(text, extent, extent);
+    Log(text, extent, metrics.boundingRect(text).translated(x, y + metrics.ascent()).intersected(image_.rect()));
 }
 
 void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal, VerticalAlign vertical)
@@ -37,7 +37,7 @@ void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign 
     const int y = box.top() + Indent(box.height(), metrics.height(), vertical == VerticalAlign::Center,
                                      vertical == VerticalAlign::Bottom);
     PaintText(QPoint(x, y), text, box, metrics);
-    Log(text, box, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).intersected(box));
+    Log(text, box, metrics.boundingRect(text).translated(x, y + metrics.ascent()).intersected(box));
 }
 
 TextMetrics Surface::Metrics() const

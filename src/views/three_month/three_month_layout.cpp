@@ -45,8 +45,7 @@ RowGeometry ThreeMonthRowGeometry(const ThreeMonthLayout& layout)
     return RowGeometry{
         .labelLeft = 1,
         .labelRight = 7 * mw + 1,
-        // The mark's room ends where the item texts begin.
-        .markRight = std::min(7 * mw + 1 + 2 * layout.list.bigCharWidth, 8 * mw + 1),
+        .markRight = 7 * mw + 1 + 2 * layout.list.bigCharWidth,
         .textLeft = 8 * mw + 1,
         .textRight = pl - 1,
         .bandRight = pl - 2,
