@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "alarm/own_value.h"
 #include "app/alarm_shell.h"
 
 #include "app/command_context.h"
@@ -17,12 +18,15 @@
 #include "program/program.h"
 #include "program/view_modes.h"
 #include "store/store_paths.h"
+#include "views/zoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -34,8 +38,10 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +65,11 @@ constexpr int kTimerPeriodMs = 100;
 constexpr int kOutsideChangeTicks = 5;
 const QString kAppRunAtTime = QStringLiteral("AppRunAtTime");
 const QString kUpdate = QStringLiteral("Update");
+// Where the user's zoom is kept, beside the device's settings.
+constexpr std::string_view kZoomValueName = "Zoom";
+// The pocket screen's toolbar images stand beside its 13-pixel mid font.
+constexpr int kPocketToolbarImageSize = 16;
+constexpr int kPocketMidHeight = 13;
 
 }  // namespace
 
@@ -80,6 +91,8 @@ MainWindow::MainWindow(Program& program) : program_(program)
     });
     setCentralWidget(viewArea_);
 
+    if (const std::optional<std::u16string> stored = ReadOwnValue(program_.seams.settingsBackend, kZoomValueName))
+        chosenZoom_ = ParseZoom(*stored);
     CreateMenuBar();
     AddAccelerators();
     AddTrayIcon();
@@ -152,7 +165,7 @@ void MainWindow::CreateMenuBar()
     commandBar_->setObjectName(QStringLiteral("commandBar"));
     commandBar_->setMovable(false);
     commandBar_->setFloatable(false);
-    commandBar_->setIconSize(QSize(16, 16));
+    commandBar_->setIconSize(QSize(kPocketToolbarImageSize, kPocketToolbarImageSize));
     // The device's bar holds the menu button and nine buttons in 240
     // pixels; the desktop style's roomier buttons would push some of them
     // into an overflow menu.
@@ -245,16 +258,20 @@ int MainWindow::Physical(int logical) const { return qRound(logical * devicePixe
 void MainWindow::OnSize(int logicalWidth, int logicalHeight)
 {
     if (logicalWidth <= 0 || logicalHeight <= 0) return;
+    logicalWidth_ = logicalWidth;
     const int width = Physical(logicalWidth);
     const int height = Physical(logicalHeight);
     ScreenMetrics& screen = program_.screen;
     screen.ClientWidth = width;
-    screen.ViewHeight = height - screen.CommandBarHeight;
     if (QSize(width, height) != lastSize_ || !program_.backBuffer) {
         lastSize_ = QSize(width, height);
         program_.backBuffer.emplace(width, height);
     }
-    program_.kit.CreateFonts(*program_.backBuffer, width, FontScale{devicePixelRatioF()});
+    program_.kit.SetFontScale(Scale());
+    program_.kit.CreateFonts(*program_.backBuffer, width);
+    ZoomWidgetFonts();
+    ScaleCommandBar();
+    screen.ViewHeight = height - screen.CommandBarHeight;
     program_.kit.PrepareDrawKit(*program_.backBuffer);
     if (program_.settings.MenuMode == 1)
         MinimizeMenu();
@@ -264,6 +281,60 @@ void MainWindow::OnSize(int logicalWidth, int logicalHeight)
     ResizeViews();
     RedrawView();
     RefreshCommandStates(true);
+}
+
+int MainWindow::ZoomPercent() const
+{
+    return chosenZoom_.value_or(DesktopZoom(QFontMetrics(QApplication::font()).height()));
+}
+
+FontScale MainWindow::Scale() const { return FontScale{devicePixelRatioF(), ZoomPercent()}; }
+
+void MainWindow::SetZoom(int percent)
+{
+    chosenZoom_ = std::clamp(percent, kMinZoomPercent, kMaxZoomPercent);
+    WriteOwnValue(program_.seams.settingsBackend, kZoomValueName, ZoomText(*chosenZoom_));
+    OnSize(width(), height());
+}
+
+void MainWindow::ZoomWidgetFonts()
+{
+    const QFont desktop = QApplication::font();
+    const int desktopZoom = DesktopZoom(QFontMetrics(desktop).height());
+    const bool pocket = logicalWidth_ <= kPocketWidth;
+    if (pocket || ZoomPercent() == desktopZoom) {
+        setFont(QFont());
+        return;
+    }
+    QFont zoomed = desktop;
+    zoomed.setPixelSize(std::max(1, qRound(QFontInfo(desktop).pixelSize() * ZoomPercent() / double(desktopZoom))));
+    setFont(zoomed);
+}
+
+void MainWindow::ScaleCommandBar()
+{
+    const double ratio = devicePixelRatioF();
+    const int size = std::max(kPocketToolbarImageSize,
+                              qRound(kPocketToolbarImageSize * program_.kit.MidHeight() / (kPocketMidHeight * ratio)));
+    if (size != commandBarIconSize_) {
+        commandBarIconSize_ = size;
+        // The pixel art is enlarged pixel by pixel, at the screen's pixels.
+        const std::vector<QPixmap> images = ToolbarImages();
+        const int pixels = qRound(size * ratio);
+        for (QAction* action : commandBar_->actions()) {
+            for (const ToolbarSlot& slot : ToolbarLayout()) {
+                if (slot.command == 0 || action->data().toInt() != slot.command ||
+                    slot.image >= static_cast<int>(images.size()))
+                    continue;
+                QPixmap image = images[static_cast<std::size_t>(slot.image)].scaled(
+                    pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                image.setDevicePixelRatio(ratio);
+                action->setIcon(QIcon(image));
+            }
+        }
+        commandBar_->setIconSize(QSize(size, size));
+    }
+    if (!MenuMinimized()) program_.screen.CommandBarHeight = Physical(commandBar_->sizeHint().height());
 }
 
 // The "X" button keeps to the view's top-right corner whatever its width.

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QPlainTextEdit;
@@ -18,6 +19,7 @@ class QToolBar;
 
 namespace dz {
 
+struct FontScale;
 class AlarmShell;
 class ExchangeCommands;
 class Program;
@@ -64,6 +66,9 @@ public:
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
     bool MenuMinimized() const { return menuButton_ != nullptr; }
+    // The zoom the fonts are drawn at: the user's choice, or until there is
+    // one, the desktop's text size.
+    int ZoomPercent() const;
 
     // ViewShell
     void SendCommand(int id) override;
@@ -94,6 +99,16 @@ private:
     void AddAccelerators();
     void AddTrayIcon();
     void OnSize(int logicalWidth, int logicalHeight);
+    // Device pixel ratio and zoom, as the drawing kit's fonts take them.
+    FontScale Scale() const;
+    // A zoom the user chose: kept at once, and the window drawn anew.
+    void SetZoom(int percent);
+    // Toolbar images as large as the fonts make the text beside them.
+    void ScaleCommandBar();
+    // The input screen, the dialogs and the bar's text at the zoom as the
+    // views are, beyond the pocket width: the desktop's text size, times
+    // the zoom chosen over the desktop's own.
+    void ZoomWidgetFonts();
     // False when the key means nothing to the program.
     bool OnTranslatedKey(const TranslatedKey& key);
     int Physical(int logical) const;
@@ -149,6 +164,9 @@ private:
     QTimer timer_;
     QFileSystemWatcher folderWatcher_;
     QSize lastSize_;
+    std::optional<int> chosenZoom_;
+    int logicalWidth_ = 0;
+    int commandBarIconSize_ = 0;
     AlarmShell* alarms_ = nullptr;
     std::unique_ptr<WindowCommandBar> commandStates_;
     bool copyBufferSet_ = false;  // the clipboard held text when last seen

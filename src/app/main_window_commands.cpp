@@ -11,6 +11,7 @@
 #include "program/command_ids.h"
 #include "program/program.h"
 #include "program/view_modes.h"
+#include "views/zoom.h"
 
 #include <QApplication>
 
@@ -66,6 +67,9 @@ void MainWindow::OnCommand(int id)
     case cmd::JumpToDate: JumpToDate(); break;
     case cmd::Find: FindFromDialog(); break;
     case cmd::Options: ShowOptions(); break;
+    case cmd::ZoomIn: SetZoom(ZoomedIn(ZoomPercent())); break;
+    case cmd::ZoomOut: SetZoom(ZoomedOut(ZoomPercent())); break;
+    case cmd::PlainZoom: SetZoom(kPlainZoomPercent); break;
     default: break;
     }
     RefreshCommandStates(true);
@@ -224,7 +228,8 @@ void MainWindow::ShowOptions()
     Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
     if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, program_.seams.ui, sound)) return;
     if (program_.backBuffer) {
-        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth, FontScale{devicePixelRatioF()});
+        program_.kit.SetFontScale(Scale());
+        program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);
         program_.kit.ResetDrawKitColors(*program_.backBuffer);
     }
     ResizeViews();

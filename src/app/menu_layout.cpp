@@ -37,6 +37,10 @@ constexpr MenuEntry kViewMenu[] = {
     {u"三ヶ月", cmd::ThreeMonthView},
     {u"ToDo", cmd::ToDoView},
     kSeparator,
+    {u"拡大", cmd::ZoomIn},
+    {u"縮小", cmd::ZoomOut},
+    {u"標準の大きさ", cmd::PlainZoom},
+    kSeparator,
     {u"全画面", cmd::FullScreen, true},
     kSeparator,
     {u"ひみつ", cmd::Secret},
@@ -67,7 +71,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+P", cmd::Secret},         {"Ctrl+S", cmd::SaveText},     {"Ctrl+T", cmd::ToDoView},
     {"Ctrl+Shift+T", cmd::ToDoView}, {"Del", cmd::DeleteItem},      {"Ctrl+Return", cmd::ToDoInput},
     {"Alt+Return", cmd::Alternate},  {"Shift+Return", cmd::Memo},   {"Ctrl+W", cmd::WeekView},
-    {"Ctrl+Y", cmd::InsertText},
+    {"Ctrl+Y", cmd::InsertText},     {"Ctrl++", cmd::ZoomIn},       {"Ctrl+=", cmd::ZoomIn},
+    {"Ctrl+-", cmd::ZoomOut},        {"Ctrl+0", cmd::PlainZoom},
 };
 
 constexpr ToolbarSlot kGap{};

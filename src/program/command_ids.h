@@ -39,5 +39,9 @@ inline constexpr int InsertText = 40032;      // 挿入
 inline constexpr int OutlookExport = 40100;   // OutLookへ出力
 // Beyond the device: a desktop calendar file read into the schedule.
 inline constexpr int CalendarImport = 40101;  // ｶﾚﾝﾀﾞｰ取込
+// Beyond the device: the zoom of a desktop window's fonts.
+inline constexpr int ZoomIn = 40102;     // 拡大
+inline constexpr int ZoomOut = 40103;    // 縮小
+inline constexpr int PlainZoom = 40104;  // 標準の大きさ
 
 }  // namespace dz::cmd

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <algorithm>
@@ -67,8 +68,11 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
     SelectFont(surface, KitFont::System);
     textFonts_ = {};
     // Up to the pocket screen's width (in logical pixels) the device's rule
-    // holds as it is.
-    const bool pocket = clientWidth <= kPocketScreenWidth * std::max(scale.devicePixelRatio, 1.0);
+    // holds as it is; the size stored is the one the device would store
+    // for the logical width, so that the settings still read there.
+    const double ratio = std::max(scale.devicePixelRatio, 1.0);
+    const bool pocket = clientWidth <= kPocketScreenWidth * ratio;
+    const int logicalWidth = static_cast<int>(clientWidth / ratio);
     for (std::size_t i = 0; i < textFonts_.size(); ++i) {
         const TextFontRow& row = kTextFontRows[i];
         QString face = QString::fromStdU16String(settings_.*row.face);
@@ -77,7 +81,7 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
             face.clear();
             if (pocket) {
                 height = clientWidth / row.widthDivisor;
-                settings_.*row.size = height;
+                settings_.*row.size = logicalWidth / row.widthDivisor;
             } else {
                 settings_.*row.size = kPocketScreenWidth / row.widthDivisor;
                 height = static_cast<int>(settings_.*row.size * scale.Factor());
@@ -89,6 +93,12 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
         SelectIfMade(surface, textFonts_[i]);
         metrics_[i] = surface.Metrics();
     }
+}
+
+int DrawKit::TextWidth(KitFont font, const QString& text) const
+{
+    const std::optional<QFont>& made = textFonts_.at(static_cast<std::size_t>(font));
+    return made ? QFontMetrics(*made).horizontalAdvance(text) : 0;
 }
 
 void DrawKit::PrepareDrawKit(Surface& surface)

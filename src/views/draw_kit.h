@@ -55,7 +55,12 @@ public:
     // more rather than larger. That size, before the scale, is stored. Any
     // other face keeps its stored size, times `scale`. Ends with the big font
     // selected.
-    void CreateFonts(Surface& surface, int clientWidth, FontScale scale = {});
+    void CreateFonts(Surface& surface, int clientWidth, FontScale scale);
+    // The same at the scale last set: every view's fonts, and so its
+    // layout, follow the window's pixel ratio and the user's zoom.
+    void CreateFonts(Surface& surface, int clientWidth) { CreateFonts(surface, clientWidth, scale_); }
+    void SetFontScale(FontScale scale) { scale_ = scale; }
+    FontScale Scale() const { return scale_; }
     // Makes the pen and brushes that are missing, sets the text colour and
     // selects the line pen and the background brush.
     void PrepareDrawKit(Surface& surface);
@@ -83,6 +88,9 @@ public:
     int MidCharWidth() const { return Kept(KitFont::Mid).averageCharWidth; }
     int BigHeight() const { return Kept(KitFont::Big).height; }
     int BigCharWidth() const { return Kept(KitFont::Big).averageCharWidth; }
+    // How wide a text draws in one of the three text fonts; 0 while that
+    // font is not made.
+    int TextWidth(KitFont font, const QString& text) const;
 
     // The colour category each month cell was left with by the last full
     // paint; the cursor inverts through it.
@@ -95,6 +103,7 @@ private:
     ColorRef GrayColor() const;
 
     Settings& settings_;
+    FontScale scale_;
     std::array<std::optional<QFont>, 3> textFonts_;
     std::array<TextMetrics, 3> metrics_{};
     std::optional<QFont> systemFont_;

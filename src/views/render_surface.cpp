@@ -9,6 +9,8 @@ Surface& PrepareRenderSurface(Program& program, int width, int height)
 {
     program.screen = {width, height, kCommandBarHeight};
     program.backBuffer.emplace(width, height);
+    // What a picture shows where can be read back, as tests do.
+    program.backBuffer->KeepTextLog(true);
     program.kit.CreateSystemFont();
     program.kit.LoadIconBitmaps();
     program.kit.CreateFonts(*program.backBuffer, width);

@@ -31,6 +31,8 @@ void Surface::FillBox(const QRect& box)
     if (brush_.hollow || box.isEmpty()) return;
     AliasedPainter painter(image_);
     painter.fillRect(box, ToQColor(brush_.color));
+    // A text painted over is no longer shown.
+    std::erase_if(textLog_, [&](const DrawnText& drawn) { return box.contains(drawn.inked); });
 }
 
 void Surface::DrawRectangle(const QRect& box)

@@ -51,11 +51,13 @@ struct TextMetrics {
 };
 
 // One text drawn while the log is kept: the box it was placed in (for text
-// drawn at a point, its own extent) and its colour.
+// drawn at a point, its own extent), its colour, and the part of the box its
+// glyphs cover.
 struct DrawnText {
     QString text;
     QRect box;
     ColorRef color = kBlack;
+    QRect inked;
 
     friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
@@ -106,17 +108,21 @@ public:
     void DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal = HorizontalAlign::Left,
                     VerticalAlign vertical = VerticalAlign::Top);
     TextMetrics Metrics() const;
+    int TextWidth(const QString& text) const;
+    // The text as it fits into `width` pixels: whole, or cut with "…".
+    QString Fitted(const QString& text, int width) const;
 
     ColorRef PixelAt(int x, int y) const;
 
-    // Tests read what was written where; the program leaves the log off.
+    // Tests read what was written where and still shows: a fill over a
+    // text's glyphs drops it. The program leaves the log off.
     void KeepTextLog(bool keep) { keepTextLog_ = keep; }
     const std::vector<DrawnText>& TextLog() const { return textLog_; }
     void ClearTextLog() { textLog_.clear(); }
 
 private:
     void PaintText(QPoint topLeft, const QString& text, const QRect& clip, const QFontMetrics& metrics);
-    void Log(const QString& text, const QRect& box);
+    void Log(const QString& text, const QRect& box, const QRect& inked);
     void SetPixelInside(QPoint at, QRgb color);
 
     QImage image_;

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -23,7 +25,7 @@ void Surface::DrawTextAt(int x, int y, const QString& text)
     const QFontMetrics metrics(font_, &image_);
     const QRect extent(x, y, metrics.horizontalAdvance(text), metrics.height());
     PaintText(extent.topLeft(), text, image_.rect(), metrics);
-    Log(text, extent);
+    Log(text, extent, metrics.boundingRect(text).translated(x, y + metrics.ascent()).intersected(image_.rect()));
 }
 
 void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign horizontal, VerticalAlign vertical)
@@ -35,13 +37,20 @@ void Surface::DrawTextIn(const QRect& box, const QString& text, HorizontalAlign 
     const int y = box.top() + Indent(box.height(), metrics.height(), vertical == VerticalAlign::Center,
                                      vertical == VerticalAlign::Bottom);
     PaintText(QPoint(x, y), text, box, metrics);
-    Log(text, box);
+    Log(text, box, metrics.boundingRect(text).translated(x, y + metrics.ascent()).intersected(box));
 }
 
 TextMetrics Surface::Metrics() const
 {
     const QFontMetrics metrics(font_, &image_);
     return {metrics.height(), metrics.averageCharWidth()};
+}
+
+int Surface::TextWidth(const QString& text) const { return QFontMetrics(font_, &image_).horizontalAdvance(text); }
+
+QString Surface::Fitted(const QString& text, int width) const
+{
+    return QFontMetrics(font_, &image_).elidedText(text, Qt::ElideRight, std::max(width, 0));
 }
 
 void Surface::PaintText(QPoint topLeft, const QString& text, const QRect& clip, const QFontMetrics& metrics)
@@ -57,9 +66,9 @@ void Surface::PaintText(QPoint topLeft, const QString& text, const QRect& clip, 
     painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
 }
 
-void Surface::Log(const QString& text, const QRect& box)
+void Surface::Log(const QString& text, const QRect& box, const QRect& inked)
 {
-    if (keepTextLog_) textLog_.push_back({text, box, textColor_});
+    if (keepTextLog_) textLog_.push_back({text, box, textColor_, inked});
 }
 
 }  // namespace dz

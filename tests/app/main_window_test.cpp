@@ -77,6 +77,7 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
          {"ｺﾋﾟｰ", 40009, false}, {"ﾍﾟｰｽﾄ", 40010, false}},
         {{"入力", 40021, false}, {"日程", 40017, false}, {"週間", 40016, false},
          {"月間", 40015, false}, {"三ヶ月", 40019, false}, {"ToDo", 40025, false}, {"", 0, true},
+         {"拡大", 40102, true}, {"縮小", 40103, true}, {"標準の大きさ", 40104, true}, {"", 0, true},
          {"全画面", 40014, false}, {"", 0, true}, {"ひみつ", 40027, false}, {"", 0, true},
          {"ｵﾌﾟｼｮﾝ", 40022, true}},
         {{"日付", 40023, false}, {"", 0, true}, {"検索", 40024, false}},

@@ -229,6 +229,39 @@ TEST_F(RenderCommandTest, AllFiveWeekRowsFitFromThePocketSizeToAFullHdScreen)
     }
 }
 
+// The height of the drawn text above the title's line.
+int TitleTextHeight(const QImage& picture)
+{
+    const int titleLine = FullWidthLines(picture).at(0);
+    QRect drawn;
+    for (int y = 0; y < titleLine; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(0, 0, 0)) drawn |= QRect(x, y, 1, 1);
+    return drawn.height();
+}
+
+// Beyond the pocket width the fonts follow the zoom; on the pocket screen
+// the device's sizes hold whatever it is.
+TEST_F(RenderCommandTest, DrawsAtTheZoomGivenBeyondThePocketWidth)
+{
+    const std::string schedule = Schedule("plan.adb", {Item(kNovember20, "Lunch")});
+    const std::vector<std::string> desktop = {"--width", "1024", "--height", "700"};
+    const auto zoomed = [&](const std::vector<std::string>& size, const char* percent) {
+        std::vector<std::string> options = size;
+        options.insert(options.end(), {"--zoom", percent});
+        return Render(schedule, std::string("zoom") + percent + ".png", options);
+    };
+    const QImage plain = Render(schedule, "plain.png", desktop);
+    const QImage doubled = zoomed(desktop, "200");
+    ASSERT_EQ(doubled.size(), QSize(1024, 700));
+    EXPECT_EQ(zoomed(desktop, "100"), plain);
+    const int plainHeight = TitleTextHeight(plain);
+    EXPECT_GE(TitleTextHeight(doubled), 2 * plainHeight - 4) << plainHeight;
+    EXPECT_LE(TitleTextHeight(doubled), 2 * plainHeight + 4) << plainHeight;
+    EXPECT_LT(TitleTextHeight(zoomed(desktop, "50")), plainHeight);
+    EXPECT_EQ(zoomed({}, "200"), Render(schedule, "pocket.png"));
+}
+
 TEST_F(RenderCommandTest, AScheduleThatDoesNotOpenFailsWithOneLine)
 {
     EXPECT_EQ(Run({"render", "month", "--date", "2001/11/14", PathOf("missing.adb"), PathOf("out.png")}), kToolFailure);
@@ -266,6 +299,10 @@ TEST_F(RenderCommandTest, AnIncompleteOrWrongCommandLineIsAUsageError)
         {"render", "month", "--date", "2001/11/14", schedule, picture, "--height", "12x"},
         {"render", "month", "--date", "2001/11/14", schedule, picture, "--depth", "8"},
         {"render", "month", "--date", "2001/11/14", schedule, picture, "--width"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--zoom", "49"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--zoom", "401"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--zoom", "1.5"},
+        {"render", "month", "--date", "2001/11/14", schedule, picture, "--zoom"},
     };
     // The reason alone, in one line: the tool adds its usage line.
     for (const std::vector<std::string>& arguments : commandLines) {

@@ -39,7 +39,7 @@ TEST_F(DrawKitFontsTest, MissingFacesBecomeTheAutomaticFace)
 
 // Up to the pocket screen's width the device's rule; beyond it the pocket
 // screen's sizes, times the pixel ratio and the zoom. The stored sizes are
-// the device's.
+// the ones the device stores at the logical width.
 TEST_F(DrawKitFontsTest, AutomaticFacesFollowTheWidthUpToThePocketScreenOnly)
 {
     struct Case {
@@ -51,11 +51,17 @@ TEST_F(DrawKitFontsTest, AutomaticFacesFollowTheWidthUpToThePocketScreenOnly)
         int stored;  // the small size stored
     };
     const std::vector<Case> cases = {
-        {240, {}, 10, 13, 17, 10},           {120, {}, 5, 6, 8, 5},
-        {239, {}, 9, 13, 17, 9},             {320, {}, 10, 13, 17, 10},
-        {1920, {}, 10, 13, 17, 10},          {1024, {1.0, 200}, 20, 26, 34, 10},
-        {1024, {1.0, 50}, 5, 6, 8, 10},      {480, {2.0, 100}, 20, 26, 34, 20},
-        {1024, {2.0, 150}, 30, 39, 51, 10},  {240, {1.0, 200}, 10, 13, 17, 10},
+        {240, {}, 10, 13, 17, 10},
+        {120, {}, 5, 6, 8, 5},
+        {239, {}, 9, 13, 17, 9},
+        {320, {}, 10, 13, 17, 10},
+        {1920, {}, 10, 13, 17, 10},
+        {1024, {1.0, 200}, 20, 26, 34, 10},
+        {1024, {1.0, 50}, 5, 6, 8, 10},
+        {480, {2.0, 100}, 20, 26, 34, 10},
+        {1024, {2.0, 150}, 30, 39, 51, 10},
+        {240, {1.0, 200}, 10, 13, 17, 10},
+        {300, {2.0, 100}, 12, 16, 21, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.clientWidth << " at " << c.scale.devicePixelRatio << " × "

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
+
 #include <vector>
 
 namespace dz {
@@ -66,11 +69,26 @@ TEST_F(SurfaceTextTest, TheLogRecordsEachTextWithItsBoxAndColour)
     surface.DrawTextIn(QRect(0, 30, 50, 13), QString());
 
     const QRect extent = ExtentOf(QStringLiteral("予定 8:00"));
-    const std::vector<DrawnText> expected = {
+    const struct {
+        QString text;
+        QRect box;
+        ColorRef color;
+    } expected[] = {
         {QStringLiteral("予定 8:00"), QRect(5, 6, extent.width(), 13), kInk},
         {QStringLiteral("日曜"), QRect(20, 10, 70, 20), kOtherInk},
     };
-    EXPECT_EQ(surface.TextLog(), expected);
+    ASSERT_EQ(surface.TextLog().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const DrawnText& drawn = surface.TextLog()[i];
+        EXPECT_EQ(drawn.text, expected[i].text);
+        EXPECT_EQ(drawn.box, expected[i].box);
+        EXPECT_EQ(drawn.color, expected[i].color);
+        // The glyphs lie inside the box, where the alignment put them.
+        EXPECT_FALSE(drawn.inked.isEmpty());
+        EXPECT_TRUE(drawn.box.contains(drawn.inked));
+    }
+    const QRect centred = surface.TextLog()[1].inked;
+    EXPECT_LE(std::abs(centred.center().x() - expected[1].box.center().x()), 2);
     EXPECT_GT(extent.width(), 0);
 
     surface.ClearTextLog();

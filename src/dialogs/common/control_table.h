@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QAbstractButton;
 
@@ -46,9 +47,18 @@ struct DialogSize {
 // controls by id. Dialog units are a quarter of the font's average
 // character width across and an eighth of its height down. A click on any
 // push button, radio button or check box calls OnCommand with its id.
+//
+// The table's widths were made for the pocket device's narrow font; before
+// the dialog is first shown its units are widened, all in proportion, until
+// every caption fits its control, so that no dialog is smaller than its
+// captions at any font size. The dialog takes its owner window's font.
 class TableDialog : public QDialog {
 public:
     TableDialog(QWidget* parent, std::u16string_view caption, DialogSize size, std::span<const DialogControl> controls);
+
+    // A caption the control shows at times instead of its table's: the
+    // dialog is made wide enough for it too.
+    void ReserveCaption(int id, std::u16string_view caption);
 
     QWidget* Item(int id) const;
     QAbstractButton* Button(int id) const;
@@ -62,11 +72,26 @@ public:
 protected:
     virtual void OnCommand(int id) = 0;
     QRect ToPixels(int x, int y, int width, int height) const;
+    bool event(QEvent* event) override;
 
 private:
+    // A control at its place in dialog units, with the other captions it
+    // may show.
+    struct PlacedControl {
+        QWidget* widget = nullptr;
+        QRect units;
+        std::vector<QString> reserved;
+    };
+
     void Connect(QAbstractButton* button, int id);
+    void Place(QWidget* widget, QRect units);
+    // Widens the units until every caption fits, and places it all anew.
+    void FitToCaptions();
 
     std::map<int, QWidget*> items_;
+    std::vector<PlacedControl> placed_;
+    DialogSize size_;
+    double widening_ = 1.0;
 };
 
 }  // namespace dz

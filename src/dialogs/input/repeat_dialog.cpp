@@ -110,6 +110,8 @@ RepeatDialog::RepeatDialog(QWidget* owner, Ui& ui, const RepeatRule& working)
     const auto kindIndex = static_cast<std::size_t>(working.kind);
     Button(kKindButtons[kindIndex < kKindButtons.size() ? kindIndex : 0])->setChecked(true);
     Button(ByDate)->setChecked(!working.byPosition);
+    // The by-date box names a yearly rule's date or a monthly rule's day.
+    for (const RepeatKind kind : {RepeatKind::Monthly, RepeatKind::Yearly}) ReserveCaption(ByDate, ByDateCaption(kind));
     Edit(Start)->setText(ToQString(FormatDate(working.start)));
     Edit(End)->setText(ToQString(FormatDate(working.end)));
     Edit(Interval)->setText(QString::number(working.interval));

@@ -16,6 +16,7 @@
 #include "views/three_month/render_three_month.h"
 #include "views/todo/render_todo.h"
 #include "views/week/render_week.h"
+#include "views/zoom.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,13 +44,16 @@ constexpr std::array<std::pair<const char*, RenderedView>, 5> kViewNames = {{
 // A picture larger than this on either side is surely a typing error.
 constexpr int kLargestSide = 4096;
 
-std::optional<int> SideOption(const std::string& option, const std::string& text, std::ostream& err)
+// A whole number from `least` to `most`, else the usage error naming what
+// the option wants.
+std::optional<int> NumberOption(const std::string& option, const std::string& text, int least, int most,
+                                const std::string& what, std::ostream& err)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide) {
-        UsageError(
-            err, option + ": " + Quoted(text) + " is not a number of pixels from 1 to " + std::to_string(kLargestSide));
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) {
+        UsageError(err, option + ": " + Quoted(text) + " is not " + what + " from " + std::to_string(least) + " to " +
+                            std::to_string(most));
         return std::nullopt;
     }
     return value;
@@ -113,7 +117,7 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
         UsageError(err, Quoted(arguments[0]) + " is not a view: month, day, week, todo or three");
         return std::nullopt;
     }
-    RenderRequest request{named->second, 0, {}, {}, kFreshClientWidth, kFreshViewHeight};
+    RenderRequest request{named->second, 0, {}, {}, kFreshClientWidth, kFreshViewHeight, kPlainZoomPercent};
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -121,12 +125,13 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
             paths.push_back(argument);
             continue;
         }
-        if (argument != "--date" && argument != "--width" && argument != "--height") {
+        const bool zoom = argument == "--zoom";
+        if (argument != "--date" && argument != "--width" && argument != "--height" && !zoom) {
             UnexpectedWord(arguments, i, err);
             return std::nullopt;
         }
         if (++i == arguments.size()) {
-            MissingValue(argument, argument == "--date" ? "a date" : "a number of pixels", err);
+            MissingValue(argument, argument == "--date" ? "a date" : zoom ? "a percentage" : "a number of pixels", err);
             return std::nullopt;
         }
         const std::string& value = arguments[i];
@@ -136,9 +141,11 @@ std::optional<RenderRequest> ReadRenderRequest(const std::vector<std::string>& a
             request.date = *date;
             continue;
         }
-        const std::optional<int> side = SideOption(argument, value, err);
-        if (!side) return std::nullopt;
-        (argument == "--width" ? request.width : request.height) = *side;
+        const std::optional<int> number =
+            zoom ? NumberOption(argument, value, kMinZoomPercent, kMaxZoomPercent, "a percentage", err)
+                 : NumberOption(argument, value, 1, kLargestSide, "a number of pixels", err);
+        if (!number) return std::nullopt;
+        (zoom ? request.zoomPercent : argument == "--width" ? request.width : request.height) = *number;
     }
     if (request.date == 0) {
         UsageError(err, "--date is missing: the day to draw");
@@ -180,6 +187,7 @@ int RenderCommand(const RenderRequest& request, std::ostream& err)
     }
     if (request.view == RenderedView::ToDo)
         headless.clock.day = LocalTime{YearOf(request.date), MonthOf(request.date), DayOf(request.date)};
+    program.kit.SetFontScale(FontScale{1.0, request.zoomPercent});
     const QImage picture = RenderView(program, request);
     QImageWriter writer(QString::fromStdString(request.picture), "png");
     if (!writer.write(picture)) {

@@ -13,10 +13,11 @@ namespace dz {
 enum class RenderedView { Month, Day, Week, ToDo, ThreeMonth };
 
 // `month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W]
-// [--height H]` (the words after `duzarodivaz-tool render`): the month,
-// schedule, week, ToDo or three-month view of the schedule FILE on that
-// date, written as a PNG picture. The ToDo view counts its days from that
-// date as today.
+// [--height H] [--zoom PERCENT]` (the words after `duzarodivaz-tool
+// render`): the month, schedule, week, ToDo or three-month view of the
+// schedule FILE on that date, written as a PNG picture, its fonts at the
+// zoom a window beyond the pocket width would have (50 to 400, 100 when not
+// given). The ToDo view counts its days from that date as today.
 struct RenderRequest {
     RenderedView view = RenderedView::Month;
     PackedDate date = 0;
@@ -24,6 +25,7 @@ struct RenderRequest {
     std::string picture;
     int width = 0;
     int height = 0;
+    int zoomPercent = 100;
 };
 
 // Nothing when the command line is not a picture the companion can draw; a

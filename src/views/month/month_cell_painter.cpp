@@ -3,6 +3,8 @@
 #include "views/draw_kit.h"
 #include "views/month/month_view_texts.h"
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -40,7 +42,7 @@ void MonthCellPainter::Paint(int row, int column, const GridCell& cell, const Mo
     const QRect box = MonthCellBox(layout_, row, column);
     const DayNumberBox dayBox = DayNumberBoxOf(layout_, row, column);
     FillColor(box, column, items);
-    DrawLines(box, items.lines);
+    DrawLines(box, dayBox, items.lines);
     kit_.SelectBackgroundBrush(surface_, false);
     DrawDayNumber(dayBox, cell.day, marks.anchorMonth);
     if (marks.today) DrawTodayFrame(box, dayBox);
@@ -58,7 +60,9 @@ void MonthCellPainter::FillColor(const QRect& box, int column, const MonthCellIt
     surface_.FillBox(box);
 }
 
-void MonthCellPainter::DrawLines(const QRect& box, const std::vector<MonthCellLine>& lines)
+// A line whose text would reach the day number's box ends left of it, and
+// no line reaches below the cell.
+void MonthCellPainter::DrawLines(const QRect& box, const DayNumberBox& dayBox, const std::vector<MonthCellLine>& lines)
 {
     kit_.SelectFont(surface_, KitFont::Small);
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -69,7 +73,10 @@ void MonthCellPainter::DrawLines(const QRect& box, const std::vector<MonthCellLi
             kit_.DrawIcon(surface_, line.icon, box.left(), top + IconShift(i));
             textLeft += kIconTextOffset;
         }
-        surface_.DrawTextIn(CornerBox(textLeft, top, box.left() + box.width(), top + layout_.midHeight), line.text);
+        const bool besideDayNumber = top + layout_.smallHeight > dayBox.top - 1;
+        const int right = besideDayNumber ? dayBox.left : box.left() + box.width();
+        const int bottom = std::min(top + layout_.midHeight, box.top() + box.height());
+        surface_.DrawTextIn(CornerBox(textLeft, top, right, bottom), line.text);
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void FillColor(const QRect& box, int column, const MonthCellItems& items);
-    void DrawLines(const QRect& box, const std::vector<MonthCellLine>& lines);
+    void DrawLines(const QRect& box, const DayNumberBox& dayBox, const std::vector<MonthCellLine>& lines);
     void DrawDayNumber(const DayNumberBox& box, int day, bool inverted);
     void DrawTodayFrame(const QRect& cellBox, const DayNumberBox& dayBox);
 

@@ -22,11 +22,10 @@ MonthLayout MonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit)
     // last row's grid line stays inside the view however large the font.
     layout.cellHeight = (layout.height - layout.gridTop) / kMonthRows;
     // Item lines start a pixel below the cell's top, one every midHeight
-    // pixels; a line fits while its text (in the small font) ends above the
-    // top line of the day number box in the cell's bottom corner. A font
-    // that could not be made has no height: then no line fits.
-    const int room = layout.cellHeight - 2 * layout.smallHeight - 2;
-    const int fitting = room >= 0 && layout.midHeight > 0 ? room / layout.midHeight + 1 : 0;
+    // pixels, as many as the cell height holds; those that reach down beside
+    // the day number end left of it. A font that could not be made has no
+    // height: then no line fits.
+    const int fitting = layout.midHeight > 0 ? layout.cellHeight / layout.midHeight : 0;
     layout.linesPerCell = std::clamp(fitting, 0, kMaxMonthCellLines);
     return layout;
 }

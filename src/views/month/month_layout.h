@@ -24,7 +24,7 @@ struct MonthLayout {
     int cellWidth = 0;
     int cellHeight = 0;
     int gridTop = 0;       // the first cell row; the title and weekday rows lie above
-    int linesPerCell = 0;  // item lines, one every midHeight pixels, whose text ends above the day number
+    int linesPerCell = 0;  // item lines, one every midHeight pixels
 };
 
 MonthLayout MonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit);

@@ -13,8 +13,15 @@ namespace dz {
 
 namespace {
 
-// The list and its header fit in the top 174 pixels; the calendars lie below.
-constexpr int kListBandHeight = 174;
+// On the pocket screen the list and its header fit in the top 174 pixels and
+// the calendars take the rest; a taller view gives the list what the
+// calendars do not need.
+constexpr int kPocketListBand = 174;
+
+// The height the two small calendars take below the list band: the gap and
+// the title above their weekday line, that line, six week rows, and a few
+// pixels below them, as on the pocket screen.
+int CalendarRoom(int smallHeight, int midHeight) { return 8 * smallHeight + midHeight + 6; }
 
 int AtLeastOne(int value) { return std::max(value, 1); }
 
@@ -22,7 +29,11 @@ int AtLeastOne(int value) { return std::max(value, 1); }
 
 int ScheduleLayout::HalfHourHeight() const
 {
-    return ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
+    const int rule = ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
+    // The rows are counted in the big font but drawn in the mid one: with
+    // many rows the graph would reach past the list into the calendars.
+    const int room = (listBand - midHeight * 3 / 2) / AtLeastOne(2 * (finalHour - startHour));
+    return std::min(rule, room);
 }
 
 int ScheduleLayout::GraphHeight() const { return (finalHour - startHour) * HalfHourHeight() * 2 + 1; }
@@ -51,8 +62,9 @@ ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit,
     layout.finalHour = std::clamp(settings.DefFinalTime, 0, 30);
     layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
     const int stepsPerHour = layout.halfHours ? 2 : 1;
+    layout.listBand = std::max(kPocketListBand, screen.ViewHeight - CalendarRoom(layout.smallHeight, layout.midHeight));
     layout.rowCount = std::clamp(
-        std::min((kListBandHeight - layout.smallHeight) / layout.midHeight, stepsPerHour * layout.finalHour + 1), 1,
+        std::min((layout.listBand - layout.smallHeight) / layout.midHeight, stepsPerHour * layout.finalHour + 1), 1,
         kMaxListRows);
     layout.listLeft = layout.width / 7 + 8 * layout.bigCharWidth;
     return layout;
@@ -69,7 +81,7 @@ QRect CalendarDayBox(const ScheduleLayout& layout, int panel, int column, int ro
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     return QRect(layout.CalendarLeft(panel) + column * layout.CalendarPitch() + sw + 4,
-                 (row + 2) * sh + layout.midHeight + 176, 3 * sw, sh);
+                 (row + 2) * sh + layout.midHeight + layout.listBand + 2, 3 * sw, sh);
 }
 
 QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)

@@ -23,6 +23,9 @@ struct ScheduleLayout {
     int bigHeight = 1;
     int bigCharWidth = 1;
     int rowCount = 1;
+    // The list and its header fill the band above this y; the small
+    // calendars hang below it.
+    int listBand = 174;
     int listLeft = 0;  // where the item texts begin
     int startHour = 0;
     int finalHour = 23;

@@ -16,7 +16,7 @@ namespace dz {
 namespace {
 
 // The list and the header above it, below which the calendars lie.
-constexpr int kListBoxHeight = 179;
+int ListBoxHeight(const ScheduleLayout& layout) { return layout.listBand + 5; }
 
 void Clear(Surface& surface, const ScheduleLayout& layout, ScheduleDraw draw)
 {
@@ -26,9 +26,10 @@ void Clear(Surface& surface, const ScheduleLayout& layout, ScheduleDraw draw)
     } else if (draw.scrollOnly) {
         surface.FillBox(QRect(0, 0, layout.width, layout.smallHeight + 2));
         surface.FillBox(QRect(3 * sw + layout.width / 32 + 4, layout.smallHeight + 2,
-                              layout.width - 3 * sw - layout.width / 32 - 1, kListBoxHeight - layout.smallHeight));
+                              layout.width - 3 * sw - layout.width / 32 - 1,
+                              ListBoxHeight(layout) - layout.smallHeight));
     } else {
-        surface.FillBox(QRect(1, 1, layout.width - 1, kListBoxHeight));
+        surface.FillBox(QRect(1, 1, layout.width - 1, ListBoxHeight(layout)));
     }
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr int kLeftCalendar = 0;
 constexpr int kRightCalendar = 1;
 
+// Where the calendars' taps begin, in surface coordinates: at their titles.
+int CalendarBandTop(const ScheduleLayout& layout) { return layout.listBand + 4; }
+
 // The row under a tap, kept to the rows that exist and, in list mode, to
 // the rows that hold items.
 int TappedRow(const Program& program, const ScheduleLayout& layout, int row)
@@ -42,19 +45,23 @@ bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     const int b = program.screen.CommandBarHeight;
-    if (y <= 12 * sw + 180 || x < sw) return false;
+    // The calendars hang below the list band, as far below it as on the
+    // pocket screen; their taps begin at the calendar titles' line, so that
+    // the first week row takes taps whatever the width of the small font.
+    const int band = layout.listBand + 6;
+    if (y <= b + CalendarBandTop(layout) || x < sw) return false;
     const int row = CalendarRowAt(layout, y - b);
     const GridMonth before{grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot)};
     const GridCursor from = grid.cursor;
     int slot = kLeftCalendar;
     if (x < layout.CalendarSplit()) {
-        if (y > b + 2 * sh + 180) {
+        if (y > b + 2 * sh + band) {
             grid.cursor = {CalendarColumnAt(layout, kLeftCalendar, x), row};
         } else {
             PageBack(grid);
         }
     } else {
-        if (program.settings.ToDoDayDisp != 0 || y >= 12 * sh + 180) return true;
+        if (program.settings.ToDoDayDisp != 0 || y >= 12 * sh + band) return true;
         grid.cursor = {CalendarColumnAt(layout, kRightCalendar, x), row};
         slot = kRightCalendar;
     }
@@ -100,7 +107,8 @@ void ScheduleTap(ScheduleViewContext& context, int x, int y)
     const ScheduleLayout layout = ScheduleLayoutOf(program);
     if (x >= layout.width) return;
     const int b = program.screen.CommandBarHeight;
-    if (y > 12 * layout.smallCharWidth + 180 && x < layout.smallCharWidth && y <= b + layout.midHeight + 182) {
+    if (y > b + CalendarBandTop(layout) && x < layout.smallCharWidth &&
+        y <= b + layout.midHeight + layout.listBand + 8) {
         context.shell.SendCommand(cmd::JumpToDate);
         return;
     }

@@ -33,21 +33,23 @@ void DrawPanel(Program& program, Surface& surface, const ScheduleLayout& layout,
         surface.DrawTextIn(box, QString::asprintf("%2d", cell.day));
         if (column == 0 || column == 6) surface.SetTextColor(kBlack);
         if (underline && DateHasRecords(program, MakePackedDate(cell.year, cell.month, cell.day))) {
-            const int y = (row + 3) * sh + 188;
+            const int y = (row + 3) * sh + layout.listBand + 14;
             surface.DrawLine(QPoint(box.left(), y), QPoint(box.left() + 3 * sw - sw / 2, y));
         }
         if (cell.year == today.year && cell.month == today.month && cell.day == today.day)
-            surface.DrawRectangle(QRect(box.left() - 1, (row + 3) * sh + 180, 3 * sw - 2, sh - 2));
+            surface.DrawRectangle(QRect(box.left() - 1, (row + 3) * sh + layout.listBand + 6, 3 * sw - 2, sh - 2));
     }
     for (int weekday = 0; weekday < GridColumns; ++weekday) {
         const QRect head = CalendarDayBox(layout, panel, weekday, 0);
-        surface.DrawTextIn(QRect(head.left(), 2 * sh + 178, head.width(), sh), CalendarWeekdayHead(weekday));
+        surface.DrawTextIn(QRect(head.left(), 2 * sh + layout.listBand + 4, head.width(), sh),
+                           CalendarWeekdayHead(weekday));
     }
     const int left = layout.CalendarLeft(panel);
     const int pitch = layout.CalendarPitch();
-    surface.DrawTextIn(QRect(left + 4 * panel + 16, sh + 178, 26 * pitch / 4, sh),
+    surface.DrawTextIn(QRect(left + 4 * panel + 16, sh + layout.listBand + 4, 26 * pitch / 4, sh),
                        CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
-    surface.DrawRectangle(QRect(left + panel + 5, 184, GridColumns * pitch - sw / 2, 6 * sh + 180));
+    surface.DrawRectangle(QRect(left + panel + 5, layout.listBand + 10, GridColumns * pitch - sw / 2,
+                                layout.viewHeight - layout.listBand + 1));
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void DrawSmallCalendars(Program& program, Surface& surface, const ScheduleLayout
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     if (program.settings.ToDoDayDisp != 0)
-        DrawToDoBox(program, surface, QRect(sw / 2, 8 * sh + 180, 28 * sw - sw / 2, 8 * sh + 1));
+        DrawToDoBox(program, surface, QRect(sw / 2, 8 * sh + layout.listBand + 6, 28 * sw - sw / 2, 8 * sh + 1));
     else
         DrawPanel(program, surface, layout, NextMonthSlot);
     program.kit.SelectBackgroundBrush(surface, false);

@@ -40,7 +40,7 @@ void ReturnToPreviousView(ToDoViewContext& context)
 bool SelectTappedRow(ToDoViewContext& context, int x, int y)
 {
     Program& program = context.program;
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
+    const ToDoLayout layout = ToDoLayoutOf(program);
     const ToDoList& list = program.toDoView.list;
     const int listTop = program.screen.CommandBarHeight + layout.smallHeight + 2;
     if (!program.backBuffer || x >= layout.width || y <= listTop || list.ToDoCount == 0) return false;
@@ -91,7 +91,7 @@ void ToDoKey(ToDoViewContext& context, int key)
 {
     Program& program = context.program;
     if (!program.backBuffer) return;
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
+    const ToDoLayout layout = ToDoLayoutOf(program);
     ToDoList& list = program.toDoView.list;
     int& selected = program.listView.SelectedRow;
     switch (key) {

@@ -29,19 +29,21 @@ void DrawFrameAndHeader(Program& program, Surface& surface, const ToDoLayout& la
 
 void DrawRow(Program& program, Surface& surface, const ToDoLayout& layout, int row, const ToDoEntry& entry)
 {
-    const int bw = layout.bigCharWidth;
     const int top = layout.RowTop(row);
     const int bottom = top + layout.bigHeight;
     const Settings& settings = program.settings;
-    surface.DrawTextIn(CornerBox(bw, top, 15 * bw, bottom), DueDateText(entry.due, settings.DateFormat));
+    surface.DrawTextIn(CornerBox(layout.dateLeft, top, layout.dateRight, bottom),
+                       DueDateText(entry.due, settings.DateFormat));
     if (entry.item.timed)
-        surface.DrawTextIn(CornerBox(15 * bw, top, 21 * bw, bottom), ToDoTimeText(entry.item.time, settings.TimeFormat),
-                           HorizontalAlign::Right);
-    surface.DrawTextIn(CornerBox(21 * bw, top, 28 * bw, bottom),
+        surface.DrawTextIn(CornerBox(layout.timeLeft, top, layout.timeRight, bottom),
+                           ToDoTimeText(entry.item.time, settings.TimeFormat), HorizontalAlign::Right);
+    surface.DrawTextIn(CornerBox(layout.daysLeft, top, layout.daysRight, bottom),
                        QString::number(DaysBetween(TodayDate(program.seams.clock), entry.due)), HorizontalAlign::Right);
     const std::u16string_view text = entry.item.Text();
-    surface.DrawTextIn(CornerBox(layout.TitleLeft(), top, layout.width - 1, bottom),
-                       QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    const int titleWidth = layout.width - 1 - layout.TitleLeft();
+    surface.DrawTextIn(
+        CornerBox(layout.TitleLeft(), top, layout.width - 1, bottom),
+        surface.Fitted(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), titleWidth));
 }
 
 }  // namespace
@@ -59,15 +61,16 @@ void RefreshToDoList(Program& program, bool all)
 
 void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
 {
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
     ToDoViewState& state = program.toDoView;
+    // The columns take the room of the rows they show: read those first.
+    if (rebuild) RefreshToDoList(program, all);
+    const ToDoLayout layout = ToDoLayoutOf(program);
     program.kit.PrepareDrawKit(surface);
     surface.FillBox(QRect(0, 0, surface.Width(), surface.Height()));
     DrawFrameAndHeader(program, surface, layout);
     program.kit.SelectFont(surface, KitFont::Big);
     for (int row = 0; row < layout.rows; ++row) program.listView.RowTable[static_cast<std::size_t>(row)].serial = 0;
     if (rebuild) {
-        RefreshToDoList(program, all);
         program.listView.SelectedRow = 0;
         program.listView.RowTable[0] = {0, 1, MakePackedTime(program.settings.DefStartTime, 0)};
     }
@@ -88,7 +91,7 @@ void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
 
 void SelectToDoRow(Program& program, Surface& surface)
 {
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
+    const ToDoLayout layout = ToDoLayoutOf(program);
     ToDoViewState& state = program.toDoView;
     int& selected = program.listView.SelectedRow;
     selected = std::clamp(selected, 0, layout.rows - 1);

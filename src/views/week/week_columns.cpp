@@ -6,6 +6,8 @@
 #include "views/time_marks.h"
 #include "views/week/week_timed_rows.h"
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -67,16 +69,35 @@ void DrawTimedCells(WeekPainter& painter, int day, int column)
     });
 }
 
+// In the shared ladder a day without an entry at a row's time shows the
+// row empty, as a step row of that time.
+void DrawSyncedCells(WeekPainter& painter, const SyncedLadder& ladder, int day, int column)
+{
+    WeekViewState& state = painter.state;
+    WalkSyncedRows(painter.layout, ladder, ladder.start, [&](int row, int index) {
+        const DayEntry entry = ladder.EntryAt(painter.lists, index, day);
+        if (entry.IsItem()) DrawItemCell(painter, column, row, entry, EntryText(entry));
+        state.Row(day, row) = {entry.serial, 1, entry.time};
+        state.lastDrawnHour[static_cast<std::size_t>(day)] = entry.time / 64;
+    });
+}
+
 // The ladder is first pulled back, a step at a time, while it would end
-// above the last row with room to spare; then drawn once.
+// above the last row with room to spare; then drawn once. The shared ladder
+// was pulled back as one.
 void DrawLadderDay(WeekPainter& painter, int day, int column)
 {
-    int& scroll = painter.state.timedScroll[static_cast<std::size_t>(day)];
-    const auto skip = [](int, const DayEntry&) {};
-    while (scroll > 0 && WalkTimedRows(painter.layout, painter.List(day), scroll, skip)) --scroll;
+    if (painter.synced == nullptr) {
+        int& scroll = painter.state.timedScroll[static_cast<std::size_t>(day)];
+        const auto skip = [](int, const DayEntry&) {};
+        while (scroll > 0 && WalkTimedRows(painter.layout, painter.List(day), scroll, skip)) --scroll;
+    }
     ResetRows(painter, day);
     DrawUntimedCells(painter, day, column);
-    DrawTimedCells(painter, day, column);
+    if (painter.synced != nullptr)
+        DrawSyncedCells(painter, *painter.synced, day, column);
+    else
+        DrawTimedCells(painter, day, column);
 }
 
 void DrawListDay(WeekPainter& painter, int day, int column)
@@ -104,10 +125,12 @@ void DrawTime(WeekPainter& painter, const QRect& box, PackedTime time)
 // In the 12-hour display the row's a/p/m mark, just right of its time.
 void DrawMark(WeekPainter& painter, const QRect& timeBox, int mark)
 {
-    if (!painter.layout.twelveHour || kTimeMarks[mark] == u' ') return;
-    painter.surface.DrawTextIn(
-        QRect(timeBox.right() + 1, timeBox.top(), 2 * painter.layout.smallCharWidth, timeBox.height()),
-        QString(QChar(kTimeMarks[mark])));
+    const WeekLayout& layout = painter.layout;
+    if (!layout.twelveHour || kTimeMarks[mark] == u' ') return;
+    // The mark keeps to the time column, clear of the day beside it.
+    const int left = timeBox.right() + 1;
+    const int width = std::min(2 * layout.smallCharWidth, layout.TimeColumnEnd() - left);
+    painter.surface.DrawTextIn(QRect(left, timeBox.top(), width, timeBox.height()), QString(QChar(kTimeMarks[mark])));
 }
 
 void DrawBars(WeekPainter& painter, int row, std::uint16_t bars)
@@ -122,17 +145,23 @@ void DrawBars(WeekPainter& painter, int row, std::uint16_t bars)
     }
 }
 
+// Labels the ladder's rows from the cursor day's entries: those of its own
+// ladder, or those of the shared one, where every row has its time.
 void LabelLadder(WeekPainter& painter)
 {
     const WeekLayout& layout = painter.layout;
     const DayList& list = painter.List(layout.cursorDay);
     const int scroll = painter.state.timedScroll[static_cast<std::size_t>(layout.cursorDay)];
     const int first = list.UntimedCount + scroll;
-    const bool afternoon = first < list.EntryCount() && list.entries[static_cast<std::size_t>(first)].time / 64 >= 13;
+    const SyncedLadder* synced = painter.synced;
+    const bool afternoon =
+        synced != nullptr ? synced->start < static_cast<int>(synced->rows.size()) &&
+                                synced->rows[static_cast<std::size_t>(synced->start)].time / 64 >= 13
+                          : first < list.EntryCount() && list.entries[static_cast<std::size_t>(first)].time / 64 >= 13;
     int mark = afternoon ? kAfterNoonMark : 0;
     const int left = layout.floating ? layout.TimeColumnX() : 1;
     const int right = left + layout.columnWidth - 2 * layout.smallCharWidth + 2;
-    WalkTimedRows(layout, list, scroll, [&](int row, const DayEntry& entry) {
+    const auto label = [&](int row, const DayEntry& entry) {
         if (!entry.timed) return;
         mark = ListMarkBefore(mark, entry.time / 64);
         const int top = (row + 1) * layout.rowHeight + 1;
@@ -141,7 +170,14 @@ void LabelLadder(WeekPainter& painter)
         DrawBars(painter, row, entry.bars);
         DrawMark(painter, box, mark);
         mark = ListMarkAfter(mark);
-    });
+    };
+    if (synced != nullptr) {
+        WalkSyncedRows(layout, *synced, synced->start, [&](int row, int index) {
+            label(row, synced->EntryAt(painter.lists, index, layout.cursorDay));
+        });
+    } else {
+        WalkTimedRows(layout, list, scroll, label);
+    }
 }
 
 void LabelList(WeekPainter& painter)

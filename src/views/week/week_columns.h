@@ -2,6 +2,7 @@
 
 #include "day_list/day_list.h"
 #include "views/week/week_layout.h"
+#include "views/week/week_synced_ladder.h"
 #include "views/week/week_view_state.h"
 
 namespace dz {
@@ -16,6 +17,9 @@ struct WeekPainter {
     const WeekLayout& layout;
     const std::array<DayList, kDayListSlots>& lists;
     WeekViewState& state;
+    // The shared ladder while the days' ladders are kept in step; null
+    // otherwise.
+    const SyncedLadder* synced = nullptr;
 
     const DayList& List(int day) const { return lists[static_cast<std::size_t>(day)]; }
 };

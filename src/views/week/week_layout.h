@@ -39,6 +39,8 @@ struct WeekLayout {
     // just left of the cursor day.
     int ScreenColumn(int day) const { return floating && day < cursorDay ? day : day + 1; }
     int TimeColumnX() const { return floating ? cursorDay * columnWidth + 1 : 0; }
+    // The x just right of the time column's last pixel.
+    int TimeColumnEnd() const { return (floating ? cursorDay + 1 : 1) * columnWidth; }
     // The cell of week row `row` in screen column `column`.
     QRect Cell(int column, int row) const;
     // The day under screen column `column`, or -1 for the fixed time column.

@@ -31,15 +31,16 @@ QString WeekDayHeader(PackedDate date, bool today, int dateFormat)
     return Framed(QString::asprintf("%d/%d ", MonthOf(date), DayOf(date)) + weekday, today);
 }
 
-QString WeekCursorDayHeader(PackedDate date, bool today, int dateFormat)
+QString WeekCursorDayHeader(PackedDate date, bool today, int dateFormat, bool withWeekday)
 {
-    const QString weekday = CalendarWeekdayHead(DayOfWeek(date));
+    const QString weekday = withWeekday ? CalendarWeekdayHead(DayOfWeek(date)) : QString();
     if (dateFormat != 0) {
-        return Framed(weekday + u' ' + JapaneseMonthName(MonthOf(date)) +
-                          QString::asprintf(" %d,%2.2d", DayOf(date), YearOf(date) % 100),
-                      today);
+        const QString day =
+            JapaneseMonthName(MonthOf(date)) + QString::asprintf(" %d,%2.2d", DayOf(date), YearOf(date) % 100);
+        return Framed(withWeekday ? weekday + u' ' + day : day, today);
     }
-    return Framed(QString::asprintf("%d/%d/%d ", YearOf(date), MonthOf(date), DayOf(date)) + weekday, today);
+    const QString day = QString::asprintf("%d/%d/%d", YearOf(date), MonthOf(date), DayOf(date));
+    return Framed(withWeekday ? day + u' ' + weekday : day, today);
 }
 
 }  // namespace dz

@@ -15,7 +15,8 @@ QString WeekMonthTitle(int year, int month, int dateFormat);
 QString WeekDayHeader(PackedDate date, bool today, int dateFormat);
 
 // The cursor day's head when the time column floats beside it, with the
-// whole date: " 水 11月 28,01 " or " 2001/11/28 水 ".
-QString WeekCursorDayHeader(PackedDate date, bool today, int dateFormat);
+// whole date: " 水 11月 28,01 " or " 2001/11/28 水 ", or without the
+// weekday where room is short: " 11月 28,01 ", " 2001/11/28 ".
+QString WeekCursorDayHeader(PackedDate date, bool today, int dateFormat, bool withWeekday = true);
 
 }  // namespace dz

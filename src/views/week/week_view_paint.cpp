@@ -96,10 +96,17 @@ void DrawHeaders(Program& program, const WeekViewState& state, Surface& surface,
         if (date == 0) continue;
         const bool isToday = date == todayDate;
         if (layout.floating && day == layout.cursorDay) {
+            // Over the time column and the day's own: the whole date, without
+            // its weekday, then without today's marks, where the two columns
+            // are too narrow for them.
             const int x = layout.TimeColumnX();
-            surface.DrawTextIn(CornerBox(x, 0, x + 4 * cw - 1, layout.smallHeight),
-                               WeekCursorDayHeader(date, isToday, program.settings.DateFormat),
-                               HorizontalAlign::Center);
+            const QRect box = CornerBox(x, 0, x + 2 * cw - 1, layout.smallHeight);
+            const int dateFormat = program.settings.DateFormat;
+            QString header = WeekCursorDayHeader(date, isToday, dateFormat);
+            if (surface.TextWidth(header) > box.width()) header = WeekCursorDayHeader(date, isToday, dateFormat, false);
+            if (surface.TextWidth(header) > box.width())
+                header = WeekCursorDayHeader(date, false, dateFormat, false).trimmed();
+            surface.DrawTextIn(box, surface.Fitted(header, box.width()), HorizontalAlign::Center);
             if (program.shell.SecretMode != 0) surface.Invert(QRect(x, 0, 2 * cw, layout.smallHeight + 1));
         } else {
             const int x = layout.ScreenColumn(day) * cw + 1;
@@ -146,10 +153,16 @@ void DrawWeekView(Program& program, WeekViewState& state, Surface& surface, Week
     kit.SelectFont(surface, KitFont::Small);
     if (level == WeekDraw::Rebuild) BuildWeek(program, state, layout);
     WeekPainter painter{surface, kit, layout, program.dayLists.lists, state};
+    const bool sync = !layout.listMode && program.settings.WeekSync != 0;
+    if (sync && level != WeekDraw::TimeColumn) SynchroniseLadders(program, state, layout);
+    SyncedLadder synced;
+    if (sync) {
+        synced = SyncLadders(program.dayLists.lists, layout, state, level != WeekDraw::TimeColumn);
+        painter.synced = &synced;
+    }
     if (level != WeekDraw::TimeColumn) {
         surface.FillBox(QRect(0, 0, layout.clientWidth, layout.viewHeight));
         state.invertedDay = kNoWeekCell;
-        if (!layout.listMode && program.settings.WeekSync != 0) SynchroniseLadders(program, state, layout);
         if (!layout.floating) DrawMonthCorner(program, surface, layout);
         DrawGrid(surface, layout);
         DrawHeaders(program, state, surface, layout);

@@ -23,6 +23,8 @@ struct WeekViewState {
     // The hour of the last timed row drawn in each column, which tells the
     // Down key whether the cursor day's ladder can move on.
     std::array<int, kWeekDays> lastDrawnHour{};
+    // With WeekSync on, the first row shown of the ladder the days share.
+    int sharedLadderStart = 0;
     std::array<std::array<VisibleRow, kMaxListRows>, kWeekDays> WeekRowTable{};
     int WeekSelectedRow = 0;
     int invertedDay = kNoWeekCell;

@@ -68,17 +68,22 @@ TEST_F(MonthViewSizesTest, TitleWeekdaysAndFiveRowsFitTheViewAtEverySize)
             }
         }
 
-        // Item texts end above the day number box's top line.
+        // As many item lines as the cell height holds, none of them over
+        // the day number box or below the cell.
         const GridCursor at = CellOf(kFifthRowDay);
         const DayNumberBox dayBox = DayNumberBoxOf(layout, at.row, at.column);
+        const QRect number(QPoint(dayBox.left, dayBox.top - 1), QPoint(dayBox.right, dayBox.bottom));
         const QRect cell = Cell(at.row, at.column);
         int itemLines = 0;
         for (const DrawnText& drawn : Buffer().TextLog()) {
             if (!cell.contains(drawn.box.topLeft()) || drawn.box.left() == dayBox.left) continue;
             ++itemLines;
-            EXPECT_LT(drawn.box.top() + layout.smallHeight - 1, dayBox.top - 1) << drawn.text.toStdString();
+            const QRect text(drawn.box.left(), drawn.box.top(), drawn.box.width(), layout.smallHeight);
+            EXPECT_FALSE(text.intersects(number)) << drawn.text.toStdString();
+            EXPECT_LE(drawn.box.bottom(), cell.bottom()) << drawn.text.toStdString();
         }
         EXPECT_EQ(itemLines, layout.linesPerCell);
+        EXPECT_EQ(layout.linesPerCell, std::min(layout.cellHeight / layout.midHeight, kMaxMonthCellLines));
         EXPECT_GT(itemLines, 0);
     }
 }

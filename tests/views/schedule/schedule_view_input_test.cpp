@@ -334,6 +334,34 @@ TEST_F(ScheduleViewInputTest, TapsSelectRowsAndDoubleTapsOpenThem)
     EXPECT_EQ(shell.characters, std::u16string(1, ch::Return));
 }
 
+TEST_F(ScheduleViewInputTest, ATapOnADayOfEitherCalendarSelectsThatDay)
+{
+    const int b = program.screen.CommandBarHeight;
+    const struct {
+        PackedDate open;
+        int panel;
+        int column;
+        int row;
+        PackedDate selected;
+    } cases[] = {
+        {Date(2026, 12, 1), 1, 3, 2, Date(2027, 1, 13)},  // the right calendar's Wednesday 13 January
+        {Date(2026, 12, 1), 1, 6, 0, Date(2027, 1, 2)},
+        {Date(2026, 12, 1), 0, 0, 4, Date(2026, 12, 27)},
+        {Date(2026, 12, 1), 0, 6, 2, Date(2026, 12, 19)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        OpenOn(c.open);
+        const ScheduleLayout layout = DayLayout();
+        for (const int dx : {0, layout.smallCharWidth, 2 * layout.smallCharWidth - 1}) {
+            const QRect box = CalendarDayBox(layout, c.panel, c.column, c.row);
+            day.OnTap(box.left() + dx, box.top() + b + 1);
+            EXPECT_EQ(CursorDate(), c.selected);
+            OpenOn(c.open);
+        }
+    }
+}
+
 TEST_F(ScheduleViewInputTest, ATapOnTheHourGraphBringsThatHourIntoView)
 {
     program.listView.FirstStep = 0;

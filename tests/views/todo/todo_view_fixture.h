@@ -45,7 +45,7 @@ protected:
         return item;
     }
 
-    ToDoLayout ListLayout() const { return ToDoLayoutOf(program.screen, program.kit); }
+    ToDoLayout ListLayout() const { return ToDoLayoutOf(program); }
 
     void Paint()
     {

@@ -23,17 +23,54 @@ TEST_F(ToDoViewPaintTest, RowsShowDueDateTimeDaysLeftAndText)
     EXPECT_EQ(InvertedRow(), 0);
 }
 
-// Whatever the font, the titles keep a third of the row to show in.
-TEST_F(ToDoViewPaintTest, TheTitleColumnStaysInsideTheRow)
+// Each column shows its whole text in its own room, at any window width;
+// the title takes what is left and is cut with "…" when it must be.
+TEST_F(ToDoViewPaintTest, EveryColumnKeepsItsWholeTextAndTheTitleTheRest)
 {
-    StoreItems({Task("Quarterly report", 1, 3)});
-    Paint();
-    const ToDoLayout layout = ToDoLayoutOf(program.screen, program.kit);
-    EXPECT_LE(layout.TitleLeft(), layout.width - layout.width / 3 + 1);
-    bool titleShown = false;
-    for (const DrawnText& drawn : program.backBuffer->TextLog())
-        if (drawn.text == "Quarterly report") titleShown = drawn.box.left() + 20 < layout.width;
-    EXPECT_TRUE(titleShown);
+    const std::string title = "Quarterly report for the whole department";
+    ItemRecord longAgo = Task(title, 2, 0, At(20, 0));
+    longAgo.KeyDate = longAgo.ItemDate = MakePackedDate(1951, 1, 5);
+    StoreItems({Task(title, 1, 3, At(13, 0)), longAgo});
+    const struct {
+        int width;
+        int timeFormat;
+        std::string first;
+        std::string second;
+        bool titleCut;
+    } cases[] = {
+        {kWidth, 0, "1月 5 1951| 8:00p|-18590|", "12月 1 2001| 1:00p|3|", true},
+        {kWidth, 1, "1月 5 1951|20:00|-18590|", "12月 1 2001|13:00|3|", true},
+        {1024, 0, "1月 5 1951| 8:00p|-18590|", "12月 1 2001| 1:00p|3|", false},
+        {1920, 1, "1月 5 1951|20:00|-18590|", "12月 1 2001|13:00|3|", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " " << c.timeFormat);
+        program.settings.TimeFormat = c.timeFormat;
+        SetViewSize(c.width, kHeight);
+        shift = true;
+        Paint();
+        const ToDoLayout layout = ListLayout();
+        program.kit.SelectFont(Buffer(), KitFont::Big);
+        std::vector<DrawnText> cells;
+        for (const DrawnText& drawn : Buffer().TextLog())
+            if (drawn.box.top() >= layout.RowTop(0)) cells.push_back(drawn);
+        ASSERT_EQ(cells.size(), 8u);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE(cells[i].text.toStdString());
+            EXPECT_LE(Buffer().TextWidth(cells[i].text), cells[i].box.width());
+            EXPECT_LE(cells[i].box.right(), layout.width - 1);
+            for (std::size_t j = i + 1; j < cells.size(); ++j) EXPECT_FALSE(cells[i].box.intersects(cells[j].box));
+        }
+        const std::vector<std::string> rows = Rows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_THAT(rows[0], testing::StartsWith(c.first));
+        EXPECT_THAT(rows[1], testing::StartsWith(c.second));
+        if (c.titleCut) {
+            EXPECT_THAT(rows[1], testing::EndsWith("…"));
+        } else {
+            EXPECT_THAT(rows[1], testing::EndsWith(title));
+        }
+    }
 }
 
 TEST_F(ToDoViewPaintTest, ShiftListsEveryToDoItem)

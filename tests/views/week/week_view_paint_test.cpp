@@ -67,14 +67,92 @@ TEST_F(WeekViewPaintTest, HeadersMarkTodayAndNameTheMonth)
         {0,
          0,
          {"2001/11", " 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
-        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "<水 11月 28,01>", " 木 29 ", " 金 30 ", " 土 1 "}},
-        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<2001/11/28 水>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
+        // On the pocket screen the cursor day's two columns hold its date
+        // with today's marks but without its weekday.
+        {1, 1, {" 日 25 ", " 月 26 ", " 火 27 ", "<11月 28,01>", " 木 29 ", " 金 30 ", " 土 1 "}},
+        {1, 0, {" 11/25 日 ", " 11/26 月 ", " 11/27 火 ", "<2001/11/28>", " 11/29 木 ", " 11/30 金 ", " 12/1 土 "}},
     };
     for (const Case& c : cases) {
         program.settings.WeekFloat = c.weekFloat;
         program.settings.DateFormat = c.dateFormat;
         Draw();
         EXPECT_EQ(Headers(), c.headers) << c.weekFloat << " " << c.dateFormat;
+    }
+}
+
+TEST_F(WeekViewPaintTest, TheCursorDaysHeaderShowsItsWholeDateBesideTheOthers)
+{
+    program.settings.WeekFloat = 1;
+    for (const int width : {kWidth, 1024}) {
+        for (const int dateFormat : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << width << " " << dateFormat);
+            SetViewSize(width, kHeight);
+            program.settings.DateFormat = dateFormat;
+            Draw();
+            program.kit.SelectFont(Buffer(), KitFont::Small);
+            std::vector<DrawnText> headers;
+            for (const DrawnText& drawn : Buffer().TextLog())
+                if (drawn.box.top() == 0) headers.push_back(drawn);
+            ASSERT_EQ(headers.size(), 7u);
+            const std::string whole = dateFormat != 0 ? "11月 28,01" : "2001/11/28";
+            int found = 0;
+            for (std::size_t i = 0; i < headers.size(); ++i) {
+                SCOPED_TRACE(headers[i].text.toStdString());
+                if (headers[i].text.toStdString().find(whole) != std::string::npos) {
+                    ++found;
+                    EXPECT_LE(Buffer().TextWidth(headers[i].text), headers[i].box.width());
+                }
+                for (std::size_t j = i + 1; j < headers.size(); ++j)
+                    EXPECT_FALSE(headers[i].box.intersects(headers[j].box));
+            }
+            EXPECT_EQ(found, 1);
+        }
+    }
+}
+
+// The cursor day's titles begin right of the time column, whose labels and
+// a/p marks stay inside it, floating or not, in either display mode.
+TEST_F(WeekViewPaintTest, NoTitleCoversATimeLabelOrItsMark)
+{
+    program.settings.TimeFormat = 0;
+    StoreItems({DayViewItem(kWednesday, "Breakfast with the whole team", 1, At(8)),
+                DayViewItem(kWednesday, "Lunch", 2, At(13)), DayViewItem(kMonday, "Review", 3, At(9))});
+    for (const int floating : {0, 1}) {
+        for (const int listMode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "float " << floating << " list " << listMode);
+            program.settings.WeekFloat = floating;
+            program.settings.DisplayMode = listMode;
+            OpenAt(7);
+            const std::vector<DrawnText>& log = Buffer().TextLog();
+            for (std::size_t i = 0; i < log.size(); ++i)
+                for (std::size_t j = i + 1; j < log.size(); ++j)
+                    EXPECT_FALSE(log[i].box.intersects(log[j].box))
+                        << log[i].text.toStdString() << " / " << log[j].text.toStdString();
+        }
+    }
+}
+
+// Kept in step, the days share one ladder: a row holds the same time in
+// every column, whichever day has items between the hours.
+TEST_F(WeekViewPaintTest, WithSyncEveryRowShowsOneTimeInAllColumns)
+{
+    program.settings.WeekSync = 1;
+    StoreItems({DayViewItem(kMonday, "late start", 1, At(10, 15)), DayViewItem(kWednesday, "a", 2, At(11)),
+                DayViewItem(kWednesday, "b", 3, At(11)), DayViewItem(kSaturday, "brunch", 4, At(9, 30))});
+    for (const int cursorDay : {3, 1}) {
+        SCOPED_TRACE(cursorDay);
+        program.grid.cursor.column = cursorDay;
+        OpenAt(8);
+        const WeekLayout layout = Layout();
+        std::vector<std::uint32_t> serials;
+        for (int row = layout.topWeekLine; row <= layout.LastRow(); ++row) {
+            for (int day = 0; day < kWeekDays; ++day) {
+                EXPECT_EQ(State().Row(day, row).time, State().Row(cursorDay, row).time)
+                    << "row " << row << " day " << day;
+                if (State().Row(day, row).serial != 0) serials.push_back(State().Row(day, row).serial);
+            }
+        }
+        EXPECT_THAT(serials, testing::UnorderedElementsAre(1u, 2u, 3u, 4u));
     }
 }
 

@@ -1,0 +1,182 @@
+#include "views/month/render_month.h"
+#include "views/schedule/render_schedule.h"
+#include "views/schedule/schedule_view_fixture.h"
+#include "views/three_month/render_three_month.h"
+#include "views/todo/render_todo.h"
+#include "views/week/render_week.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+constexpr PackedDate kShownDay = MakePackedDate(2001, 11, 20);
+
+using Renderer = std::function<QImage(Program&, PackedDate, int, int)>;
+
+struct View {
+    const char* name;
+    Renderer render;
+};
+
+const View kViews[] = {
+    {"month", RenderMonthView}, {"day", RenderScheduleView},     {"week", RenderWeekView},
+    {"todo", RenderToDoView},   {"three", RenderThreeMonthView},
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
+// The pocket screen's view, a desktop window and a full-HD screen, each
+// less the command bar.
+const Size kSizes[] = {{240, 273}, {1024, 679}, {1920, 1059}};
+
+// The four items of the shown day, as the month cell lists them.
+const char* const kBusyDayTitles[] = {"Pay the rent", "Design review", "Lunch with Aiko", "Dentist"};
+
+// One schedule for every view and size: a busy Tuesday, a few items around
+// it, and a ToDo item due at 13:00 three days later.
+class ViewSizesTest : public ScheduleViewFixture {
+protected:
+    ViewSizesTest()
+    {
+        clock.now = {2001, 11, 20, 9, 0, 0};
+        program.settings.TimeFormat = 0;
+        ItemRecord task = DayViewItem(MakePackedDate(2001, 11, 23), "Quarterly report", 9, At(13));
+        task.ToDo = 1;
+        task.AlarmEnabled = 1;
+        StoreItems({DayViewItem(kShownDay, kBusyDayTitles[0], 1), DayViewItem(kShownDay, kBusyDayTitles[1], 2, At(10)),
+                    DayViewItem(kShownDay, kBusyDayTitles[2], 3, At(12), At(13)),
+                    DayViewItem(kShownDay, kBusyDayTitles[3], 4, At(15, 30)),
+                    DayViewItem(MakePackedDate(2001, 11, 19), "Standup", 5, At(9, 15)),
+                    DayViewItem(MakePackedDate(2001, 11, 21), "Concert", 6, At(19)),
+                    DayViewItem(MakePackedDate(2001, 11, 24), "Hiking", 7), task});
+    }
+
+    // The texts that the picture shows.
+    std::vector<DrawnText> Shown(const View& view, Size size)
+    {
+        view.render(program, kShownDay, size.width, size.height);
+        std::vector<DrawnText> shown;
+        for (const DrawnText& drawn : program.backBuffer->TextLog())
+            if (!drawn.inked.isEmpty()) shown.push_back(drawn);
+        return shown;
+    }
+
+    static int CountMatching(const std::vector<DrawnText>& texts, const QRegularExpression& pattern)
+    {
+        int count = 0;
+        for (const DrawnText& drawn : texts) count += pattern.match(drawn.text).hasMatch() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(ViewSizesTest, NoTwoTextsOverlapInAnyViewAtAnySize)
+{
+    for (const View& view : kViews) {
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(testing::Message() << view.name << " " << size.width << " x " << size.height);
+            const std::vector<DrawnText> texts = Shown(view, size);
+            EXPECT_FALSE(texts.empty());
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    EXPECT_FALSE(texts[i].inked.intersects(texts[j].inked))
+                        << '"' << texts[i].text.toStdString() << "\" at (" << texts[i].inked.x() << ", "
+                        << texts[i].inked.y() << ") and \"" << texts[j].text.toStdString() << "\" at ("
+                        << texts[j].inked.x() << ", " << texts[j].inked.y() << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ViewSizesTest, TheDayLaddersShowMoreHoursInALargerWindow)
+{
+    const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
+    const struct {
+        const View& view;
+        Size size;
+        int atLeast;
+    } cases[] = {
+        {kViews[1], {1024, 679}, 12},
+        {kViews[1], {1920, 1059}, 12},
+        {kViews[2], {1024, 679}, 12},
+        {kViews[2], {1920, 1059}, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.name << " " << c.size.width);
+        EXPECT_GE(CountMatching(Shown(c.view, c.size), timeLabel), c.atLeast);
+    }
+}
+
+TEST_F(ViewSizesTest, AMonthCellListsMoreItemsInALargerWindow)
+{
+    const struct {
+        Size size;
+        int atLeast;
+    } cases[] = {{{1024, 679}, 3}, {{1920, 1059}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.width);
+        int titles = 0;
+        for (const DrawnText& drawn : Shown(kViews[0], c.size))
+            for (const char* title : kBusyDayTitles) titles += drawn.text.endsWith(QString::fromUtf8(title)) ? 1 : 0;
+        EXPECT_GE(titles, c.atLeast);
+    }
+}
+
+TEST_F(ViewSizesTest, TheThreeMonthViewShowsThreeWholeCalendars)
+{
+    program.settings.DateFormat = 1;
+    for (const Size size : kSizes) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[4], size);
+        const QRect picture(0, 0, size.width, size.height);
+        for (const char* title : {"October 2001", "November 2001", "December 2001"}) {
+            const auto found =
+                std::find_if(texts.begin(), texts.end(), [&](const DrawnText& drawn) { return drawn.text == title; });
+            ASSERT_NE(found, texts.end()) << title;
+            EXPECT_TRUE(picture.contains(found->box)) << title;
+        }
+        // Every day of the three months, inside the picture: October and
+        // December have a 31st, November does not.
+        for (int day = 1; day <= 31; ++day) {
+            const QString number = QString::number(day);
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                    [&](const DrawnText& drawn) {
+                                        return drawn.text.trimmed() == number && picture.contains(drawn.box);
+                                    }),
+                      day <= 30 ? 3 : 2)
+                << day;
+        }
+    }
+}
+
+TEST_F(ViewSizesTest, TheToDoViewShowsTheWholeDueTime)
+{
+    const struct {
+        int timeFormat;
+        const char* time;
+    } cases[] = {{0, " 1:00p"}, {1, "13:00"}};
+    for (const auto& c : cases) {
+        program.settings.TimeFormat = c.timeFormat;
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(testing::Message() << c.time << " " << size.width);
+            const std::vector<DrawnText> texts = Shown(kViews[3], size);
+            const auto found =
+                std::find_if(texts.begin(), texts.end(), [&](const DrawnText& drawn) { return drawn.text == c.time; });
+            ASSERT_NE(found, texts.end());
+            // Whole: its box holds all of it.
+            EXPECT_GE(found->box.width(), program.kit.TextWidth(KitFont::Big, found->text));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dz
