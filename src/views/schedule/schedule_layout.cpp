@@ -17,6 +17,8 @@ namespace {
 // the calendars take the rest; a taller view gives the list what the
 // calendars do not need.
 constexpr int kPocketListBand = 174;
+// What the band keeps below the list's last row on the pocket screen.
+constexpr int kBelowLastRow = 8;
 
 // The height the two small calendars take below the list band: the gap and
 // the title above their weekday line, that line, six week rows, and a few
@@ -31,8 +33,9 @@ int ScheduleLayout::HalfHourHeight() const
 {
     const int rule = ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
     // The rows are counted in the big font but drawn in the mid one: with
-    // many rows the graph would reach past the list into the calendars.
-    const int room = (listBand - midHeight * 3 / 2) / AtLeastOne(2 * (finalHour - startHour));
+    // many rows the graph would reach out of the list's frame.
+    const int listBottom = smallHeight + rowCount * midHeight + 6;
+    const int room = (listBottom - (midHeight * 3 / 2 - 4) - 1) / AtLeastOne(2 * (finalHour - startHour));
     return std::min(rule, room);
 }
 
@@ -62,10 +65,14 @@ ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit,
     layout.finalHour = std::clamp(settings.DefFinalTime, 0, 30);
     layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
     const int stepsPerHour = layout.halfHours ? 2 : 1;
-    layout.listBand = std::max(kPocketListBand, screen.ViewHeight - CalendarRoom(layout.smallHeight, layout.midHeight));
-    layout.rowCount = std::clamp(
-        std::min((layout.listBand - layout.smallHeight) / layout.midHeight, stepsPerHour * layout.finalHour + 1), 1,
-        kMaxListRows);
+    // A list that has fewer rows to show than the room holds leaves the
+    // rest to the calendars below it, which then follow it closely.
+    const int dayRows = std::min(stepsPerHour * layout.finalHour + 1, kMaxListRows);
+    const int wanted = layout.smallHeight + dayRows * layout.midHeight + kBelowLastRow;
+    layout.listBand = std::max(
+        kPocketListBand, std::min(screen.ViewHeight - CalendarRoom(layout.smallHeight, layout.midHeight), wanted));
+    layout.rowCount =
+        std::clamp(std::min((layout.listBand - layout.smallHeight) / layout.midHeight, dayRows), 1, kMaxListRows);
     layout.listLeft = layout.width / 7 + 8 * layout.bigCharWidth;
     return layout;
 }
