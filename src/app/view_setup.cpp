@@ -33,7 +33,8 @@ void InstallViews(MainWindow& window, Program& program)
     InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
                                    [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
     auto inputScreen = std::make_unique<InputScreen>(program, window, window.centralWidget(), std::move(services));
-    window.SetMemoPad([screen = inputScreen.get()] { return screen->Form().MemoPad(); });
+    window.SetMemoPad([screen = inputScreen.get()] { return screen->ShownMemoPad(); });
+    window.SetEntryScreen(inputScreen.get());
     window.SetView(kInputScreen, std::move(inputScreen));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
     window.SetView(kWeekView, std::make_unique<WeekView>(program, window, storeNewItem, deleteItem));

@@ -13,9 +13,11 @@
 #include "store/item_record.h"
 #include "store/item_schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,6 +268,14 @@ bool InputForm::Refocus()
     if (!shown_) return false;
     if (QWidget* control = current_ ? Control(*current_) : nullptr) control->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void InputForm::TypeCharacter(char16_t character)
+{
+    QWidget* focused = memoMode_ ? memoPad_ : current_ ? Control(*current_) : nullptr;
+    if (focused == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar{character}));
+    QApplication::sendEvent(focused, &press);
 }
 
 FormState InputForm::Read() const

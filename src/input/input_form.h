@@ -53,6 +53,8 @@ public:
     // Gives the keyboard back to the control that last had it; false when
     // the form is not shown.
     bool Refocus();
+    // A character typed into the focused control, as if from the keyboard.
+    void TypeCharacter(char16_t character);
 
     FormState Read() const;
     int Icon() const;

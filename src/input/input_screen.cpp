@@ -37,9 +37,17 @@ InputScreen::InputScreen(Program& program, ViewShell& shell, QWidget* area, Serv
     form_.Build();
 }
 
-void InputScreen::OnShow()
+QPlainTextEdit* InputScreen::ShownMemoPad() const
 {
-    if (!form_.Shown()) Prepare();
+    return form_.Shown() && kind_ == EntryKind::Memo ? form_.MemoPad() : nullptr;
+}
+
+void InputScreen::Open(const EntryRequest& request)
+{
+    kind_ = request.kind;
+    SetKey(program_.item, request.key);
+    Prepare();
+    if (request.firstCharacter) form_.TypeCharacter(*request.firstCharacter);
 }
 
 void InputScreen::OnHide() { form_.Hide(); }
@@ -48,16 +56,13 @@ void InputScreen::OnResize() { form_.Place(program_.screen.ClientWidth, program_
 
 bool InputScreen::TakeFocus() { return form_.Refocus(); }
 
-void InputScreen::SelectionKey(ItemRecord&) const
-{
-    // The item on the screen is the selection: its key is already the
-    // current item's.
-}
+// The item on the screen is the selection.
+RecordKey InputScreen::SelectionKey() const { return KeyOf(program_.item); }
 
 EntryModes InputScreen::Modes() const
 {
-    const ShellState& shell = program_.shell;
-    return {shell.MemoMode != 0, shell.ToDoMode != 0, shell.AlternateMode != 0, shell.SecretMode != 0};
+    return {kind_ == EntryKind::Memo, kind_ == EntryKind::ToDo, kind_ == EntryKind::Alternate,
+            program_.shell.SecretMode != 0};
 }
 
 void InputScreen::Paint()

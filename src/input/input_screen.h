@@ -3,21 +3,23 @@
 #include "input/input_commands.h"
 #include "input/input_form.h"
 #include "input/item_preparation.h"
+#include "program/entry_request.h"
 #include "program/view.h"
 #include "repeat/item_change.h"
 
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace dz {
 
 class Program;
 
-// The input screen (ViewMode 4): prepares the current item from the
-// previous view's selection, shows it in the form, and commits or drops
-// what the user typed, returning to the previous view.
-class InputScreen final : public View, public InputCommandSink {
+// The input screen (ViewMode 4): prepares the current item as an entry
+// request asks, shows it in the form, and commits or drops what the user
+// typed, returning to the previous view.
+class InputScreen final : public View, public EntryScreen, public InputCommandSink {
 public:
     struct Services {
         // The program state an item's save works on.
@@ -29,16 +31,21 @@ public:
     InputScreen(Program& program, ViewShell& shell, QWidget* area, Services services);
 
     InputForm& Form() { return form_; }
+    // The memo pad while the form shows a memo, else nothing.
+    QPlainTextEdit* ShownMemoPad() const;
 
-    // View: showing prepares the item from the key the previous view's
-    // selection put into it and fills the form; hiding drops what the form
-    // holds. Characters that reach the window are input commands.
-    void OnShow() override;
+    // EntryScreen: reads the requested item, or prepares a new one at its
+    // place, fills the form and types the request's first character.
+    void Open(const EntryRequest& request) override;
+
+    // View: the form is filled when the screen is opened; hiding drops what
+    // it holds. Characters that reach the window are input commands.
+    void OnShow() override {}
     void OnHide() override;
     void OnResize() override;
     void OnDayChanged() override {}
     bool TakeFocus() override;
-    void SelectionKey(ItemRecord& item) const override;
+    RecordKey SelectionKey() const override;
     void Paint() override;
     void OnCharacter(char16_t character) override;
     void OnKeyDown(int, KeyModifiers) override {}
@@ -59,6 +66,7 @@ private:
     ViewShell& shell_;
     Services services_;
     InputForm form_;
+    EntryKind kind_ = EntryKind::Appointment;
     ItemEditing editing_;
 };
 
