@@ -43,9 +43,10 @@ void MainWindow::OnCommand(int id)
         if (!program_.runner.RefusedWhileBusy()) ExchangeCommand(id);
         break;
     case cmd::OutlookExport:
-        // The export reads through the current item, which the input screen
-        // is editing.
-        if (program_.shell.ViewMode == kInputScreen) {
+        // Offered only with a schedule open and off the input screen, whose
+        // item the export would read over; a key that sends it anyway is
+        // refused aloud.
+        if (!program_.store.IsOpen() || program_.shell.ViewMode == kInputScreen) {
             program_.seams.ui.Beep(BeepKind::Refusal);
             break;
         }
