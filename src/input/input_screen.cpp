@@ -1,8 +1,5 @@
 #include "input/input_screen.h"
 
-#include "dialogs/input/icon_dialog.h"
-#include "dialogs/input/repeat_dialog.h"
-#include "dialogs/input/time_dialog.h"
 #include "input/field_edit_command.h"
 #include "input/item_commit.h"
 #include "program/command_ids.h"
@@ -107,17 +104,18 @@ void InputScreen::OnInputCommand(char16_t command, bool backward)
     case input_command::Enter: Commit(); break;
     case input_command::Escape: Leave(); break;
     case input_command::IconDialog:
-        if (const std::optional<int> icon = PickIcon(form_.Control(0)->window(), program_.kit.Icons()))
+        if (const std::optional<int> icon = services_.pickIcon(form_.Control(0)->window(), program_.kit.Icons()))
             form_.SetIcon(*icon);
         break;
     case input_command::RepeatDialog:
-        if (EditRepeat(form_.Control(0)->window(), program_.seams.ui, editing_.working))
+        if (services_.editRepeat(form_.Control(0)->window(), program_.seams.ui, editing_.working))
             form_.ApplyRepeat(editing_.working);
         break;
     case input_command::TimeDialog: {
         auto [start, end] = form_.TimeTexts();
         const TimeStyle style = TimeStyleOf(program_.settings.TimeFormat);
-        if (const auto picked = PickTimes(form_.Control(0)->window(), std::move(start), std::move(end), style))
+        if (const auto picked =
+                services_.pickTimes(form_.Control(0)->window(), std::move(start), std::move(end), style))
             form_.ApplyPickedTimes(picked->first, picked->second);
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/time_text.h"
 #include "input/input_commands.h"
 #include "input/input_form.h"
 #include "input/item_preparation.h"
@@ -8,13 +9,18 @@
 #include "repeat/item_change.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 class QPlainTextEdit;
 class QWidget;
 
 namespace dz {
 
+class IconBitmaps;
 class Program;
+class Ui;
 
 // The input screen (ViewMode 4): prepares the current item as an entry
 // request asks, shows it in the form, and commits or drops what the user
@@ -26,6 +32,14 @@ public:
         std::function<ItemChangeContext()> itemChanges;
         // The device's full-screen button.
         std::function<void()> toggleFullScreen;
+        // The dialogs opened over the form, owned by `owner`: an icon (-1
+        // for none), the repeat rule edited in place, the two times. Each
+        // gives nothing, or false, when cancelled.
+        std::function<std::optional<int>(QWidget* owner, const IconBitmaps& icons)> pickIcon;
+        std::function<bool(QWidget* owner, Ui& ui, RepeatRule& working)> editRepeat;
+        std::function<std::optional<std::pair<std::u16string, std::u16string>>(QWidget* owner, std::u16string start,
+                                                                               std::u16string end, TimeStyle style)>
+            pickTimes;
     };
 
     InputScreen(Program& program, ViewShell& shell, QWidget* area, Services services);
