@@ -1,8 +1,9 @@
 # Run as a script (cmake -P) by the build: fails when a source file under one
-# of FOLDERS (a ;-list below SOURCE_ROOT) includes a header from FORBIDDEN.
-# The layers below the main window must not reach up into it, so that a
-# view can be drawn without the window and a header change up there never
-# rebuilds them.
+# of FOLDERS (a comma-separated list of folders below SOURCE_ROOT) includes a
+# header from FORBIDDEN.
+# A lower layer that reached up would be rebuilt by every header change up
+# there and could not be used without it.
+string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 foreach(folder ${FOLDERS})
   file(GLOB_RECURSE sources "${SOURCE_ROOT}/${folder}/*.h" "${SOURCE_ROOT}/${folder}/*.cpp")
   foreach(source ${sources})
@@ -16,7 +17,4 @@ endforeach()
 if(offenders)
   list(JOIN offenders "\n" report)
   message(FATAL_ERROR "These files include from ${FORBIDDEN}/, which sits above them:\n${report}")
-endif()
-if(STAMP)
-  file(TOUCH "${STAMP}")
 endif()

@@ -3,8 +3,6 @@
 #include "program/program.h"
 #include "program/view.h"
 
-#include <memory>
-
 namespace dz {
 namespace {
 
@@ -14,10 +12,7 @@ std::uint32_t SelectedSerial(const Program& program, const View* current)
 {
     const int viewMode = program.shell.ViewMode;
     if (current == nullptr || !program.store.IsOpen() || viewMode == kMonthView || viewMode == kInputScreen) return 0;
-    // A record of its own: the current item may hold what the user is typing.
-    const auto key = std::make_unique<ItemRecord>();
-    current->SelectionKey(*key);
-    return key->Serial;
+    return current->SelectionKey().serial;
 }
 
 }  // namespace
@@ -28,12 +23,12 @@ bool ClipboardHoldsText(const Program& program)
     return text && !text->empty();
 }
 
-CommandContext CommandContextOf(const Program& program, const View* current, bool copyBufferSet)
+CommandContext CommandContextOf(const Program& program, const View* current, bool copyBufferSet, bool memoShown)
 {
     CommandContext context;
     context.storeOpen = !program.settings.AppFileName.empty();
     context.viewMode = program.shell.ViewMode;
-    context.memoMode = program.shell.MemoMode != 0;
+    context.memoMode = memoShown;
     context.selectedSerial = SelectedSerial(program, current);
     context.busySerial = program.runner.SaveInProgress ? program.runner.BusySerial() : 0;
     context.copyBufferSet = copyBufferSet;

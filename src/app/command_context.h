@@ -12,7 +12,8 @@ class View;
 bool ClipboardHoldsText(const Program& program);
 
 // What the command states depend on now; `current` is the view of the
-// current ViewMode, if one is installed.
-CommandContext CommandContextOf(const Program& program, const View* current, bool copyBufferSet);
+// current ViewMode, if one is installed, and `memoShown` whether the input
+// screen shows a memo.
+CommandContext CommandContextOf(const Program& program, const View* current, bool copyBufferSet, bool memoShown);
 
 }  // namespace dz

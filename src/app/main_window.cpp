@@ -362,7 +362,8 @@ void MainWindow::RefreshCommandStates(bool full)
 {
     if (MenuMinimized() || !commandStates_) return;
     if (full) copyBufferSet_ = ClipboardHoldsText(program_);
-    RefreshCommands(full, CommandContextOf(program_, CurrentView(), copyBufferSet_), *commandStates_);
+    RefreshCommands(full, CommandContextOf(program_, CurrentView(), copyBufferSet_, ShownMemoPad() != nullptr),
+                    *commandStates_);
 }
 
 void MainWindow::RedrawView()
@@ -379,18 +380,6 @@ void MainWindow::RedrawView()
 void MainWindow::Invalidate() { viewArea_->update(); }
 
 void MainWindow::SendCommand(int id) { OnCommand(id); }
-
-void MainWindow::SendCharacter(char16_t character)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == viewArea_ || focus == this) {
-        OnCharacter(character);
-        return;
-    }
-    const QString text(QChar{character});
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-    QApplication::sendEvent(focus, &press);
-}
 
 void MainWindow::CloseWindow() { close(); }
 
@@ -443,16 +432,7 @@ bool MainWindow::OnTranslatedKey(const TranslatedKey& key)
 void MainWindow::OnCharacter(char16_t character)
 {
     if (!Routed()) return;
-    View* view = CurrentView();
-    // A view that hands on the character it is handling must not get it
-    // back: the two would pass it to and fro for ever.
-    if (view == characterReceiver_) {
-        program_.seams.ui.Beep(BeepKind::Refusal);
-        return;
-    }
-    View* const outer = std::exchange(characterReceiver_, view);
-    view->OnCharacter(character);
-    characterReceiver_ = outer;
+    CurrentView()->OnCharacter(character);
     RefreshCommandStates(false);
 }
 

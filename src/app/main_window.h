@@ -59,7 +59,9 @@ public:
     void SetAlarms(AlarmShell* alarms) { alarms_ = alarms; }
     // What carries out the exchange commands; without it they do nothing.
     void SetExchange(ExchangeCommands* exchange) { exchange_ = exchange; }
-    // Where the input screen's memo pad is found (nothing before it exists).
+    // The screen that edits items; without it the window opens none.
+    void SetEntryScreen(EntryScreen* screen) { entryScreen_ = screen; }
+    // Where the input screen's memo pad is found while it shows a memo.
     void SetMemoPad(std::function<QPlainTextEdit*()> memoPad) { memoPad_ = std::move(memoPad); }
 
     QToolBar* CommandBar() const { return commandBar_; }
@@ -72,7 +74,7 @@ public:
 
     // ViewShell
     void SendCommand(int id) override;
-    void SendCharacter(char16_t character) override;
+    void OpenInputScreen(const EntryRequest& request) override;
     void RedrawView() override;
     void Invalidate() override;
     void CloseWindow() override;
@@ -124,8 +126,11 @@ private:
     void ToggleSecretMode();
     void CycleViews();
     void SwitchView(int viewMode);
-    // 入力, ﾒﾓ, ToDo and 代替: the input screen for a new or the selected item.
-    void EnterInputScreen(int id);
+    // The key of the current screen's selection.
+    RecordKey SelectionKey() const;
+    // 入力, ﾒﾓ, ToDo and 代替, and typing on a view: the input screen for a
+    // new or the selected item.
+    void EnterInputScreen(const EntryRequest& request);
     void ShowToDoView();
     // Every change of ViewMode goes through here, so that the screen that
     // leaves hears of it.
@@ -175,8 +180,7 @@ private:
     std::function<QPlainTextEdit*()> memoPad_;
     QRect windowedGeometry_;  // where the window was before full screen
     std::array<std::unique_ptr<View>, 6> views_;
-    // The view handling a character just now, if any.
-    View* characterReceiver_ = nullptr;
+    EntryScreen* entryScreen_ = nullptr;
     // An Esc went down in this window and has not come up yet.
     bool escapePressed_ = false;
     bool altAlone_ = false;  // Alt is down and no other key came since

@@ -16,6 +16,19 @@
 #include <QApplication>
 
 namespace dz {
+namespace {
+
+EntryKind EntryKindOf(int command)
+{
+    switch (command) {
+    case cmd::Memo: return EntryKind::Memo;
+    case cmd::ToDoInput: return EntryKind::ToDo;
+    case cmd::Alternate: return EntryKind::Alternate;
+    default: return EntryKind::Appointment;
+    }
+}
+
+}  // namespace
 
 void MainWindow::OnCommand(int id)
 {
@@ -31,9 +44,10 @@ void MainWindow::OnCommand(int id)
         if (!program_.runner.RefusedWhileBusy()) ExchangeCommand(id);
         break;
     case cmd::OutlookExport:
-        // The export reads through the current item, which the input screen
-        // is editing.
-        if (program_.shell.ViewMode == kInputScreen) {
+        // Offered only with a schedule open and off the input screen, whose
+        // item the export would read over; a key that sends it anyway is
+        // refused aloud.
+        if (!program_.store.IsOpen() || program_.shell.ViewMode == kInputScreen) {
             program_.seams.ui.Beep(BeepKind::Refusal);
             break;
         }
@@ -57,7 +71,7 @@ void MainWindow::OnCommand(int id)
     case cmd::Memo:
     case cmd::ToDoInput:
     case cmd::Alternate:
-        if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(id);
+        if (!program_.runner.RefusedWhileBusy()) EnterInputScreen({SelectionKey(), EntryKindOf(id), std::nullopt});
         break;
     case cmd::DeleteItem:
         if (!program_.runner.RefusedWhileBusy()) EditCommand(ViewCommand::Delete);
@@ -97,21 +111,33 @@ void MainWindow::ToggleSecretMode()
     RedrawView();
 }
 
-void MainWindow::EnterInputScreen(int id)
+RecordKey MainWindow::SelectionKey() const
 {
+    const View* current = CurrentView();
+    return current ? current->SelectionKey() : KeyOf(program_.item);
+}
+
+void MainWindow::OpenInputScreen(const EntryRequest& request)
+{
+    if (!program_.runner.RefusedWhileBusy()) EnterInputScreen(request);
+    RefreshCommandStates(true);
+}
+
+void MainWindow::EnterInputScreen(const EntryRequest& request)
+{
+    if (!entryScreen_) {
+        program_.seams.ui.Beep(BeepKind::Refusal);
+        return;
+    }
     ShellState& shell = program_.shell;
     if (shell.ViewMode == kInputScreen) {
-        // Entered again: the form is prepared afresh for the item it shows.
+        // Entered again: the form is prepared afresh.
         if (View* screen = CurrentView()) screen->OnHide();
     } else {
-        if (View* from = CurrentView()) from->SelectionKey(program_.item);
-        if (shell.TypedEntry != 0) program_.item.Serial = 0;
         shell.PreviousView = shell.ViewMode;
     }
-    shell.MemoMode = id == cmd::Memo ? 1 : 0;
-    shell.ToDoMode = id == cmd::ToDoInput ? 1 : 0;
-    shell.AlternateMode = id == cmd::Alternate ? 1 : 0;
     SetViewMode(kInputScreen);
+    entryScreen_->Open(request);
     ViewSwitchTail();
 }
 
@@ -150,8 +176,7 @@ void MainWindow::ExchangeCommand(int id)
 
 QPlainTextEdit* MainWindow::ShownMemoPad() const
 {
-    const ShellState& shell = program_.shell;
-    if (shell.ViewMode != kInputScreen || !shell.MemoMode || !memoPad_) return nullptr;
+    if (program_.shell.ViewMode != kInputScreen || !memoPad_) return nullptr;
     return memoPad_();
 }
 
@@ -211,11 +236,9 @@ void MainWindow::FindFromDialog()
     if (!InCalendarView()) return;
     const std::optional<FindMode> mode = AskFind(this, program_.settings, program_.seams.ui);
     if (!mode) return;
-    ItemRecord& item = program_.item;
-    CurrentView()->SelectionKey(item);
-    const FindScope scope{program_.store, item, program_.seams.codePage, program_.seams.ui, program_.grid};
-    const std::optional<RecordKey> found =
-        FindItem(*mode, FindPlaceOf(program_, KeyOf(item)), program_.settings, scope);
+    const RecordKey selection = CurrentView()->SelectionKey();
+    const FindScope scope{program_.store, program_.item, program_.seams.codePage, program_.seams.ui, program_.grid};
+    const std::optional<RecordKey> found = FindItem(*mode, FindPlaceOf(program_, selection), program_.settings, scope);
     if (!found) return;
     RememberFoundStep(program_, *found);
     RedrawView();

@@ -2,6 +2,9 @@
 
 #include "app/item_changes.h"
 #include "app/main_window.h"
+#include "dialogs/input/icon_dialog.h"
+#include "dialogs/input/repeat_dialog.h"
+#include "dialogs/input/time_dialog.h"
 #include "input/input_screen.h"
 #include "program/program.h"
 #include "repeat/before_copy.h"
@@ -31,9 +34,10 @@ void InstallViews(MainWindow& window, Program& program)
     window.SetView(kMonthView, std::make_unique<MonthView>(program, window, storeNewItem));
 
     InputScreen::Services services{[&program, &window] { return ItemChangesOf(program, window); },
-                                   [&window] { window.OnKeyDown(vk::ButtonB, {}); }};
+                                   [&window] { window.OnKeyDown(vk::ButtonB, {}); }, PickIcon, EditRepeat, PickTimes};
     auto inputScreen = std::make_unique<InputScreen>(program, window, window.centralWidget(), std::move(services));
-    window.SetMemoPad([screen = inputScreen.get()] { return screen->Form().MemoPad(); });
+    window.SetMemoPad([screen = inputScreen.get()] { return screen->ShownMemoPad(); });
+    window.SetEntryScreen(inputScreen.get());
     window.SetView(kInputScreen, std::move(inputScreen));
     window.SetView(kScheduleView, std::make_unique<ScheduleView>(program, window, storeNewItem, deleteItem));
     window.SetView(kWeekView, std::make_unique<WeekView>(program, window, storeNewItem, deleteItem));

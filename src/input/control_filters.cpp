@@ -2,8 +2,8 @@
 
 #include "input/date_keys.h"
 #include "input/field_characters.h"
+#include "input/form_events.h"
 #include "input/input_commands.h"
-#include "input/input_form.h"
 #include "input/stepping_edit.h"
 #include "input/time_field_filter.h"
 #include "program/key_translation.h"
@@ -40,7 +40,7 @@ protected:
         auto& edit = static_cast<QLineEdit&>(*watched);
         const EditStep step = [&edit](int by) { StepNumberEdit(edit, by, 0, std::numeric_limits<long long>::max()); };
         if (StepByArrow(event, 1, step) || SendCommonKey(watched, event, false)) return true;
-        return TypeFieldCharacter(edit, event, NumberFieldCharacter, form_.Layout()[index_].textLimit, step);
+        return TypeFieldCharacter(edit, event, NumberFieldCharacter, target_.textLimit, step);
     }
 };
 
@@ -55,7 +55,7 @@ protected:
         auto& edit = static_cast<QLineEdit&>(*watched);
         if (StepDateByArrow(edit, event)) return true;
         if (SendCommonKey(watched, event, false)) return true;
-        return TypeDateCharacter(edit, event, form_.Layout()[index_].textLimit);
+        return TypeDateCharacter(edit, event, target_.textLimit);
     }
 };
 
@@ -84,8 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress) {
-            form_.ControlFocused(index_);
-            form_.Sink().OnInputCommand(input_command::RepeatDialog, false);
+            target_.form.ControlFocused(target_.index);
+            target_.sink.OnInputCommand(input_command::RepeatDialog, false);
             return true;
         }
         return ControlFilter::eventFilter(watched, event);
@@ -93,7 +93,7 @@ protected:
     bool Key(QObject* watched, QKeyEvent& event) override
     {
         if (IsEnter(event)) {
-            form_.Sink().OnInputCommand(input_command::RepeatDialog, false);
+            target_.sink.OnInputCommand(input_command::RepeatDialog, false);
             return true;
         }
         return SendCommonKey(watched, event, true);
@@ -119,24 +119,24 @@ protected:
 
 }  // namespace
 
-ControlFilter::ControlFilter(InputForm& form, std::size_t index) : QObject(&form), form_(form), index_(index) {}
+ControlFilter::ControlFilter(const FilterTarget& target, QObject* parent) : QObject(parent), target_(target) {}
 
 bool ControlFilter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        form_.ControlFocused(index_);
+        target_.form.ControlFocused(target_.index);
         FocusedIn(watched);
         return false;
-    case QEvent::MouseButtonPress: form_.ControlFocused(index_); return false;
+    case QEvent::MouseButtonPress: target_.form.ControlFocused(target_.index); return false;
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (const std::optional<char16_t> command = HardwareButtonCommand(key)) {
-            form_.Sink().OnInputCommand(*command, false);
+            target_.sink.OnInputCommand(*command, false);
             return true;
         }
         if (key.modifiers().testFlag(Qt::AltModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
-            form_.FocusMnemonic(static_cast<char16_t>(u'a' + (key.key() - Qt::Key_A)));
+            target_.form.FocusMnemonic(static_cast<char16_t>(u'a' + (key.key() - Qt::Key_A)));
             return true;
         }
         return Key(watched, key);
@@ -149,11 +149,11 @@ bool ControlFilter::SendCommonKey(QObject* watched, QKeyEvent& event, bool enter
 {
     if (IsTab(event)) {
         const bool back = event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier);
-        form_.Sink().OnInputCommand(input_command::Tab, back);
+        target_.sink.OnInputCommand(input_command::Tab, back);
         return true;
     }
     if (IsEnter(event) && !enterBreaksLines) {
-        form_.Sink().OnInputCommand(input_command::Enter, false);
+        target_.sink.OnInputCommand(input_command::Enter, false);
         return true;
     }
     if (event.key() != Qt::Key_Escape) return false;
@@ -169,29 +169,29 @@ bool ControlFilter::SendCommonKey(QObject* watched, QKeyEvent& event, bool enter
         memo->selectAll();
         return true;
     }
-    form_.Sink().OnInputCommand(input_command::Escape, false);
+    target_.sink.OnInputCommand(input_command::Escape, false);
     return true;
 }
 
-ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind)
+ControlFilter* MakeControlFilter(const FilterTarget& target, ControlKind kind, QObject* parent)
 {
     switch (kind) {
-    case ControlKind::NumberField: return new NumberFieldFilter(form, index);
-    case ControlKind::DateField: return new DateFieldFilter(form, index);
-    case ControlKind::TimeField: return new TimeFieldFilter(form, index);
+    case ControlKind::NumberField: return new NumberFieldFilter(target, parent);
+    case ControlKind::DateField: return new DateFieldFilter(target, parent);
+    case ControlKind::TimeField: return new TimeFieldFilter(target, parent);
     case ControlKind::TextField:
-    case ControlKind::PlainField: return new TextFieldFilter(form, index);
-    case ControlKind::MemoField: return new MemoFieldFilter(form, index);
+    case ControlKind::PlainField: return new TextFieldFilter(target, parent);
+    case ControlKind::MemoField: return new MemoFieldFilter(target, parent);
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton: return new CheckFilter(form, index);
-    case ControlKind::RepeatButton: return new RepeatButtonFilter(form, index);
+    case ControlKind::RadioButton: return new CheckFilter(target, parent);
+    case ControlKind::RepeatButton: return new RepeatButtonFilter(target, parent);
     case ControlKind::NoTimeButton:
     case ControlKind::TimeButton:
     case ControlKind::IconButton:
     case ControlKind::OkButton:
-    case ControlKind::CancelButton: return new FixedButtonFilter(form, index);
+    case ControlKind::CancelButton: return new FixedButtonFilter(target, parent);
     case ControlKind::ColourList:
-    case ControlKind::IconDisplay: return new CheckFilter(form, index);
+    case ControlKind::IconDisplay: return new CheckFilter(target, parent);
     default: return nullptr;
     }
 }

@@ -11,7 +11,16 @@ class QKeyEvent;
 
 namespace dz {
 
-class InputForm;
+class FormEvents;
+class InputCommandSink;
+
+// The control a filter watches and whom it tells what happened there.
+struct FilterTarget {
+    FormEvents& form;
+    InputCommandSink& sink;
+    std::size_t index;  // the control's place in the form's layout
+    int textLimit = 0;  // the most characters a field takes
+};
 
 // The key handling every control of the form shares, in place of the
 // device's subclass procedures: a focus or a tap makes the control the
@@ -19,7 +28,7 @@ class InputForm;
 // toggle, and Alt+letter jumps by mnemonic. Each kind adds its own keys.
 class ControlFilter : public QObject {
 public:
-    ControlFilter(InputForm& form, std::size_t index);
+    ControlFilter(const FilterTarget& target, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,13 +40,12 @@ protected:
     // to the screen; Esc first undoes an edit's last change.
     bool SendCommonKey(QObject* watched, QKeyEvent& event, bool enterBreaksLines);
 
-    InputForm& form_;
-    std::size_t index_;
+    FilterTarget target_;
 };
 
-// The filter a control of this kind gets; none for kinds without keys of
-// their own (labels and group boxes).
-ControlFilter* MakeControlFilter(InputForm& form, std::size_t index, ControlKind kind);
+// The filter a control of this kind gets, owned by `parent`; none for kinds
+// without keys of their own (labels and group boxes).
+ControlFilter* MakeControlFilter(const FilterTarget& target, ControlKind kind, QObject* parent);
 
 // The command a hardware button sends from within the form, if any.
 std::optional<char16_t> HardwareButtonCommand(const QKeyEvent& event);

@@ -15,6 +15,10 @@ class CodePage;
 
 // What a time field shows for an item without times.
 inline constexpr std::u16string_view kNoTimeText = u"None";
+// The no-time button's captions: what a press makes of a timed item, and
+// of an untimed one.
+inline constexpr std::u16string_view kTimesOff = u"指定なし";
+inline constexpr std::u16string_view kTimesOn = u"指定あり";
 
 // What one control of the form shows: an edit's or button's text, a check
 // box's state.

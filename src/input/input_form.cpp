@@ -5,17 +5,17 @@
 #include "input/control_filters.h"
 #include "input/field_fit.h"
 #include "input/icon_display.h"
-#include "input/time_field_filter.h"
-#include "input/time_steps.h"
 #include "platform/qt/qt_text.h"
 #include "repeat/repeat_rule_names.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
 #include "store/item_schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,9 +24,6 @@
 
 namespace dz {
 namespace {
-
-constexpr std::u16string_view kTimesOff = u"指定なし";
-constexpr std::u16string_view kTimesOn = u"指定あり";
 
 // The edit of a field. Texts are held to their limit by the edit itself;
 // number, date and time fields only refuse typing past it, so that a
@@ -147,7 +144,10 @@ QWidget* InputForm::CreateControl(const FormControl& control, std::size_t index)
 void InputForm::InstallFilter(QWidget* widget, std::size_t index)
 {
     const ControlKind kind = index < layout_.size() ? layout_[index].kind : ControlKind::MemoField;
-    if (ControlFilter* filter = MakeControlFilter(*this, index, kind)) widget->installEventFilter(filter);
+    const int textLimit = index < layout_.size() ? layout_[index].textLimit : 0;
+    FormEvents& events = *this;
+    if (ControlFilter* filter = MakeControlFilter({events, sink_, index, textLimit}, kind, this))
+        widget->installEventFilter(filter);
 }
 
 void InputForm::Place(int clientWidth, int viewHeight, int barHeight)
@@ -268,6 +268,14 @@ bool InputForm::Refocus()
     return true;
 }
 
+void InputForm::TypeCharacter(char16_t character)
+{
+    QWidget* focused = memoMode_ ? memoPad_ : current_ ? Control(*current_) : nullptr;
+    if (focused == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar{character}));
+    QApplication::sendEvent(focused, &press);
+}
+
 FormState InputForm::Read() const
 {
     FormState state;
@@ -356,42 +364,9 @@ void InputForm::FocusMnemonic(char16_t letter)
     if (const std::optional<std::size_t> target = MnemonicTarget(layout_, letter)) Focus(*target);
 }
 
-QLineEdit* InputForm::TimeEdit(std::size_t index) const { return static_cast<QLineEdit*>(controls_[index]); }
-
-QLineEdit* InputForm::OtherTimeEdit(std::size_t index) const
-{
-    return TimeEdit(IsStart(index) ? endField_ : startField_);
-}
-
-void InputForm::EnableAlarm(bool enabled)
-{
-    for (std::size_t i = 0; i < layout_.size(); ++i) {
-        if (layout_[i].slot == FieldSlot::AlarmEnabled || layout_[i].slot == FieldSlot::LeadTime)
-            controls_[i]->setEnabled(enabled);
-    }
-}
-
-void InputForm::ShowRecordTime(std::size_t field)
-{
-    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
-    const PackedTime time = IsStart(field) ? record_.StartTime : record_.EndTime;
-    TimeEdit(field)->setText(timed_ ? ToQString(FormatTime(time, style)) : ToQString(kNoTimeText));
-}
-
 void InputForm::SetCaption(int id, std::u16string_view caption)
 {
     if (auto* button = static_cast<QAbstractButton*>(ControlById(id))) button->setText(ToQString(caption));
-}
-
-void InputForm::RefreshTimeButton()
-{
-    SetCaption(form_id::TimeButton,
-               TimeButtonCaption(FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())));
-}
-
-std::pair<std::u16string, std::u16string> InputForm::TimeTexts() const
-{
-    return {FromQString(TimeEdit(startField_)->text()), FromQString(TimeEdit(endField_)->text())};
 }
 
 void InputForm::ApplyRepeat(const RepeatRule& working)
@@ -402,88 +377,6 @@ void InputForm::ApplyRepeat(const RepeatRule& working)
         if (layout_[i].slot == FieldSlot::ItemDate)
             static_cast<QLineEdit*>(controls_[i])->setText(ToQString(FormatDate(working.start)));
     }
-}
-
-void InputForm::ApplyPickedTimes(const std::u16string& start, const std::u16string& end)
-{
-    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
-    for (const auto& [field, text] : {std::pair{startField_, &start}, std::pair{endField_, &end}}) {
-        if (const std::optional<PackedTime> time = ParseTime(*text, style)) {
-            TimeEdit(field)->setText(ToQString(FormatTime(*time, style)));
-            if (!timed_) {
-                timed_ = true;
-                EnableAlarm(true);
-                SetCaption(form_id::NoTimeButton, kTimesOff);
-            }
-        } else {
-            TimeNotify(u'I', field);
-        }
-        TimeNotify(u'S', field);
-        TimeEdit(field)->selectAll();
-    }
-    RefreshTimeButton();
-}
-
-void InputForm::TimeNotify(char16_t code, std::size_t sender)
-{
-    const TimeStyle style = TimeStyleOf(settings_.TimeFormat);
-    switch (code) {
-    case u'+':
-    case u'-':
-        if (IsStart(sender)) StepTimeField(*this, endField_, code == u'+' ? 1 : -1);
-        break;
-    case u'E':
-        if (IsStart(sender)) TimeEdit(endField_)->clear();
-        break;
-    case u'S': {
-        // A typed time is left: the button shows what the fields now hold.
-        if (IsStart(sender) && TimeEdit(endField_)->text().isEmpty()) {
-            const std::optional<PackedTime> start = ParseTime(FromQString(TimeEdit(startField_)->text()), style);
-            const std::optional<PackedTime> end =
-                start ? CompletedEndTime(*start, settings_.DefDuration) : std::nullopt;
-            if (end) TimeEdit(endField_)->setText(ToQString(FormatTime(*end, style)));
-        }
-        if (timed_) RefreshTimeButton();
-        break;
-    }
-    case u'V':
-        TimeEdit(startField_)->clear();
-        TimeEdit(endField_)->clear();
-        timed_ = true;
-        EnableAlarm(true);
-        break;
-    case u'I': ShowRecordTime(sender); break;
-    case u'D':
-        if (!timed_) break;
-        timed_ = false;
-        OtherTimeEdit(sender)->setText(ToQString(kNoTimeText));
-        EnableAlarm(false);
-        break;
-    case u'R':
-        timed_ = true;
-        ShowRecordTime(startField_);
-        ShowRecordTime(endField_);
-        EnableAlarm(true);
-        break;
-    default: break;
-    }
-}
-
-void InputForm::ToggleTime(std::size_t field)
-{
-    QLineEdit* edit = TimeEdit(field);
-    if (edit->text() == ToQString(kNoTimeText)) {
-        TimeNotify(u'R', field);
-        SetCaption(form_id::NoTimeButton, kTimesOff);
-        RefreshTimeButton();
-    } else {
-        TimeNotify(u'D', field);
-        edit->setText(ToQString(kNoTimeText));
-        SetCaption(form_id::TimeButton, kNoTimeText);
-        fresh_ = true;
-        SetCaption(form_id::NoTimeButton, kTimesOn);
-    }
-    edit->selectAll();
 }
 
 }  // namespace dz

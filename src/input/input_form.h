@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/form_events.h"
 #include "input/form_layout.h"
 #include "input/form_values.h"
 #include "input/input_commands.h"
@@ -30,8 +31,9 @@ struct Settings;
 // The input screen's child controls, generated from the item schema and
 // placed by its form units, with the key handling of each kind of control
 // in an event filter. The form keeps what the user types; the screen fills
-// it from the current item and reads it back.
-class InputForm final : public QObject {
+// it from the current item and reads it back. The filters tell the form what
+// happened to their controls; only the form changes its state.
+class InputForm final : public QObject, private FormEvents {
 public:
     // `record` is the item being edited: the time fields fall back to its
     // times.
@@ -53,6 +55,8 @@ public:
     // Gives the keyboard back to the control that last had it; false when
     // the form is not shown.
     bool Refocus();
+    // A character typed into the focused control, as if from the keyboard.
+    void TypeCharacter(char16_t character);
 
     FormState Read() const;
     int Icon() const;
@@ -60,7 +64,7 @@ public:
 
     // The input commands' effects on the form itself.
     void MoveFocus(bool backward);
-    void FocusMnemonic(char16_t letter);
+    void Focus(std::size_t index);
 
     const std::vector<FormControl>& Layout() const { return layout_; }
     QWidget* Control(std::size_t index) const;
@@ -68,34 +72,39 @@ public:
     QPlainTextEdit* MemoPad() const { return memoPad_; }
     QLabel* TitleLine() const { return titleLine_; }
 
-    // For the controls' event filters.
-    InputCommandSink& Sink() { return sink_; }
-    const Settings& ProgramSettings() const { return settings_; }
-    void ControlFocused(std::size_t index);
-    void Focus(std::size_t index);
-    bool Fresh() const { return fresh_; }
-    void SetFresh(bool fresh) { fresh_ = fresh; }
-    // The time fields' messages to each other (see TimeField).
-    void TimeNotify(char16_t code, std::size_t sender);
-    void ToggleTime(std::size_t field);
-    void RefreshTimeButton();
     // The two time fields' texts, and what the time dialog picked for them.
     std::pair<std::u16string, std::u16string> TimeTexts() const;
     void ApplyPickedTimes(const std::u16string& start, const std::u16string& end);
     // The repeat dialog's accepted values: the repeat button names the kind
     // and the date field shows the series' first day.
     void ApplyRepeat(const RepeatRule& working);
-    std::size_t StartField() const { return startField_; }
 
 private:
+    // FormEvents
+    void ControlFocused(std::size_t index) override;
+    void FocusMnemonic(char16_t letter) override;
+    void TimeFieldChanged(std::size_t field, TimeEvent event) override;
+
     QWidget* CreateControl(const FormControl& control, std::size_t index);
     void InstallFilter(QWidget* widget, std::size_t index);
     void Destroy();
     bool IsStart(std::size_t index) const { return index == startField_; }
     QLineEdit* TimeEdit(std::size_t index) const;
     QLineEdit* OtherTimeEdit(std::size_t index) const;
+    bool ShowsNoTime(std::size_t field) const;
     void EnableAlarm(bool enabled);
     void ShowRecordTime(std::size_t field);
+    void RefreshTimeButton();
+    // Steps a time field by HourStep, a start taking its end along; a text
+    // that is not a time stays. The whole text ends selected.
+    void StepTime(std::size_t field, int direction);
+    // A field's text becomes a whole time, or the item's again when it is
+    // none.
+    void LeaveTimeField(std::size_t field);
+    // After a field's time is set: an empty end is completed from the
+    // start, and the time button shows the two.
+    void SettleTimes(std::size_t field);
+    void ToggleTime(std::size_t field);
     void SetCaption(int id, std::u16string_view caption);
     std::vector<std::size_t> MemoRing() const;
     // The time and date fields get a font their widest text fits in.
@@ -114,7 +123,6 @@ private:
     std::size_t startField_ = 0;
     std::size_t endField_ = 0;
     std::optional<std::size_t> current_;
-    bool fresh_ = false;
     bool memoMode_ = false;
     bool shown_ = false;
     bool timed_ = false;  // the item has times as the form shows it

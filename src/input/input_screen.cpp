@@ -1,8 +1,5 @@
 #include "input/input_screen.h"
 
-#include "dialogs/input/icon_dialog.h"
-#include "dialogs/input/repeat_dialog.h"
-#include "dialogs/input/time_dialog.h"
 #include "input/field_edit_command.h"
 #include "input/item_commit.h"
 #include "program/command_ids.h"
@@ -37,9 +34,17 @@ InputScreen::InputScreen(Program& program, ViewShell& shell, QWidget* area, Serv
     form_.Build();
 }
 
-void InputScreen::OnShow()
+QPlainTextEdit* InputScreen::ShownMemoPad() const
 {
-    if (!form_.Shown()) Prepare();
+    return form_.Shown() && kind_ == EntryKind::Memo ? form_.MemoPad() : nullptr;
+}
+
+void InputScreen::Open(const EntryRequest& request)
+{
+    kind_ = request.kind;
+    SetKey(program_.item, request.key);
+    Prepare();
+    if (request.firstCharacter) form_.TypeCharacter(*request.firstCharacter);
 }
 
 void InputScreen::OnHide() { form_.Hide(); }
@@ -48,16 +53,13 @@ void InputScreen::OnResize() { form_.Place(program_.screen.ClientWidth, program_
 
 bool InputScreen::TakeFocus() { return form_.Refocus(); }
 
-void InputScreen::SelectionKey(ItemRecord&) const
-{
-    // The item on the screen is the selection: its key is already the
-    // current item's.
-}
+// The item on the screen is the selection.
+RecordKey InputScreen::SelectionKey() const { return KeyOf(program_.item); }
 
 EntryModes InputScreen::Modes() const
 {
-    const ShellState& shell = program_.shell;
-    return {shell.MemoMode != 0, shell.ToDoMode != 0, shell.AlternateMode != 0, shell.SecretMode != 0};
+    return {kind_ == EntryKind::Memo, kind_ == EntryKind::ToDo, kind_ == EntryKind::Alternate,
+            program_.shell.SecretMode != 0};
 }
 
 void InputScreen::Paint()
@@ -102,17 +104,18 @@ void InputScreen::OnInputCommand(char16_t command, bool backward)
     case input_command::Enter: Commit(); break;
     case input_command::Escape: Leave(); break;
     case input_command::IconDialog:
-        if (const std::optional<int> icon = PickIcon(form_.Control(0)->window(), program_.kit.Icons()))
+        if (const std::optional<int> icon = services_.pickIcon(form_.Control(0)->window(), program_.kit.Icons()))
             form_.SetIcon(*icon);
         break;
     case input_command::RepeatDialog:
-        if (EditRepeat(form_.Control(0)->window(), program_.seams.ui, editing_.working))
+        if (services_.editRepeat(form_.Control(0)->window(), program_.seams.ui, editing_.working))
             form_.ApplyRepeat(editing_.working);
         break;
     case input_command::TimeDialog: {
         auto [start, end] = form_.TimeTexts();
         const TimeStyle style = TimeStyleOf(program_.settings.TimeFormat);
-        if (const auto picked = PickTimes(form_.Control(0)->window(), std::move(start), std::move(end), style))
+        if (const auto picked =
+                services_.pickTimes(form_.Control(0)->window(), std::move(start), std::move(end), style))
             form_.ApplyPickedTimes(picked->first, picked->second);
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/control_filters.h"
+#include "input/form_events.h"
 
 namespace dz {
 
@@ -15,16 +16,13 @@ public:
 
 protected:
     bool Key(QObject* watched, QKeyEvent& event) override;
-    void FocusedIn(QObject* watched) override;
+    void FocusedIn(QObject*) override { fresh_ = true; }
 
 private:
     bool Character(QObject* watched, QKeyEvent& event);
-    void Step(int direction);
-    void Leave();
-};
+    void Tell(TimeEvent event);
 
-// Steps a time field by HourStep; a text that is not a time stays. The
-// whole text ends selected.
-void StepTimeField(InputForm& form, std::size_t field, int direction);
+    bool fresh_ = false;
+};
 
 }  // namespace dz

@@ -67,6 +67,9 @@ constexpr std::array<CommandStateRow, kCommandStateRows> kTable{{
     {kFileMenu, cmd::Export, OpenOffInputScreen},
     {kFileMenu, cmd::DeleteRange, OpenOffInputScreen},
     {kFileMenu, cmd::CalendarImport, OpenOffInputScreen},
+    // The export reads through the current item, which the input screen
+    // is editing.
+    {kFileMenu, cmd::OutlookExport, OpenOffInputScreen},
     {kFileMenu, cmd::InsertText, MemoOnInputScreen},
     {kFileMenu, cmd::SaveText, MemoOnInputScreen},
     {kEditMenu, cmd::ToDoInput, OpenInCalendarView},

@@ -24,14 +24,6 @@ struct ShellState {
     int JokeTitle = 0;
     int TimerTicks = 0;
     int RememberedDay = 0;
-    // How the input screen was entered.
-    int MemoMode = 0;
-    int ToDoMode = 0;
-    int AlternateMode = 0;
-    // Set while a character typed on a view opens the input screen: typing
-    // starts a new item at the selected place, even on a row that holds
-    // one, whose title the character would otherwise replace.
-    int TypedEntry = 0;
 };
 
 }  // namespace dz

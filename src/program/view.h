@@ -1,10 +1,11 @@
 #pragma once
 
+#include "program/entry_request.h"
+#include "store/record_key.h"
+
 #include <cstdint>
 
 namespace dz {
-
-struct ItemRecord;
 
 // Virtual key codes, as the views' key handlers know them.
 namespace vk {
@@ -60,8 +61,8 @@ public:
     virtual ~ViewShell() = default;
     // A menu command, as if the user had chosen it.
     virtual void SendCommand(int id) = 0;
-    // A character for whichever window has the keyboard focus.
-    virtual void SendCharacter(char16_t character) = 0;
+    // Opens the input screen as the request says.
+    virtual void OpenInputScreen(const EntryRequest& request) = 0;
     // Draws the current view into the back buffer again and shows it.
     virtual void RedrawView() = 0;
     // Shows the back buffer as it is.
@@ -94,9 +95,9 @@ public:
     // The keyboard focus comes to the window: true when the screen has
     // given it to a widget of its own, false to leave it on the view area.
     virtual bool TakeFocus() = 0;
-    // Puts the key of the selected item (KeyDate, StartTime, HasTime, Serial)
-    // into `item`, for the commands that act on the selection.
-    virtual void SelectionKey(ItemRecord& item) const = 0;
+    // The key of the selected item, for the commands that act on the
+    // selection; its serial is 0 where the selection holds no stored item.
+    virtual RecordKey SelectionKey() const = 0;
 
     virtual void Paint() = 0;
     virtual void OnCharacter(char16_t character) = 0;

@@ -18,7 +18,7 @@ constexpr PackedTime kLatestEnd = MakePackedTime(31, 0);
 bool ReadSelectedItem(const SelectedItem& selected)
 {
     if (selected.row.serial == 0) return false;
-    RowSelectionKey(selected.program, selected.row, selected.program.item);
+    SetKey(selected.program.item, RowSelectionKey(selected.program, selected.row));
     return selected.program.store.ReadExact();
 }
 
@@ -28,7 +28,7 @@ bool RepeatsOrSpansDays(const ItemRecord& item) { return item.RepeatRule.length 
 
 bool CopySelectedItem(const SelectedItem& selected)
 {
-    RowSelectionKey(selected.program, selected.row, selected.program.item);
+    SetKey(selected.program.item, RowSelectionKey(selected.program, selected.row));
     return CopyKeyedItem(selected.program);
 }
 

@@ -6,18 +6,15 @@
 
 namespace dz {
 
-void RowSelectionKey(const Program& program, const VisibleRow& row, ItemRecord& item)
+RecordKey RowSelectionKey(const Program& program, const VisibleRow& row)
 {
-    item.KeyDate = program.grid.CursorDate();
-    item.StartTime = static_cast<std::uint16_t>(row.time);
-    item.HasTime = row.timed;
-    item.Serial = row.serial;
+    return {program.grid.CursorDate(), row.timed, static_cast<std::uint16_t>(row.time), row.serial};
 }
 
-void ListSelectionKey(const Program& program, ItemRecord& item)
+RecordKey ListSelectionKey(const Program& program)
 {
     const int selected = std::clamp(program.listView.SelectedRow, 0, kMaxListRows - 1);
-    RowSelectionKey(program, program.listView.RowTable[static_cast<std::size_t>(selected)], item);
+    return RowSelectionKey(program, program.listView.RowTable[static_cast<std::size_t>(selected)]);
 }
 
 }  // namespace dz

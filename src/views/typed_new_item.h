@@ -1,13 +1,15 @@
 #pragma once
 
+#include "store/record_key.h"
+
 namespace dz {
 
 class Program;
 class ViewShell;
 
-// Typing on a view starts a new item whose text begins with the character.
-// The character goes on only when the input screen did open: sent back to
-// a shell still showing the view, it would come straight back to it.
-void StartTypedItem(Program& program, ViewShell& shell, char16_t character);
+// Typing on a view starts a new item at the selected place whose title
+// begins with the character, even on a row that holds an item: that item
+// keeps its title.
+void StartTypedItem(const Program& program, ViewShell& shell, RecordKey place, char16_t character);
 
 }  // namespace dz

@@ -24,7 +24,7 @@ public:
     void OnResize() override {}
     void OnDayChanged() override {}
     bool TakeFocus() override { return false; }
-    void SelectionKey(ItemRecord& item) const override { item.Serial = serial_; }
+    RecordKey SelectionKey() const override { return {0, 0, 0, serial_}; }
     void Paint() override {}
     void OnCharacter(char16_t) override {}
     void OnKeyDown(int, KeyModifiers) override {}

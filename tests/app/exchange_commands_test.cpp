@@ -12,6 +12,7 @@
 
 #include <QPlainTextEdit>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -303,6 +304,16 @@ TEST_F(ExchangeCommandsTest, CalendarExportAddsEachItemOnceWithRemindersWhenAske
     EXPECT_EQ(FileText(PathOf("calendar.ics")), "not a calendar");
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, PathOf("calendar.ics") + u" contains Invalid Data");
+}
+
+// Without a schedule there is nothing to export: the command is refused
+// aloud instead of doing nothing.
+TEST_F(ExchangeCommandsTest, CalendarExportWithoutAScheduleBeepsAndAsksNothing)
+{
+    window->OnCommand(cmd::OutlookExport);
+    EXPECT_TRUE(dialogs.rangesAsked.empty());
+    EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Refusal});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PathOf("calendar.ics"))));
 }
 
 TEST_F(ExchangeCommandsTest, CalendarImportStoresTheEventsAsOneChangeAndRefusesABrokenFile)

@@ -326,48 +326,6 @@ TEST_F(MainWindowShellTest, EditMenuCommandsReachTheViewAsCommands)
     EXPECT_TRUE(logs[kMonthView].characters.empty());
 }
 
-// A view that hands every character it gets back to the window.
-class BouncingView final : public View {
-public:
-    BouncingView(ViewShell& shell, int& received) : shell_(shell), received_(received) {}
-    void Paint() override {}
-    void OnCharacter(char16_t character) override
-    {
-        ++received_;
-        shell_.SendCharacter(character);
-    }
-    void OnKeyDown(int, KeyModifiers) override {}
-    void OnTap(int, int) override {}
-    void OnDoubleTap(int, int) override {}
-    void OnCommand(ViewCommand) override {}
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnResize() override {}
-    void OnDayChanged() override {}
-    bool TakeFocus() override { return false; }
-    void SelectionKey(ItemRecord&) const override {}
-
-private:
-    ViewShell& shell_;
-    int& received_;
-};
-
-TEST_F(MainWindowShellTest, ACharacterAViewHandsBackIsNotDeliveredToItAgain)
-{
-    auto window = MakeWindow();
-    fileDialogs.answers.push_back(PathOf("plan.adb"));
-    window->OnCommand(cmd::New);
-    int received = 0;
-    window->SetView(kMonthView, std::make_unique<BouncingView>(*window, received));
-
-    window->OnCharacter(u'a');
-    EXPECT_EQ(received, 1);
-    EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Refusal});
-
-    window->OnCharacter(u'b');
-    EXPECT_EQ(received, 2);
-}
-
 // The Esc that closes a dialog or a menu goes to them on its way down; the
 // window sees only its way up, or the repeats of a key held down, which must
 // not reach the view (where Esc closes the window).

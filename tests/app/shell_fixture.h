@@ -43,7 +43,7 @@ public:
     void OnResize() override { ++log_.resizes; }
     void OnDayChanged() override { ++log_.dayChanges; }
     bool TakeFocus() override { return false; }
-    void SelectionKey(ItemRecord&) const override {}
+    RecordKey SelectionKey() const override { return {}; }
     void Paint() override { ++log_.paints; }
     void OnCharacter(char16_t character) override { log_.characters.push_back(character); }
     void OnKeyDown(int key, KeyModifiers) override { log_.keys.push_back(key); }

@@ -1,6 +1,6 @@
 # Shared by the end-to-end scripts: a virtual X server with a small window
-# manager, private settings and runtime folders, and helpers to find and
-# photograph the program's window. Source it with the script's arguments
+# manager, a throw-away home with private settings and runtime folders, and
+# helpers to find and photograph the program's window. Source it with the script's arguments
 # (PROGRAM TOOL SCREENSHOT_DIR); it sets $program, $tool, $shots and $work,
 # and cleans up.
 set -u
@@ -25,8 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 display=:$(( (RANDOM % 400) + 100 ))
@@ -114,8 +114,7 @@ new_schedule() {
   xdotool key Return
   for _ in $(seq 100); do [ -f "$1" ] && break; sleep 0.1; done
   [ -f "$1" ] || fail "新規 did not create the schedule"
-  xdotool windowfocus "$id"
-  sleep 0.3
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null
 }
 
 # A screenshot of the whole screen as $shots/${shot_prefix}_NAME.png, once

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -93,7 +94,7 @@ TEST_F(InputScreenInWindow, AnEmptyTitleKeepsTheFormOpen)
 TEST_F(InputScreenInWindow, EscLeavesWithoutStoring)
 {
     window->OnCommand(cmd::Memo);
-    EXPECT_EQ(program.shell.MemoMode, 1);
+    EXPECT_NE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()), nullptr);
     Type(u"note");
     Press(Qt::Key_Escape);
     EXPECT_EQ(program.shell.ViewMode, kInputScreen);
@@ -109,6 +110,20 @@ TEST_F(InputScreenInWindow, ACharacterTypedInTheMonthViewStartsTheTitle)
     Type(u"unch");
     Press(Qt::Key_Return);
     EXPECT_EQ(Stored(), std::vector<std::string>{"28 1 Lunch"});
+}
+
+// A request names the place of a new item and the first character of its
+// title.
+TEST_F(InputScreenInWindow, AnEntryRequestWithACharacterStartsTheTitleAtItsPlace)
+{
+    window->OpenInputScreen({RecordKey{MakePackedDate(2001, 11, 30), 0, 0, 0}, EntryKind::Appointment, u'T'});
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("T"));
+    Type(u"rip");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Stored(), std::vector<std::string>{"30 0 Trip"});
 }
 
 // The 編集 menu's commands act on the field that has the keyboard, as their
@@ -147,7 +162,6 @@ TEST_F(InputScreenInWindow, ACharacterTypedOnASelectedItemStartsANewOne)
 
     window->OnCharacter(u'D');
     EXPECT_EQ(program.shell.ViewMode, kInputScreen);
-    EXPECT_EQ(program.shell.TypedEntry, 0);
     Type(u"inner");
     Press(Qt::Key_Return);
     std::vector<std::string> stored = Stored();

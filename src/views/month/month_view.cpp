@@ -20,15 +20,7 @@ void MonthView::OnShow()
 // Today's mark moves to the new day.
 void MonthView::OnDayChanged() { context_.shell.RedrawView(); }
 
-// The selected day, at the default start time: there is no item selection.
-void MonthView::SelectionKey(ItemRecord& item) const
-{
-    const Program& program = context_.program;
-    item.KeyDate = program.grid.CursorDate();
-    item.StartTime = MakePackedTime(program.settings.DefStartTime, 0);
-    item.HasTime = 1;
-    item.Serial = 0;
-}
+RecordKey MonthView::SelectionKey() const { return MonthSelectionKey(context_.program); }
 
 void MonthView::Paint()
 {

@@ -22,7 +22,7 @@ public:
     void OnResize() override {}
     void OnDayChanged() override;
     bool TakeFocus() override { return false; }
-    void SelectionKey(ItemRecord& item) const override;
+    RecordKey SelectionKey() const override;
 
     void Paint() override;
     void OnCharacter(char16_t character) override;

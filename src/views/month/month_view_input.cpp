@@ -94,6 +94,12 @@ void MonthViewCommand(MonthViewContext& context, ViewCommand command)
     }
 }
 
+RecordKey MonthSelectionKey(const Program& program)
+{
+    return {program.grid.CursorDate(), 1, static_cast<std::uint16_t>(MakePackedTime(program.settings.DefStartTime, 0)),
+            0};
+}
+
 void MonthViewChar(MonthViewContext& context, char16_t character)
 {
     Program& program = context.program;
@@ -106,7 +112,7 @@ void MonthViewChar(MonthViewContext& context, char16_t character)
     case ch::Escape: ExitByEscape(program.settings.EscapeExit, context.shell); return;
     default: break;
     }
-    if (character >= u' ') StartTypedItem(program, context.shell, character);
+    if (character >= u' ') StartTypedItem(program, context.shell, MonthSelectionKey(program), character);
 }
 
 void MonthViewTap(MonthViewContext& context, int x, int y)
@@ -123,7 +129,7 @@ void MonthViewDoubleTap(MonthViewContext& context, int x, int y)
     const std::optional<GridCursor> cell = TappedCell(context.program, x, y);
     if (!cell || !Selectable(context.program, *cell)) return;
     Select(context, *cell);
-    context.shell.SendCharacter(ch::Return);
+    MonthViewChar(context, ch::Return);
 }
 
 }  // namespace dz

@@ -14,6 +14,9 @@ struct MonthViewContext {
     StoreNewItem storeItem;
 };
 
+// The selected day, at the default start time: there is no item selection.
+RecordKey MonthSelectionKey(const Program& program);
+
 // Arrows step the cursor by a day or a week, Page Up and Down and the
 // shifted or controlled Up and Down page by a month; other keys are left.
 void MonthViewKey(MonthViewContext& context, int key, KeyModifiers modifiers);

@@ -22,7 +22,7 @@ void ScheduleView::OnShow()
 // Today's marks and the hour graph's now line move to the new day.
 void ScheduleView::OnDayChanged() { context_.shell.RedrawView(); }
 
-void ScheduleView::SelectionKey(ItemRecord& item) const { ListSelectionKey(context_.program, item); }
+RecordKey ScheduleView::SelectionKey() const { return ListSelectionKey(context_.program); }
 
 void ScheduleView::Paint()
 {

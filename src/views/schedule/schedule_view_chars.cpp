@@ -3,6 +3,7 @@
 #include "views/edit_commands.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/selected_item.h"
+#include "views/selection_key.h"
 #include "views/typed_new_item.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void ScheduleChar(ScheduleViewContext& context, char16_t character)
     case ch::Escape: context.shell.SendCommand(cmd::MonthView); return;
     default: break;
     }
-    if (character >= u' ') StartTypedItem(program, context.shell, character);
+    if (character >= u' ') StartTypedItem(program, context.shell, ListSelectionKey(program), character);
 }
 
 }  // namespace dz

@@ -132,7 +132,7 @@ void ScheduleDoubleTap(ScheduleViewContext& context, int x, int y)
     if (y <= b + layout.smallHeight + 2) return;
     if (!layout.listMode && program.settings.GraphMode != 0 && x <= layout.GraphRight()) return;
     program.listView.SelectedRow = TappedRow(program, layout, (y - b - layout.smallHeight - 2) / layout.midHeight);
-    context.shell.SendCharacter(ch::Return);
+    ScheduleChar(context, ch::Return);
 }
 
 }  // namespace dz

@@ -20,7 +20,7 @@ void ThreeMonthView::OnShow()
     grid.ReanchorOnCursor(grid.cursor.row / GridRows, ShownRows::Six);
 }
 
-void ThreeMonthView::SelectionKey(ItemRecord& item) const { ListSelectionKey(context_.program, item); }
+RecordKey ThreeMonthView::SelectionKey() const { return ListSelectionKey(context_.program); }
 
 void ThreeMonthView::Paint()
 {

@@ -21,7 +21,7 @@ public:
     void OnResize() override {}
     void OnDayChanged() override { context_.shell.RedrawView(); }
     bool TakeFocus() override { return false; }
-    void SelectionKey(ItemRecord& item) const override;
+    RecordKey SelectionKey() const override;
     void Paint() override;
     void OnCharacter(char16_t character) override { ScheduleChar(context_, character); }
     void OnKeyDown(int key, KeyModifiers modifiers) override;

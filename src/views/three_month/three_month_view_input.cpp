@@ -134,7 +134,7 @@ void ThreeMonthDoubleTap(ScheduleViewContext& context, int x, int y)
     case CalendarSpot::Day: context.shell.SendCommand(cmd::MonthView); break;
     case CalendarSpot::BelowCalendars: context.shell.SendCommand(cmd::JumpToDate); break;
     case CalendarSpot::Nothing:
-        if (rowSelected) context.shell.SendCharacter(ch::Return);
+        if (rowSelected) context.shell.SendCommand(cmd::Input);
         break;
     }
 }

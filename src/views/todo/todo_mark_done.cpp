@@ -44,7 +44,7 @@ void MarkSelectedDone(ToDoViewContext& context)
             MessageAnswer::Ok)
         return;
     ItemRecord& item = program.item;
-    ToDoSelectionKey(program, item);
+    SetKey(item, ToDoSelectionKey(program));
     if (!program.store.ReadExact()) return;
     const PackedDate due = program.toDoView.ToDoRowDate[static_cast<std::size_t>(row)];
     BeforeCopy before = BeforeCopyOf(item);

@@ -15,7 +15,7 @@ ToDoView::ToDoView(Program& program, ViewShell& shell, StoreNewItem storeItem, R
 // Days left and overdue marks count from the new day.
 void ToDoView::OnDayChanged() { context_.shell.RedrawView(); }
 
-void ToDoView::SelectionKey(ItemRecord& item) const { ToDoSelectionKey(context_.program, item); }
+RecordKey ToDoView::SelectionKey() const { return ToDoSelectionKey(context_.program); }
 
 void ToDoView::Paint()
 {

@@ -41,7 +41,7 @@ void ToDoTap(ToDoViewContext& context, int x, int y);
 void ToDoDoubleTap(ToDoViewContext& context, int x, int y);
 
 // The key of the selected row: its due date, time, timed flag and serial.
-void ToDoSelectionKey(const Program& program, ItemRecord& item);
+RecordKey ToDoSelectionKey(const Program& program);
 
 // Marks the selected item done after asking, when DelConfirm is on: its
 // record of that day becomes a plain item without alarm whose title ends in

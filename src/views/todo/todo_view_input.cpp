@@ -59,7 +59,7 @@ void ToDoCommand(ToDoViewContext& context, ViewCommand command)
     switch (command) {
     case ViewCommand::Copy:
         if (program.runner.RefusedWhileBusy()) return;
-        ToDoSelectionKey(program, program.item);
+        SetKey(program.item, ToDoSelectionKey(program));
         CopyKeyedItem(program);
         return;
     case ViewCommand::Paste:
@@ -84,7 +84,7 @@ void ToDoChar(ToDoViewContext& context, char16_t character)
     case ch::Escape: ReturnToPreviousView(context); return;
     default: break;
     }
-    if (character >= u' ') StartTypedItem(program, context.shell, character);
+    if (character >= u' ') StartTypedItem(program, context.shell, ToDoSelectionKey(program), character);
 }
 
 void ToDoKey(ToDoViewContext& context, int key)
@@ -126,17 +126,15 @@ void ToDoDoubleTap(ToDoViewContext& context, int x, int y)
     if (SelectTappedRow(context, x, y)) ToDoChar(context, ch::Return);
 }
 
-void ToDoSelectionKey(const Program& program, ItemRecord& item)
+RecordKey ToDoSelectionKey(const Program& program)
 {
     const int selected = std::clamp(program.listView.SelectedRow, 0, kMaxListRows - 1);
     const VisibleRow& row = program.listView.RowTable[static_cast<std::size_t>(selected)];
     // A row without an item (an empty list) has no due date: a new item
     // typed there falls on the cursor day.
     const PackedDate due = program.toDoView.ToDoRowDate[static_cast<std::size_t>(selected)];
-    item.KeyDate = row.serial != 0 && due != 0 ? due : program.grid.CursorDate();
-    item.StartTime = static_cast<std::uint16_t>(row.time);
-    item.HasTime = row.timed;
-    item.Serial = row.serial;
+    const PackedDate day = row.serial != 0 && due != 0 ? due : program.grid.CursorDate();
+    return {day, row.timed, static_cast<std::uint16_t>(row.time), row.serial};
 }
 
 }  // namespace dz

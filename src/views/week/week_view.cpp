@@ -1,7 +1,6 @@
 #include "views/week/week_view.h"
 
 #include "program/program.h"
-#include "views/selection_key.h"
 #include "views/week/week_view_paint.h"
 
 #include <utility>
@@ -22,11 +21,7 @@ void WeekView::OnShow()
 // Today's marks move to the new day.
 void WeekView::OnDayChanged() { context_.shell.RedrawView(); }
 
-void WeekView::SelectionKey(ItemRecord& item) const
-{
-    const WeekViewState& state = context_.state;
-    RowSelectionKey(context_.program, state.Row(context_.program.grid.cursor.column, state.WeekSelectedRow), item);
-}
+RecordKey WeekView::SelectionKey() const { return WeekSelectionKey(context_); }
 
 void WeekView::Paint()
 {

@@ -2,6 +2,7 @@
 #include "program/program.h"
 #include "views/edit_commands.h"
 #include "views/selected_item.h"
+#include "views/selection_key.h"
 #include "views/typed_new_item.h"
 #include "views/week/week_view_handlers.h"
 
@@ -22,6 +23,12 @@ SelectedItem SelectedCellItem(WeekViewContext& context)
 VisibleRow& SelectedCell(WeekViewContext& context)
 {
     return context.state.Row(context.program.grid.cursor.column, context.state.WeekSelectedRow);
+}
+
+RecordKey WeekSelectionKey(const WeekViewContext& context)
+{
+    const WeekViewState& state = context.state;
+    return RowSelectionKey(context.program, state.Row(context.program.grid.cursor.column, state.WeekSelectedRow));
 }
 
 void DeleteSelectedCell(WeekViewContext& context)
@@ -54,7 +61,7 @@ void WeekChar(WeekViewContext& context, char16_t character)
     case ch::Escape: context.shell.SendCommand(cmd::MonthView); return;
     default: break;
     }
-    if (character >= u' ') StartTypedItem(program, context.shell, character);
+    if (character >= u' ') StartTypedItem(program, context.shell, WeekSelectionKey(context), character);
 }
 
 }  // namespace dz

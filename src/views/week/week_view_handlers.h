@@ -32,6 +32,9 @@ void WeekDoubleTap(WeekViewContext& context, int x, int y);
 // The delete command (削除) on the selected cell's item.
 void DeleteSelectedCell(WeekViewContext& context);
 
+// The key of the selected cell's item, or of its place when it holds none.
+RecordKey WeekSelectionKey(const WeekViewContext& context);
+
 // The selected cell of the cursor day.
 VisibleRow& SelectedCell(WeekViewContext& context);
 

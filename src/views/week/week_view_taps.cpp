@@ -59,7 +59,7 @@ void WeekDoubleTap(WeekViewContext& context, int x, int y)
     if (!program.backBuffer) return;
     const WeekLayout layout = CurrentWeekLayout(program);
     if (x < 0 || x >= kWeekScreenColumns * layout.columnWidth || OnHeaderRow(program, layout, y)) return;
-    if (SelectTappedCell(context, layout, x, y)) context.shell.SendCharacter(ch::Return);
+    if (SelectTappedCell(context, layout, x, y)) WeekChar(context, ch::Return);
 }
 
 }  // namespace dz

@@ -70,7 +70,7 @@ TEST_F(MonthViewCalendarEndsTest, LabelsPastTheEndsCannotBeSelected)
     EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(1951, 1, 1));
 
     EXPECT_THAT(shell.commands, IsEmpty());
-    EXPECT_THAT(shell.characters, IsEmpty());
+    EXPECT_THAT(shell.entries, IsEmpty());
 }
 
 }  // namespace

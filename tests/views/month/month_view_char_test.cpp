@@ -15,7 +15,7 @@ protected:
     void ExpectNothingAsked() const
     {
         EXPECT_THAT(shell.commands, IsEmpty());
-        EXPECT_THAT(shell.characters, IsEmpty());
+        EXPECT_THAT(shell.entries, IsEmpty());
         EXPECT_EQ(shell.redraws, 0);
         EXPECT_EQ(shell.closes, 0);
         EXPECT_EQ(shell.trayTaps, 0);
@@ -123,32 +123,21 @@ TEST_F(MonthViewCharTest, PastingWhileABackgroundSaveRunsOnlyBeeps)
     EXPECT_EQ(clipboard.text, u"表題:Pasted\r\n");
 }
 
-TEST_F(MonthViewCharTest, TypingStartsANewItemWithTheCharacter)
+TEST_F(MonthViewCharTest, TypingStartsANewItemWithTheCharacterOnTheSelectedDay)
 {
-    shell.onCommand = [this](int id) {
-        if (id == cmd::Input) program.shell.ViewMode = kInputScreen;
-    };
+    PutCursorOn(2001, 11, 14);
+    program.settings.DefStartTime = 10;
     for (const char16_t character : {u'a', u' ', u'あ', u'\x7F'}) {
-        program.shell.ViewMode = kMonthView;
-        shell.commands.clear();
-        shell.characters.clear();
+        shell.entries.clear();
         view.OnCharacter(character);
-        EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
-        EXPECT_EQ(shell.characters, std::u16string(1, character));
+        ASSERT_EQ(shell.entries.size(), 1u);
+        const EntryRequest& entry = shell.entries[0];
+        EXPECT_EQ(entry.key, (RecordKey{November(14), 1, MakePackedTime(10, 0), 0}));
+        EXPECT_EQ(entry.kind, EntryKind::Appointment);
+        EXPECT_EQ(entry.firstCharacter, character);
     }
+    EXPECT_THAT(shell.commands, IsEmpty());
     EXPECT_THAT(ui.beeps, IsEmpty());
-}
-
-// Handed back to a window that still shows the month view, the character
-// would come straight back here, for ever.
-TEST_F(MonthViewCharTest, TypingWhileNoInputScreenOpensOnlyBeeps)
-{
-    for (const char16_t character : {u'a', u'7', u' ', u'あ'}) {
-        view.OnCharacter(character);
-        EXPECT_EQ(program.shell.ViewMode, kMonthView);
-    }
-    EXPECT_THAT(shell.characters, IsEmpty());
-    EXPECT_THAT(ui.beeps, ElementsAre(BeepKind::Refusal, BeepKind::Refusal, BeepKind::Refusal, BeepKind::Refusal));
     EXPECT_THAT(storeCalls, IsEmpty());
 }
 

@@ -228,7 +228,7 @@ TEST_F(MonthViewCursorTest, ATapOnADaySelectsItsCell)
     EXPECT_THAT(shell.commands, IsEmpty());
 }
 
-TEST_F(MonthViewCursorTest, ADoubleTapOnADaySelectsItAndSendsEnter)
+TEST_F(MonthViewCursorTest, ADoubleTapOnADaySelectsItAndOpensItInTheScheduleView)
 {
     const MonthLayout layout = Layout();
     const int gridTop = kCommandBar + layout.gridTop;
@@ -237,8 +237,7 @@ TEST_F(MonthViewCursorTest, ADoubleTapOnADaySelectsItAndSendsEnter)
     view.OnDoubleTap(2 * layout.cellWidth + 3, gridTop + 3 * layout.cellHeight + 3);
 
     EXPECT_EQ(program.grid.cursor, (GridCursor{2, 3}));
-    EXPECT_EQ(shell.characters, u"\r");
-    EXPECT_THAT(shell.commands, IsEmpty());
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::ScheduleView));
     EXPECT_EQ(shell.invalidations, 1);
 }
 
@@ -252,7 +251,7 @@ TEST_F(MonthViewCursorTest, ADoubleTapAboveTheGridOrOnTheLeftEdgeDoesNothing)
     view.OnDoubleTap(0, gridTop + 40);
 
     EXPECT_EQ(program.grid.CursorDate(), November(1));
-    EXPECT_THAT(shell.characters, IsEmpty());
+    EXPECT_THAT(shell.entries, IsEmpty());
     EXPECT_THAT(shell.commands, IsEmpty());
     EXPECT_EQ(shell.invalidations, 0);
 }

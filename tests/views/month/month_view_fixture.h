@@ -35,7 +35,7 @@ public:
         commands.push_back(id);
         if (onCommand) onCommand(id);
     }
-    void SendCharacter(char16_t character) override { characters.push_back(character); }
+    void OpenInputScreen(const EntryRequest& request) override { entries.push_back(request); }
     void RedrawView() override { ++redraws; }
     void Invalidate() override { ++invalidations; }
     void CloseWindow() override { ++closes; }
@@ -44,8 +44,17 @@ public:
 
     // What the window does with a command besides recording it.
     std::function<void(int id)> onCommand;
+    // The first characters the entry requests carried, in order.
+    std::u16string TypedCharacters() const
+    {
+        std::u16string typed;
+        for (const EntryRequest& entry : entries)
+            if (entry.firstCharacter) typed.push_back(*entry.firstCharacter);
+        return typed;
+    }
+
     std::vector<int> commands;
-    std::u16string characters;
+    std::vector<EntryRequest> entries;
     int redraws = 0;
     int invalidations = 0;
     int closes = 0;

@@ -30,15 +30,7 @@ TEST_F(MonthViewHooksTest, TheSelectionIsTheSelectedDayAtTheDefaultStartTime)
 {
     PutCursorOn(2001, 11, 14);
     program.settings.DefStartTime = 10;
-    ItemRecord key;
-    key.Serial = 9;
-
-    view.SelectionKey(key);
-
-    EXPECT_EQ(key.KeyDate, November(14));
-    EXPECT_EQ(key.StartTime, MakePackedTime(10, 0));
-    EXPECT_EQ(key.HasTime, 1);
-    EXPECT_EQ(key.Serial, 0u);
+    EXPECT_EQ(view.SelectionKey(), (RecordKey{November(14), 1, MakePackedTime(10, 0), 0}));
 }
 
 }  // namespace

@@ -293,27 +293,29 @@ TEST_F(ScheduleViewInputTest, WhileSavingChangesBeepAndKeysStillMove)
 
 TEST_F(ScheduleViewInputTest, CharactersOpenTheInputScreenOrTheMonthView)
 {
-    shell.onCommand = [this](int id) {
-        if (id == cmd::Input) program.shell.ViewMode = kInputScreen;
-    };
     Draw();
     day.OnCharacter(ch::Return);
     day.OnCharacter(ch::Escape);
     day.OnCharacter(u'a');
     day.OnCharacter(8);
-    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input, cmd::MonthView, cmd::Input));
-    EXPECT_EQ(shell.characters, u"a");
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input, cmd::MonthView));
+    EXPECT_EQ(shell.TypedCharacters(), u"a");
 }
 
-// A character must never bounce between the shell and the view: when the
-// input screen cannot open, the character stops here with a beep.
-TEST_F(ScheduleViewInputTest, ATypedCharacterStopsWhenTheInputScreenStaysShut)
+// Typing on a row that holds an item starts a new item at the row's time:
+// the request names the place, not the stored record.
+TEST_F(ScheduleViewInputTest, ATypedCharacterAsksForANewItemAtTheSelectedRow)
 {
-    Draw();
-    day.OnCharacter(u'a');
-    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
-    EXPECT_TRUE(shell.characters.empty());
-    EXPECT_EQ(ui.beeps.size(), 1u);
+    program.listView.RowTable[3] = {42, 1, At(10, 30)};
+    program.listView.SelectedRow = 3;
+    day.OnCharacter(u'D');
+    ASSERT_EQ(shell.entries.size(), 1u);
+    const EntryRequest& entry = shell.entries[0];
+    EXPECT_EQ(entry.key, (RecordKey{kDay, 1, At(10, 30), 0}));
+    EXPECT_EQ(entry.kind, EntryKind::Appointment);
+    EXPECT_EQ(entry.firstCharacter, u'D');
+    EXPECT_TRUE(shell.commands.empty());
+    EXPECT_TRUE(ui.beeps.empty());
 }
 
 TEST_F(ScheduleViewInputTest, TapsSelectRowsAndDoubleTapsOpenThem)
@@ -327,11 +329,11 @@ TEST_F(ScheduleViewInputTest, TapsSelectRowsAndDoubleTapsOpenThem)
     EXPECT_EQ(InvertedRow(), 4);
 
     day.OnDoubleTap(band.center().x(), b + 1);
-    EXPECT_TRUE(shell.characters.empty());
+    EXPECT_TRUE(shell.commands.empty());
     const QRect other = RowBand(layout, 6);
     day.OnDoubleTap(other.center().x(), other.center().y() + b);
     EXPECT_EQ(program.listView.SelectedRow, 6);
-    EXPECT_EQ(shell.characters, std::u16string(1, ch::Return));
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
 }
 
 TEST_F(ScheduleViewInputTest, ATapOnADayOfEitherCalendarSelectsThatDay)

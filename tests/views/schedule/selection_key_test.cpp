@@ -24,22 +24,14 @@ TEST_F(SelectionKeyTest, TakesTheSelectedRowOrTheMonthViewsDay)
         {&day, {kDay, 1, At(10, 30), 42}},
         {&view, {kDay, 1, At(7), 0}},
     };
-    for (const Case& c : cases) {
-        ItemRecord item;
-        item.Serial = 9;
-        c.view->SelectionKey(item);
-        EXPECT_EQ(KeyOf(item), c.key);
-    }
+    for (const Case& c : cases) EXPECT_EQ(c.view->SelectionKey(), c.key);
 }
 
 TEST_F(SelectionKeyTest, AnEmptyRowSelectsNoStoredItem)
 {
     program.listView.RowTable[0] = {0, 0, 0};
     program.listView.SelectedRow = 0;
-    ItemRecord item;
-    item.Serial = 9;
-    day.SelectionKey(item);
-    EXPECT_EQ(KeyOf(item), (RecordKey{kDay, 0, 0, 0}));
+    EXPECT_EQ(day.SelectionKey(), (RecordKey{kDay, 0, 0, 0}));
 }
 
 }  // namespace

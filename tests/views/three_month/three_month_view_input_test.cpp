@@ -139,7 +139,7 @@ TEST_F(ThreeMonthViewInputTest, BelowTheCalendarsJumpAndDoubleTapsOpen)
     shell.commands.clear();
     view3.OnDoubleTap(10, kCommandBar + 3 * layout.list.midHeight + 4);
     EXPECT_EQ(program.listView.SelectedRow, 2);
-    EXPECT_EQ(shell.characters, u"\r");
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
 }
 
 TEST_F(ThreeMonthViewInputTest, CharactersActAsInTheScheduleView)
@@ -159,7 +159,8 @@ TEST_F(ThreeMonthViewInputTest, CharactersActAsInTheScheduleView)
 
     view3.OnCharacter(u'x');
     view3.OnCharacter(ch::Escape);
-    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input, cmd::MonthView));
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::MonthView));
+    EXPECT_EQ(shell.TypedCharacters(), u"x");
 }
 
 TEST_F(ThreeMonthViewInputTest, SelectionKeyNamesTheDayOfAnyCalendar)
@@ -168,10 +169,9 @@ TEST_F(ThreeMonthViewInputTest, SelectionKeyNamesTheDayOfAnyCalendar)
     PutCursor(kNovember, MakePackedDate(2001, 10, 10));
     Paint();
     view3.OnKeyDown(vk::Home, {});
-    ItemRecord key;
-    view3.SelectionKey(key);
-    EXPECT_EQ(key.KeyDate, MakePackedDate(2001, 10, 10));
-    EXPECT_EQ(key.Serial, 6u);
+    const RecordKey key = view3.SelectionKey();
+    EXPECT_EQ(key.keyDate, MakePackedDate(2001, 10, 10));
+    EXPECT_EQ(key.serial, 6u);
 }
 
 }  // namespace

@@ -67,20 +67,18 @@ TEST_F(ToDoViewInputTest, TapsSelectRowsWithItemsAndDoubleTapsOpenThem)
     todo.OnDoubleTap(100, RowY(1));
     EXPECT_EQ(InvertedRow(), 1);
     EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
-    ItemRecord key;
-    todo.SelectionKey(key);
-    EXPECT_EQ(key.KeyDate, DaysFromToday(1));
-    EXPECT_EQ(key.Serial, 2u);
+    const RecordKey key = todo.SelectionKey();
+    EXPECT_EQ(key.keyDate, DaysFromToday(1));
+    EXPECT_EQ(key.serial, 2u);
 }
 
 // On an empty list the input screen gets the cursor day, never date 0.
 TEST_F(ToDoViewInputTest, AnEmptyListSelectsTheCursorDay)
 {
     Paint();
-    ItemRecord key;
-    todo.SelectionKey(key);
-    EXPECT_EQ(key.KeyDate, program.grid.CursorDate());
-    EXPECT_EQ(key.Serial, 0u);
+    const RecordKey key = todo.SelectionKey();
+    EXPECT_EQ(key.keyDate, program.grid.CursorDate());
+    EXPECT_EQ(key.serial, 0u);
 }
 
 TEST_F(ToDoViewInputTest, EscapeReturnsToTheViewItCameFrom)
@@ -181,7 +179,10 @@ TEST_F(ToDoViewInputTest, CopyPasteUndoAndTyping)
     EXPECT_EQ(shell.redraws, redraws + 1);
 
     todo.OnCharacter(u'a');
-    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
+    EXPECT_TRUE(shell.commands.empty());
+    ASSERT_EQ(shell.entries.size(), 1u);
+    EXPECT_EQ(shell.entries[0].key.serial, 0u);  // a new item, not the selected one
+    EXPECT_EQ(shell.entries[0].firstCharacter, u'a');
 }
 
 }  // namespace

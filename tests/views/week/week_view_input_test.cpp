@@ -208,10 +208,10 @@ TEST_F(WeekViewInputTest, DoubleTapsOpenTheCellButNotTheHeader)
     OpenAt(2);
     const QPoint header(TapPoint(5, 0).x(), program.screen.CommandBarHeight + 2);
     week.OnDoubleTap(header.x(), header.y());
-    EXPECT_TRUE(shell.characters.empty());
+    EXPECT_TRUE(shell.commands.empty());
     const QPoint cell = TapPoint(5, 3);
     week.OnDoubleTap(cell.x(), cell.y());
-    EXPECT_EQ(shell.characters, u"\r");
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input));
     EXPECT_EQ(CursorDate(), Date(2001, 11, 29));
     EXPECT_EQ(State().WeekSelectedRow, 3);
 }
@@ -221,12 +221,7 @@ TEST_F(WeekViewInputTest, TheSelectionKeyIsTheSelectedCellsItem)
     StoreItems({DayViewItem(kWednesday, "picked", 7, At(3))});
     OpenAt(2);
     Key(vk::Down);
-    ItemRecord item;
-    week.SelectionKey(item);
-    EXPECT_EQ(item.Serial, 7u);
-    EXPECT_EQ(item.KeyDate, kWednesday);
-    EXPECT_EQ(item.StartTime, At(3));
-    EXPECT_EQ(item.HasTime, 1);
+    EXPECT_EQ(week.SelectionKey(), (RecordKey{kWednesday, 1, At(3), 7}));
 }
 
 TEST_F(WeekViewInputTest, CutAsksInEnglishAndTheDeleteCommandInJapanese)
@@ -298,16 +293,13 @@ TEST_F(WeekViewInputTest, WhileSavingChangesBeepAndKeysStillMove)
 
 TEST_F(WeekViewInputTest, CharactersOpenTheInputScreenOrTheMonthView)
 {
-    shell.onCommand = [this](int id) {
-        if (id == cmd::Input) program.shell.ViewMode = kInputScreen;
-    };
     OpenAt(2);
     week.OnCharacter(ch::Return);
     week.OnCharacter(ch::Escape);
     week.OnCharacter(u'a');
     week.OnCharacter(8);
-    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input, cmd::MonthView, cmd::Input));
-    EXPECT_EQ(shell.characters, u"a");
+    EXPECT_THAT(shell.commands, ElementsAre(cmd::Input, cmd::MonthView));
+    EXPECT_EQ(shell.TypedCharacters(), u"a");
 }
 
 }  // namespace
