@@ -1,0 +1,134 @@
+#include "sync/schedule_items.h"
+
+#include "exchange/range_scan.h"
+#include "store/record_codec.h"
+#include "sync/content_hash.h"
+
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace dz {
+
+namespace {
+
+template <std::size_t Size>
+std::string_view FieldBytes(const char (&field)[Size])
+{
+    return std::string_view(field, strnlen(field, Size));
+}
+
+// The record as a calendar file can carry it.
+ItemRecord Shared(const ItemRecord& item)
+{
+    ItemRecord shared = item;
+    shared.KeyDate = 0;
+    shared.Serial = 0;
+    shared.ShowInMonth = shared.ShowInWeek = shared.ShowInDay = shared.Gray = 0;
+    if (!shared.AlarmEnabled) shared.LeadTime = 0;
+    if (!shared.HasTime) shared.StartTime = shared.EndTime = 0;
+    // A rule may be written in more than one way (an end on the last
+    // occurrence or after it, the last day of the month or the 31st): the
+    // days, hashed beside the record, are what counts.
+    const bool repeats = shared.RepeatRule.length > 0;
+    shared.RepeatRule = {};
+    shared.RepeatRule.length = repeats ? 1 : 0;
+    return shared;
+}
+
+std::vector<std::uint8_t> RecordWithoutKey(const ItemRecord& item)
+{
+    ItemRecord bare = item;
+    bare.KeyDate = 0;
+    bare.Serial = 0;
+    return EncodeRecord(bare);
+}
+
+ContentHash SharedRecordHash(const ItemRecord& item)
+{
+    ContentHash hash;
+    hash.Add(EncodeRecord(Shared(item)));
+    return hash;
+}
+
+std::uint64_t WithDays(ContentHash hash, const std::vector<PackedDate>& days)
+{
+    for (const PackedDate day : days) hash.Add(std::uint64_t{day});
+    return hash.Value();
+}
+
+// The item's record and parts, its days and content still to come.
+ScheduleItem ItemWithoutDays(const ItemRecord& item, std::uint32_t serial)
+{
+    return {serial, item.ItemDate, item.HasTime, item.StartTime, RecordWithoutKey(item), {}, 0, FingerprintOf(item)};
+}
+
+}  // namespace
+
+std::uint64_t SharedContentHash(const ItemRecord& item, const std::vector<PackedDate>& days)
+{
+    return WithDays(SharedRecordHash(item), days);
+}
+
+ItemFingerprint FingerprintOf(const ItemRecord& item)
+{
+    ItemFingerprint print;
+    print.title = HashOf(FieldBytes(item.Title));
+    print.location = HashOf(FieldBytes(item.Location));
+    print.memo = HashOf(std::string_view(item.Memo.bytes, item.Memo.length));
+    print.itemDate = item.ItemDate;
+    print.start = item.HasTime ? 0x10000u | item.StartTime : 0;
+    print.rule = HashOf(std::string_view(reinterpret_cast<const char*>(item.RepeatRule.bytes), item.RepeatRule.length));
+    return print;
+}
+
+ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days, std::uint32_t serial)
+{
+    ScheduleItem read = ItemWithoutDays(item, serial);
+    read.content = SharedContentHash(item, days);
+    read.days = std::move(days);
+    return read;
+}
+
+std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item)
+{
+    // The first record of each item stands for it; the others add their day.
+    std::vector<ScheduleItem> items;
+    std::vector<ContentHash> hashes;
+    // Every record of one item has its serial, first day and start; items
+    // that share all three cannot be told apart by the store either.
+    std::map<std::tuple<std::uint32_t, PackedDate, std::uint8_t, std::uint16_t>, std::size_t> index;
+    RangeFilter everything;
+    everything.afterChecked = true;
+    ComputeInterval(everything);
+    const bool read = ScanRange<ItemRecord>(store, item, everything, [&](ItemRecord& record) {
+        const auto [at, fresh] =
+            index.try_emplace({record.Serial, record.ItemDate, record.HasTime, record.StartTime}, items.size());
+        if (fresh) {
+            items.push_back(ItemWithoutDays(record, record.Serial));
+            hashes.push_back(SharedRecordHash(record));
+        }
+        items[at->second].days.push_back(record.KeyDate);
+        return ScanStep::Next;
+    });
+    if (!read) return std::nullopt;
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].content = WithDays(hashes[i], items[i].days);
+    return items;
+}
+
+std::vector<PackedDate> OccurrenceStarts(const ItemRecord& item, const std::vector<PackedDate>& days)
+{
+    std::vector<PackedDate> starts;
+    PackedDate lastCovered = 0;
+    for (const PackedDate day : days) {
+        if (!starts.empty() && day <= lastCovered) continue;
+        starts.push_back(day);
+        lastCovered = day;
+        for (int i = 1; i < item.ConsecutiveDays; ++i) NextDay(lastCovered);
+    }
+    return starts;
+}
+
+}  // namespace dz
