@@ -165,7 +165,7 @@ def change_file(machine, summary, change):
         path = os.path.join(machine.vdir, name)
         with open(path, newline="") as text:
             content = text.read()
-        if "SUMMARY:%s\r\n" % summary in content:
+        if re.search(r"^SUMMARY:%s\r?$" % re.escape(summary), content, re.MULTILINE):
             with open(path + ".new", "w", newline="") as text:
                 text.write(change(content))
             os.rename(path + ".new", path)
@@ -184,7 +184,7 @@ DIRECT_EVENT = (
 
 
 def move_occurrence(content):
-    uid = re.search(r"\r\nUID:([^\r]+)\r\n", content).group(1)
+    uid = re.search(r"^UID:([^\r\n]+)\r?$", content, re.MULTILINE).group(1)
     end = content.rindex("END:VCALENDAR")
     return content[:end] + MOVED_OCCURRENCE % uid + content[end:]
 
