@@ -20,36 +20,35 @@ std::string_view FieldBytes(const char (&field)[Size])
     return std::string_view(field, strnlen(field, Size));
 }
 
-// The record as a calendar file can carry it.
-ItemRecord Shared(const ItemRecord& item)
+// Leaves of a record without its key what a calendar file can carry.
+void KeepShared(ItemRecord& bare)
 {
-    ItemRecord shared = item;
-    shared.KeyDate = 0;
-    shared.Serial = 0;
-    shared.ShowInMonth = shared.ShowInWeek = shared.ShowInDay = shared.Gray = 0;
-    if (!shared.AlarmEnabled) shared.LeadTime = 0;
-    if (!shared.HasTime) shared.StartTime = shared.EndTime = 0;
+    bare.ShowInMonth = bare.ShowInWeek = bare.ShowInDay = bare.Gray = 0;
+    if (!bare.AlarmEnabled) bare.LeadTime = 0;
+    if (!bare.HasTime) bare.StartTime = bare.EndTime = 0;
     // A rule may be written in more than one way (an end on the last
     // occurrence or after it, the last day of the month or the 31st): the
     // days, hashed beside the record, are what counts.
-    const bool repeats = shared.RepeatRule.length > 0;
-    shared.RepeatRule = {};
-    shared.RepeatRule.length = repeats ? 1 : 0;
-    return shared;
+    const bool repeats = bare.RepeatRule.length > 0;
+    bare.RepeatRule = {};
+    bare.RepeatRule.length = repeats ? 1 : 0;
 }
 
-std::vector<std::uint8_t> RecordWithoutKey(const ItemRecord& item)
+// The record without its key into `bare`, and its encoding.
+std::vector<std::uint8_t> RecordWithoutKey(const ItemRecord& item, ItemRecord& bare)
 {
-    ItemRecord bare = item;
+    bare = item;
     bare.KeyDate = 0;
     bare.Serial = 0;
     return EncodeRecord(bare);
 }
 
-ContentHash SharedRecordHash(const ItemRecord& item)
+// The hash of the shared part of a record without its key, which it changes.
+ContentHash SharedRecordHash(ItemRecord& bare)
 {
+    KeepShared(bare);
     ContentHash hash;
-    hash.Add(EncodeRecord(Shared(item)));
+    hash.Add(EncodeRecord(bare));
     return hash;
 }
 
@@ -59,17 +58,21 @@ std::uint64_t WithDays(ContentHash hash, const std::vector<PackedDate>& days)
     return hash.Value();
 }
 
-// The item's record and parts, its days and content still to come.
-ScheduleItem ItemWithoutDays(const ItemRecord& item, std::uint32_t serial)
+// The item's record and parts, its days and content still to come; `bare`
+// is left with the record without its key.
+ScheduleItem ItemWithoutDays(const ItemRecord& item, std::uint32_t serial, ItemRecord& bare)
 {
-    return {serial, item.ItemDate, item.HasTime, item.StartTime, RecordWithoutKey(item), {}, 0, FingerprintOf(item)};
+    return {serial, item.ItemDate,      item.HasTime, item.StartTime, RecordWithoutKey(item, bare), {},
+            0,      FingerprintOf(item)};
 }
 
 }  // namespace
 
 std::uint64_t SharedContentHash(const ItemRecord& item, const std::vector<PackedDate>& days)
 {
-    return WithDays(SharedRecordHash(item), days);
+    ItemRecord bare;
+    RecordWithoutKey(item, bare);
+    return WithDays(SharedRecordHash(bare), days);
 }
 
 ItemFingerprint FingerprintOf(const ItemRecord& item)
@@ -86,8 +89,9 @@ ItemFingerprint FingerprintOf(const ItemRecord& item)
 
 ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days, std::uint32_t serial)
 {
-    ScheduleItem read = ItemWithoutDays(item, serial);
-    read.content = SharedContentHash(item, days);
+    ItemRecord bare;
+    ScheduleItem read = ItemWithoutDays(item, serial, bare);
+    read.content = WithDays(SharedRecordHash(bare), days);
     read.days = std::move(days);
     return read;
 }
@@ -97,6 +101,7 @@ std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store,
     // The first record of each item stands for it; the others add their day.
     std::vector<ScheduleItem> items;
     std::vector<ContentHash> hashes;
+    ItemRecord bare;
     // Every record of one item has its serial, first day and start; items
     // that share all three cannot be told apart by the store either.
     std::map<std::tuple<std::uint32_t, PackedDate, std::uint8_t, std::uint16_t>, std::size_t> index;
@@ -107,8 +112,8 @@ std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store,
         const auto [at, fresh] =
             index.try_emplace({record.Serial, record.ItemDate, record.HasTime, record.StartTime}, items.size());
         if (fresh) {
-            items.push_back(ItemWithoutDays(record, record.Serial));
-            hashes.push_back(SharedRecordHash(record));
+            items.push_back(ItemWithoutDays(record, record.Serial, bare));
+            hashes.push_back(SharedRecordHash(bare));
         }
         items[at->second].days.push_back(record.KeyDate);
         return ScanStep::Next;

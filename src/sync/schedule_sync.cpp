@@ -25,6 +25,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace dz {
 
@@ -39,6 +40,8 @@ constexpr std::u16string_view kConflictTitle = u"衝突: ";
 constexpr std::size_t kMostPairings = 4'000'000;
 // An edited item keeps at least this many of its six parts.
 constexpr int kLeastLikeness = 3;
+// How long ago a folder must have changed for its time to be trusted.
+constexpr std::int64_t kSettledNs = 2'000'000'000;
 
 std::string Hex32(std::uint64_t value)
 {
@@ -152,6 +155,10 @@ private:
     std::string stateText_;  // as read, so that an unchanged state is not written again
     std::vector<ScheduleItem> scheduleItems_;
     std::vector<VdirFile> vdirFiles_;
+    std::unordered_map<std::string, std::size_t> filesByName_;
+    FileStamp folderStamp_;
+    bool folderUnchanged_ = false;
+    bool wroteFolder_ = false;
     std::vector<Unit> units_;
     std::set<std::string> takenNames_;
 
@@ -172,9 +179,10 @@ bool SyncRun::Open()
     if (services_.lockWait) store_.NoticeLockWait(services_.lockWait);
     if (!store_.OpenStore(Utf8ToUtf16(request_.schedulePath), OpenMode::Open))
         return Fail("the schedule could not be opened");
-    std::optional<std::vector<VdirFile>> listed = ListVdir(services_.files, request_.vdirPath);
-    if (!listed) return Fail(request_.vdirPath + ": not a folder that can be read");
-    vdirFiles_ = std::move(*listed);
+    const std::optional<FileStatus> folder = services_.files.Status(request_.vdirPath);
+    if (!folder || !services_.files.Exists(request_.vdirPath + "/."))
+        return Fail(request_.vdirPath + ": not a folder that can be read");
+    folderStamp_ = StampOf(*folder);
     // The state belongs to this schedule and this folder, wherever either is
     // reached from.
     const std::string vdir = services_.files.FinalPath(request_.vdirPath).value_or(request_.vdirPath);
@@ -218,9 +226,16 @@ bool SyncRun::ReadSides()
     std::optional<std::vector<ScheduleItem>> items = ReadScheduleItems(store_, bound_);
     if (!items) return Fail("the records could not be read");
     scheduleItems_ = std::move(*items);
-    for (const VdirFile& file : vdirFiles_) takenNames_.insert(file.name);
+    // A folder as the last sync left it holds the files that sync saw.
+    folderUnchanged_ = state_.folder == folderStamp_;
+    if (!folderUnchanged_) {
+        std::optional<std::vector<VdirFile>> listed = ListVdir(services_.files, request_.vdirPath);
+        if (!listed) return Fail(request_.vdirPath + ": not a folder that can be read");
+        vdirFiles_ = std::move(*listed);
+    }
+    for (std::size_t i = 0; i < vdirFiles_.size(); ++i) filesByName_.emplace(vdirFiles_[i].name, i);
+    units_.reserve(state_.units.size() + scheduleItems_.size() + vdirFiles_.size());
     for (SyncUnit& known : state_.units) {
-        takenNames_.insert(known.file);
         Unit unit;
         unit.known = std::move(known);
         unit.inState = true;
@@ -311,13 +326,20 @@ void SyncRun::Skip(Unit& unit, const std::string& name, std::string reason)
 
 void SyncRun::ReadVdirSide(Unit& unit)
 {
-    const auto file = std::ranges::find(vdirFiles_, unit.known.file, &VdirFile::name);
-    if (file == vdirFiles_.end()) {
+    if (folderUnchanged_) {
+        unit.file = VdirFile{unit.known.file, unit.known.stamp};
+        unit.fileHash = unit.known.fileHash;
+        unit.vdir = SideChange::Unchanged;
+        return;
+    }
+    const auto listed = filesByName_.find(unit.known.file);
+    if (listed == filesByName_.end()) {
         unit.vdir = SideChange::Deleted;
         return;
     }
-    unit.file = *file;
-    file->name.clear();  // claimed
+    VdirFile& file = vdirFiles_[listed->second];
+    unit.file = file;
+    file.name.clear();  // claimed
     unit.fileHash = unit.known.fileHash;
     unit.vdir = SideChange::Unchanged;
     if (unit.file->stamp == unit.known.stamp) return;
@@ -405,6 +427,12 @@ bool SyncRun::WriteFile(SyncUnit& next, const std::vector<CalendarMember>& membe
 {
     if (next.uid.empty()) next.uid = NewUid();
     if (next.file.empty()) {
+        if (takenNames_.empty()) {
+            // The names in the folder, and those the state knows that may be
+            // gone for now, are not given again.
+            for (const auto& listed : filesByName_) takenNames_.insert(listed.first);
+            for (const Unit& unit : units_) takenNames_.insert(unit.known.file);
+        }
         next.file = FileNameOf(next.uid, takenNames_);
         takenNames_.insert(next.file);
     }
@@ -416,6 +444,7 @@ bool SyncRun::WriteFile(SyncUnit& next, const std::vector<CalendarMember>& membe
     }
     next.stamp = *stamp;
     next.fileHash = HashOf(text);
+    wroteFolder_ = true;
     return true;
 }
 
@@ -499,6 +528,7 @@ void SyncRun::Apply(Unit& unit)
         ++result_.received;
         return;
     case SyncAction::DeleteInVdir:
+        wroteFolder_ = true;
         if (services_.files.Remove(request_.vdirPath + '/' + unit.known.file))
             ++result_.sent;
         else
@@ -569,6 +599,10 @@ bool SyncRun::ChangeSchedule()
 bool SyncRun::WriteState()
 {
     SyncState state;
+    // After a change of its own, or with files it left alone, the folder is
+    // looked at file by file again next time.
+    const bool settled = services_.nowNs - folderStamp_.modifiedNs > kSettledNs;
+    if (!wroteFolder_ && result_.skipped.empty() && settled) state.folder = folderStamp_;
     state.units = std::move(next_);
     const std::string text = SyncStateText(state);
     if (text == stateText_) return true;

@@ -2,6 +2,7 @@
 
 #include "calendar/packed_date.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ struct SyncServices {
     const Settings& settings;  // the defaults an item from a calendar file gets
     std::string stampUtc;      // DTSTAMP of the files written, "yyyymmddThhmmssZ"
     PackedDate today = 0;      // single occurrences come in up to two years after it
+    // The present moment in ns since 1970, as file times count. A folder
+    // changed less than a moment before a sync is looked at file by file
+    // at the next one too, since its time may not tell changes in the same
+    // clock tick apart; 0 always looks at every file.
+    std::int64_t nowNs = 0;
     // Told once when the sync waits for another program's change.
     std::function<void()> lockWait;
 };

@@ -121,7 +121,8 @@ int ItemFingerprint::Likeness(const ItemFingerprint& other) const
 std::string SyncStateText(const SyncState& state)
 {
     std::string text(kHeading);
-    text += '\n';
+    text += "\nF\t" + std::to_string(state.folder.size) + '\t' + std::to_string(state.folder.modifiedNs) + '\t' +
+            std::to_string(state.folder.inode) + '\n';
     for (const SyncUnit& unit : state.units) {
         text += "U\t" + Escaped(unit.uid) + '\t' + Escaped(unit.file) + '\t' + std::to_string(unit.stamp.size) + '\t' +
                 std::to_string(unit.stamp.modifiedNs) + '\t' + std::to_string(unit.stamp.inode) + '\t' +
@@ -147,7 +148,11 @@ std::optional<SyncState> ReadSyncState(std::string_view text)
         if (end == std::string_view::npos) return std::nullopt;  // a state cut short
         const std::vector<std::string_view> fields = Fields(text.substr(0, end));
         text.remove_prefix(end + 1);
-        if (fields[0] == "U" && fields.size() == 7) {
+        if (fields[0] == "F" && fields.size() == 4 && state.units.empty()) {
+            if (!Read(fields[1], state.folder.size) || !Read(fields[2], state.folder.modifiedNs) ||
+                !Read(fields[3], state.folder.inode))
+                return std::nullopt;
+        } else if (fields[0] == "U" && fields.size() == 7) {
             std::optional<SyncUnit> unit = UnitOf(fields);
             if (!unit) return std::nullopt;
             state.units.push_back(std::move(*unit));

@@ -62,6 +62,11 @@ struct SyncUnit {
 };
 
 struct SyncState {
+    // The vdir folder as the last sync found it before it began, kept only
+    // when that sync wrote nothing there. Files are replaced by a rename,
+    // as a vdir's writers do, so while the folder stands the same no file
+    // in it has changed.
+    FileStamp folder;
     std::vector<SyncUnit> units;
 };
 

@@ -160,6 +160,17 @@ TEST_F(SyncToolTest, AnEditAndADeleteInTheFolderReachTheSchedule)
     EXPECT_EQ(Listed(A()), "2030/11/28\t9:00\tmoved meeting\n");
 }
 
+TEST_F(SyncToolTest, AFileReplacedRightAfterAQuietSyncIsSeen)
+{
+    Add(A(), kMeeting);
+    Sync(A());
+    EXPECT_EQ(Sync(A()), "0 件送信, 0 件受信, 衝突 0\n");
+    const std::string name = VdirFiles().front();
+    ReplaceFile(name, std::regex_replace(FileText(name), std::regex("SUMMARY:meeting"), "SUMMARY:later meeting"));
+    EXPECT_EQ(Sync(A()), "0 件送信, 1 件受信, 衝突 0\n");
+    EXPECT_EQ(Listed(A()), "2030/11/28\t9:00\tlater meeting\n");
+}
+
 TEST_F(SyncToolTest, ADeleteAndAChangeOfOneItemKeepTheChangedItem)
 {
     Add(A(), kMeeting);

@@ -10,6 +10,8 @@
 #include "tool/tool_settings.h"
 #include "tool/usage_error.h"
 
+#include <chrono>
+
 namespace dz {
 
 int SyncCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
@@ -20,7 +22,10 @@ int SyncCommand(const ToolArguments& arguments, std::ostream& out, std::ostream&
     NoFileDialogs dialogs;
     IconvCodePage codePage;
     const Settings settings = ToolSettings();
-    SyncServices services{files, ui, dialogs, codePage, settings, UtcStampNow(), TodayDate(SystemClock()), {}};
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    SyncServices services{files, ui, dialogs, codePage, settings, UtcStampNow(), TodayDate(SystemClock()), now, {}};
     const std::string& path = arguments[0];
     services.lockWait = [&err, &path] { err << path << " is being changed by another program; waiting\n"; };
     const SyncResult result = SyncScheduleWithVdir({arguments[0], arguments[1]}, services);
