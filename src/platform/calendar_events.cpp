@@ -396,8 +396,10 @@ std::optional<CalendarReading> ReadCalendarEvents(std::string_view text)
             reading.unreadable.push_back(TextOf(icalcomponent_get_summary(entry)));
             continue;
         }
+        read->uid = UidOf(entry);
         if (override) {
             // A moved occurrence stands on its own.
+            read->replaces = ReplacedMoment(entry);
             read->recurrence.clear();
             read->occurrences.clear();
         } else if (const auto moved = replaced.find(UidOf(entry));

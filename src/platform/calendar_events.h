@@ -48,6 +48,10 @@ struct CalendarEvent {
     // What of the event could not be kept, as short texts ("its rule is not
     // repeated: ..."); the event itself is read.
     std::vector<std::u16string> losses;
+    // The UID of its component, and for a component that moves or changes
+    // one occurrence of a series, the local moment that occurrence had.
+    std::string uid;
+    std::optional<CalendarMoment> replaces;
 };
 
 struct CalendarReading {

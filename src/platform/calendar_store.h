@@ -35,6 +35,13 @@ struct Appointment {
     // For a repeating appointment the days the schedule holds an occurrence
     // on, in order; where the rule gives other days the calendar is told so.
     std::vector<PackedDate> occurrenceDays;
+    // The UID to give it; empty for one made up when it is added.
+    std::string uid;
+    // For an occurrence of another appointment of the same UID that stands
+    // apart (moved or changed there): the day and start of the occurrence it
+    // takes the place of, written as its RECURRENCE-ID.
+    std::optional<PackedDate> replacedDay;
+    std::optional<int> replacedMinutes;
 };
 
 // The user's desktop calendar, as far as an export reaches it.

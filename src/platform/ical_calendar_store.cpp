@@ -212,7 +212,13 @@ void IcalCalendarStore::AddAppointment(const Appointment& appointment)
     char uid[96];
     std::snprintf(uid, sizeof uid, "%s-%d-%04d%02d%02d@duzarodivaz", stamp_.c_str(), ++count_, day.year, day.month,
                   day.day);
-    icalcomponent_add_property(event, icalproperty_new_uid(uid));
+    icalcomponent_add_property(event, icalproperty_new_uid(appointment.uid.empty() ? uid : appointment.uid.c_str()));
+    if (appointment.replacedDay) {
+        const icaltimetype replaced = appointment.replacedMinutes
+                                          ? MomentOf(*appointment.replacedDay, *appointment.replacedMinutes)
+                                          : DateOf(*appointment.replacedDay);
+        icalcomponent_add_property(event, icalproperty_new_recurrenceid(replaced));
+    }
     icalcomponent_add_property(event, icalproperty_new_dtstamp(icaltime_from_string(stamp_.c_str())));
     const std::string subject = Utf16ToUtf8(appointment.subject);
     icalcomponent_add_property(event, icalproperty_new_summary(subject.c_str()));

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace dz {
@@ -35,5 +36,12 @@ bool DeleteSeriesRecords(WorkingCopy& working, ScanRecord& scan, const SeriesRec
 // copy inserts, once for each day, its KeyDate set to that day.
 bool InsertSeriesRecords(WorkingCopy& working, ScanRecord& scan, std::vector<std::uint8_t>& record,
                          const SeriesRecords& series, const std::atomic<bool>& abortRequested);
+
+// The same two on the days listed, in place of the days of the series.
+bool DeleteRecordsOnDays(WorkingCopy& working, ScanRecord& scan, const SeriesRecords& series,
+                         std::span<const PackedDate> days, const std::atomic<bool>& abortRequested);
+bool InsertRecordsOnDays(WorkingCopy& working, ScanRecord& scan, std::vector<std::uint8_t>& record,
+                         const SeriesRecords& series, std::span<const PackedDate> days,
+                         const std::atomic<bool>& abortRequested);
 
 }  // namespace dz

@@ -35,4 +35,9 @@ int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, s
     return RunCompanion(kCalendarProgram, Named("import-ics", arguments), out, err);
 }
 
+int SyncForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    return RunCompanion(kCalendarProgram, Named("sync", arguments), out, err);
+}
+
 }  // namespace dz

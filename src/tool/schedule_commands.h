@@ -29,6 +29,8 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
 // export-ics and import-ics: handed to the calendar companion.
 int ExportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// sync FILE DIR: handed to the calendar companion too.
+int SyncForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // render VIEW ...: handed to the drawing companion.
 int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 
