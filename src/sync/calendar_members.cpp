@@ -36,14 +36,23 @@ std::optional<RepeatRule> RuleHolding(const CalendarEvent& event)
     return rule;
 }
 
-std::vector<ItemRecord> ImportedOf(CalendarEvent event, const CodePage& codePage, const Settings& settings,
-                                   PackedDate singlesUntil)
+CalendarImport ImportedOf(CalendarEvent event, const CodePage& codePage, const Settings& settings,
+                          PackedDate singlesUntil)
 {
     CalendarReading reading;
     reading.events.push_back(std::move(event));
     return ItemsOfCalendar(
-               reading, codePage, settings, [](const ItemRecord&) { return false; }, singlesUntil)
-        .items;
+        reading, codePage, settings, [](const ItemRecord&) { return false; }, singlesUntil);
+}
+
+// The days an imported item stands for: its rule's, less the occurrences
+// the calendar took away.
+std::vector<PackedDate> DaysKept(const ItemRecord& item, const std::vector<PackedDate>& leftOut)
+{
+    std::vector<PackedDate> days = DaysOfItem(item);
+    const std::vector<PackedDate> gone = DaysOfOccurrences(leftOut, item.ConsecutiveDays);
+    std::erase_if(days, [&](PackedDate day) { return std::ranges::binary_search(gone, day); });
+    return days;
 }
 
 void AddMembers(const CalendarEvent& event, const CodePage& codePage, const Settings& settings, PackedDate singlesUntil,
@@ -54,7 +63,7 @@ void AddMembers(const CalendarEvent& event, const CodePage& codePage, const Sett
         CalendarEvent once = event;
         once.recurrence.clear();
         once.occurrences.clear();
-        std::vector<ItemRecord> items = ImportedOf(std::move(once), codePage, settings, singlesUntil);
+        std::vector<ItemRecord> items = ImportedOf(std::move(once), codePage, settings, singlesUntil).items;
         if (items.empty()) return;
         CalendarMember member{items.front(), {}, {}, {}};
         std::vector<PackedDate> starts{member.item.ItemDate};
@@ -73,8 +82,14 @@ void AddMembers(const CalendarEvent& event, const CodePage& codePage, const Sett
     }
     // A series no rule of ours gives: each occurrence on its own, standing
     // in for itself.
-    for (const ItemRecord& item : ImportedOf(event, codePage, settings, singlesUntil)) {
-        CalendarMember member{item, DaysOfItem(item), {}, {}};
+    const CalendarImport imported = ImportedOf(event, codePage, settings, singlesUntil);
+    for (std::size_t i = 0; i < imported.items.size(); ++i) {
+        const ItemRecord& item = imported.items[i];
+        CalendarMember member{
+            item,
+            DaysKept(item, i < imported.leftOut.size() ? imported.leftOut[i] : std::vector<PackedDate>{}),
+            {},
+            {}};
         if (!members.empty()) {
             member.replacedDay = item.ItemDate;
             if (item.HasTime) member.replacedMinutes = TimeToMinutes(item.StartTime);
@@ -88,8 +103,8 @@ void AddMembers(const CalendarEvent& event, const CodePage& codePage, const Sett
 std::vector<PackedDate> DaysOfItem(const ItemRecord& item)
 {
     std::vector<PackedDate> days;
-    const SeriesDays series{DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays,
-                            true};
+    const SeriesDays series{
+        DecodeRepeatRule(item.RepeatRule), item.ItemDate, item.ItemDate, item.ConsecutiveDays, true, {}};
     ForEachSeriesDay(series, [&](PackedDate day) {
         days.push_back(day);
         return true;
@@ -102,7 +117,7 @@ std::vector<PackedDate> DaysOfOccurrences(const std::vector<PackedDate>& starts,
 {
     std::vector<PackedDate> days;
     for (const PackedDate start : starts)
-        ForEachSeriesDay(SeriesDays{RepeatRule{}, start, start, consecutiveDays, true}, [&](PackedDate day) {
+        ForEachSeriesDay(SeriesDays{RepeatRule{}, start, start, consecutiveDays, true, {}}, [&](PackedDate day) {
             days.push_back(day);
             return true;
         });

@@ -41,7 +41,7 @@ protected:
 // Every kind of item comes back from its calendar file as the same item,
 // as far as a calendar file carries it, on the same days: the sync then
 // sees no change where there was none.
-const MemberCase kCases[] = {
+const MemberCase kMemberCases[] = {
     {u"表題:会議\n開始:9:00\n終了:10:30\n場所:room 5\n期日:2030/11/28\n", {}},
     {u"表題:休日\n開始:None0:00\n期日:2030/11/29\n", {}},
     {u"表題:trip\n開始:8:00\n終了:18:00\n期日:2030/12/3\n連続:3\n", {}},
@@ -70,7 +70,7 @@ TEST_P(CalendarMembersTest, AnItemComesBackFromItsFileAsItWas)
         << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, CalendarMembersTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EveryKind, CalendarMembersTest, testing::ValuesIn(kMemberCases));
 
 TEST_F(CalendarMembersTest, AnOccurrenceStandingApartKeepsItsPlaceInTheSeries)
 {

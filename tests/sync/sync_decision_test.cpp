@@ -17,7 +17,7 @@ struct DecisionCase {
 
 // Every pair of sides that a sync can meet, with and without equal content
 // where it matters.
-constexpr DecisionCase kCases[] = {
+constexpr DecisionCase kDecisionCases[] = {
     // Items new on one side go to the other; new on both and alike is one.
     {New, Absent, false, ToVdir},
     {Absent, New, false, ToSchedule},
@@ -53,7 +53,7 @@ TEST_P(SyncDecisionTest, ActsAsTheRulesSay)
     EXPECT_EQ(DecideSync(c.schedule, c.vdir, c.sameContent), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCase, SyncDecisionTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EveryCase, SyncDecisionTest, testing::ValuesIn(kDecisionCases));
 
 }  // namespace
 }  // namespace dz

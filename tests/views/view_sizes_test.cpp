@@ -19,12 +19,12 @@ constexpr PackedDate kShownDay = MakePackedDate(2001, 11, 20);
 
 using Renderer = std::function<QImage(Program&, PackedDate, int, int)>;
 
-struct View {
+struct RenderedView {
     const char* name;
     Renderer render;
 };
 
-const View kViews[] = {
+const RenderedView kViews[] = {
     {"month", RenderMonthView}, {"day", RenderScheduleView},     {"week", RenderWeekView},
     {"todo", RenderToDoView},   {"three", RenderThreeMonthView},
 };
@@ -61,7 +61,7 @@ protected:
     }
 
     // The texts that the picture shows.
-    std::vector<DrawnText> Shown(const View& view, Size size)
+    std::vector<DrawnText> Shown(const RenderedView& view, Size size)
     {
         view.render(program, kShownDay, size.width, size.height);
         std::vector<DrawnText> shown;
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(ViewSizesTest, NoTwoTextsOverlapInAnyViewAtAnySize)
 {
-    for (const View& view : kViews) {
+    for (const RenderedView& view : kViews) {
         for (const Size size : kSizes) {
             SCOPED_TRACE(testing::Message() << view.name << " " << size.width << " x " << size.height);
             const std::vector<DrawnText> texts = Shown(view, size);
@@ -101,7 +101,7 @@ TEST_F(ViewSizesTest, TheDayLaddersShowMoreHoursInALargerWindow)
 {
     const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
     const struct {
-        const View& view;
+        const RenderedView& view;
         Size size;
         int atLeast;
     } cases[] = {
