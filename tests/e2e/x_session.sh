@@ -29,12 +29,15 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-display=:$(( (RANDOM % 400) + 100 ))
+# Xvfb picks a free display itself and writes its number once it listens,
+# so that tests running side by side never meet on one display.
 # A script may ask for another screen size by setting $screen first.
-Xvfb "$display" -screen 0 "${screen:-640x480}x24" -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen:-640x480}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 # Xvfb has only its built-in "fixed" font, so twm is told to use it.
 printf 'RandomPlacement\nNoGrabServer\n' >"$work/twmrc"
 for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
