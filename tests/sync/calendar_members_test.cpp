@@ -1,5 +1,6 @@
 #include "sync/calendar_members.h"
 
+#include "exchange/calendar_test_support.h"
 #include "exchange/item_text_parser.h"
 #include "platform/iconv_code_page.h"
 #include "settings/settings.h"
@@ -90,6 +91,29 @@ TEST_F(CalendarMembersTest, AnOccurrenceStandingApartKeepsItsPlaceInTheSeries)
     EXPECT_EQ(read->members[0].days, series.days);
     EXPECT_EQ(read->members[1].days, moved.days);
     EXPECT_EQ(read->members[1].replacedDay, MakePackedDate(2030, 12, 9));
+}
+
+TEST_F(CalendarMembersTest, ASeriesInStretchesLeavesOutTheDaysItsFileTookAway)
+{
+    // In New York a 9:00 meeting of Zurich moves an hour for two weeks of
+    // March, so the series comes in as several rules; the excepted
+    // Wednesday is in none of their days.
+    const exchange_test::LocalZone newYork("America/New_York");
+    const std::string file =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:stretches@example\r\n"
+        "SUMMARY:stand-up\r\nDTSTART;TZID=Europe/Zurich:20250303T090000\r\n"
+        "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20250430T000000Z\r\n"
+        "EXDATE;TZID=Europe/Zurich:20250319T090000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    std::string why;
+    const std::optional<CalendarFileItems> read =
+        ItemsOfCalendarFile(file, codePage, settings, MakePackedDate(2027, 1, 1), why);
+    ASSERT_TRUE(read) << why;
+    ASSERT_GT(read->members.size(), 1u);
+    std::vector<PackedDate> days;
+    for (const CalendarMember& member : read->members) days.insert(days.end(), member.days.begin(), member.days.end());
+    EXPECT_EQ(std::ranges::count(days, MakePackedDate(2025, 3, 19)), 0);
+    EXPECT_EQ(std::ranges::count(days, MakePackedDate(2025, 3, 17)), 1);
+    EXPECT_EQ(std::ranges::count(days, MakePackedDate(2025, 3, 26)), 1);
 }
 
 TEST_F(CalendarMembersTest, AFileWithoutItemsSaysWhy)
