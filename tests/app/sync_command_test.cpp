@@ -6,6 +6,7 @@
 #include "repeat/item_occurrences.h"
 #include "settings/sync_options.h"
 #include "store/store_bench.h"
+#include "store/store_paths.h"
 
 #include <QSignalSpy>
 
@@ -140,6 +141,34 @@ TEST_F(SyncCommandTest, SyncSendsTheSchedulesItemsTakesTheFoldersAndSaysWhatMove
 
     EXPECT_EQ(AwaitSync([this] { window->OnCommand(cmd::Sync); }), u"0 件送信, 0 件受信, 衝突 0");
     EXPECT_FALSE(window->Sync().Running());
+}
+
+TEST_F(SyncCommandTest, ASyncAskedForWhileOneRunsFollowsIt)
+{
+    WriteText(Vdir() + "/party.ics", kParty);
+    QSignalSpy ended(&window->Sync(), &SyncShell::finished);
+    window->OnCommand(cmd::Sync);
+    // The command returns while its sync runs.
+    EXPECT_TRUE(window->Sync().Running());
+    window->OnCommand(cmd::Sync);
+    while (ended.size() < 2 && ended.wait(60000)) {}
+    ASSERT_EQ(ended.size(), 2);
+    EXPECT_EQ(ended[0].front().toString(), QStringLiteral("2 件送信, 1 件受信, 衝突 0"));
+    EXPECT_EQ(ended[1].front().toString(), QStringLiteral("0 件送信, 0 件受信, 衝突 0"));
+    EXPECT_EQ(ui.boxes.size(), 2u);
+}
+
+TEST_F(SyncCommandTest, AScheduleLockedTooLongIsToldAndNothingChanges)
+{
+    WriteText(Vdir() + "/party.ics", kParty);
+    const LockAttempt held = files.TryLock(OnDisk(program.store.Paths().lock));
+    ASSERT_EQ(held.state, LockState::Held);
+    const std::u16string line = AwaitSync([this] { window->OnCommand(cmd::Sync); });
+    EXPECT_TRUE(line.starts_with(u"同期できませんでした。\r\n")) << Utf16ToUtf8(line);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, line);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"lunch", "dentist"}));
+    EXPECT_EQ(VdirFiles(), std::vector<std::string>{"party.ics"});
 }
 
 TEST_F(SyncCommandTest, FilesThatDoNotReadAreNamedAfterTheLine)
