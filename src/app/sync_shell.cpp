@@ -124,7 +124,8 @@ void SyncShell::OnEnded()
         // step failed.
         line = AnythingMoved(outcome_) ? outcome_.error + u"\r\n" + line : outcome_.error;
         ui.MessageBox(line, kSyncCaption, MessageButtons::Ok, MessageIcon::Warning);
-    } else if (told_) {
+    } else if (told_ || outcome_.conflicts != 0) {
+        // An item kept twice is news even when nobody asked for the sync.
         std::u16string text = line;
         if (!outcome_.skipped.empty()) text += kSkippedHead;
         for (const SkippedFile& skipped : outcome_.skipped)

@@ -52,7 +52,8 @@ signals:
 
 private:
     // Starts a sync, or has one follow the sync running; `told` shows its
-    // end in a message box even when it succeeds.
+    // end in a message box even when it succeeds (a failure or a conflict
+    // always shows one).
     void Start(bool told);
     void OnEnded();
     // The folder as the file system takes it, a leading "~/" the home folder.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -264,6 +265,38 @@ TEST_F(SyncCommandTest, AChangeInTheWindowIsSyncedOnItsOwnButASyncsOwnWriteIsNot
     EXPECT_EQ(VdirFiles().size(), 4u);
     // An automatic sync that went well shows no box.
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SyncCommandTest, AnAutomaticSyncThatKeepsAnItemTwiceSaysSo)
+{
+    SetOptions({Utf8ToUtf16(Vdir()), u"", true, 0});
+    window->Sync().SetChangeDelay(std::chrono::milliseconds(0));
+    AwaitSync([this] { window->OnCommand(cmd::Sync); });
+    // Another program retitles lunch in the folder while the window does too.
+    for (const std::string& name : VdirFiles()) {
+        std::string text = ReadText(Vdir() + "/" + name);
+        const std::size_t at = text.find("SUMMARY:lunch");
+        if (at == std::string::npos) continue;
+        text.insert(at + std::strlen("SUMMARY:lunch"), " at noon");
+        WriteText(Vdir() + "/" + name, text);
+    }
+    ItemRecord& lunch = program.item;
+    lunch = ItemRecord{};
+    program.store.SeekKey();
+    ASSERT_TRUE(program.store.ReadNext());
+    ASSERT_STREQ(lunch.Title, "lunch");
+    ItemRecord edited = lunch;
+    const BeforeCopy before = BeforeCopyOf(edited);
+    std::strcpy(edited.Title, "lunch with Ann");
+    ui.boxes.clear();
+    const std::u16string line = AwaitSync([&] {
+        ASSERT_TRUE(StoreItemWithOccurrences(ItemChangesOf(program, *window), edited, before, Occurrences::All,
+                                             SaveStyle::Interactive));
+    });
+    EXPECT_EQ(line, u"1 件送信, 0 件受信, 衝突 1");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, line);
+    EXPECT_EQ(Stored().size(), 3u);
 }
 
 TEST_F(SyncCommandTest, EveryFewMinutesFollowsTheOptions)
