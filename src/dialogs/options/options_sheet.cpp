@@ -28,6 +28,9 @@ constexpr std::u16string_view kInvalidValue = u"Invalid Value";
 OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
     : QDialog(owner), settings_(settings), ui_(ui)
 {
+    // The sheet's text grows with the window's zoom, and its pages, laid
+    // out from their font, with it.
+    if (owner != nullptr) setFont(owner->window()->font());
     setWindowTitle(QStringLiteral("Settings"));
     tabs_ = new QTabWidget(this);
     pages_ = {new StylePage,
