@@ -5,6 +5,7 @@
 #include "input/views_over_new_schedule.h"
 #include "program/command_ids.h"
 #include "store/item_schema.h"
+#include "views/zoom.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -184,6 +185,24 @@ TEST_P(InputScreenAtPocketWindowSize, TheFormStandsWhereItsUnitsSay)
 
 INSTANTIATE_TEST_SUITE_P(AtEveryZoom, InputScreenAtPocketWindowSize,
                          testing::Values(FormWindowSize{240, 294, 100}, FormWindowSize{240, 294, 200}));
+
+// On a screen of two device pixels per logical pixel the view area counts
+// twice the pixels; the controls stand where they stand on a plain screen.
+TEST_F(ViewsOverANewSchedule, TheFormIsPlacedInTheWindowsLogicalPixels)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    QWidget area;
+    InputScreen screen(program, *window, &area, {});
+    const auto titleAt = [&](double ratio) {
+        program.kit.SetFontScale({ratio, kPlainZoomPercent});
+        program.screen.ClientWidth = static_cast<int>(240 * ratio);
+        program.screen.ViewHeight = static_cast<int>(kPocketFormHeight * ratio);
+        screen.OnResize();
+        return screen.Form().Control(1)->geometry();
+    };
+    EXPECT_EQ(titleAt(2.0), titleAt(1.0));
+    EXPECT_EQ(titleAt(1.0), QRect(30, 8, 204, 19));
+}
 
 }  // namespace
 }  // namespace dz
