@@ -96,11 +96,13 @@ ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days
     return read;
 }
 
-std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item)
+std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item, std::size_t expected)
 {
     // The first record of each item stands for it; the others add their day.
     std::vector<ScheduleItem> items;
     std::vector<ContentHash> hashes;
+    items.reserve(expected);
+    hashes.reserve(expected);
     ItemRecord bare;
     // Every record of one item has its serial, first day and start; items
     // that share all three cannot be told apart by the store either.

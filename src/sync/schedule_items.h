@@ -38,8 +38,9 @@ ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days
 
 // Every item of the store, read through `item`, its bound record: records
 // of one serial, first day and start are one item. Nothing when the records could
-// not be read.
-std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item);
+// not be read. Room is made for `expected` items at first.
+std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item,
+                                                           std::size_t expected = 0);
 
 // The days each occurrence of the item starts on: for an item over several
 // days only the first of each occurrence.

@@ -73,6 +73,8 @@ struct SyncState {
 // The state as the text kept beside the schedule, one line per unit and
 // per member, and back. Nothing when the text is not such a state.
 std::string SyncStateText(const SyncState& state);
+// Whether `text` is that of the state, told without writing it out.
+bool IsTextOf(const SyncState& state, std::string_view text);
 std::optional<SyncState> ReadSyncState(std::string_view text);
 
 }  // namespace dz

@@ -44,6 +44,18 @@ TEST(SyncStateTest, RefusesTextThatIsNoWholeState)
     for (const std::string& broken : damaged) EXPECT_FALSE(ReadSyncState(broken)) << broken;
 }
 
+TEST(SyncStateTest, TellsItsOwnTextFromAnyOther)
+{
+    const SyncState state = SampleState();
+    const std::string text = SyncStateText(state);
+    EXPECT_TRUE(IsTextOf(state, text));
+    std::string changed = text;
+    changed[changed.find("\nM\t7") + 3] = '8';
+    const std::vector<std::string> others = {std::string(), text.substr(0, text.size() - 1), text + "U\tx\n", changed,
+                                             SyncStateText(SyncState{{1, 2, 3}, state.units})};
+    for (const std::string& other : others) EXPECT_FALSE(IsTextOf(state, other)) << other;
+}
+
 TEST(SyncStateTest, LikenessCountsTheAgreeingParts)
 {
     const ItemFingerprint print{1, 2, 3, 4, 5, 6};
