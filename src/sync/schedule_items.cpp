@@ -40,7 +40,10 @@ std::vector<std::uint8_t> RecordWithoutKey(const ItemRecord& item, ItemRecord& b
     bare = item;
     bare.KeyDate = 0;
     bare.Serial = 0;
-    return EncodeRecord(bare);
+    // Kept for every item: the encoding grew as it went, its copy holds no
+    // room to spare.
+    const std::vector<std::uint8_t> encoded = EncodeRecord(bare);
+    return {encoded.begin(), encoded.end()};
 }
 
 // The hash of the shared part of a record without its key, which it changes.

@@ -80,8 +80,9 @@ struct Unit {
     // where a member has gone.
     std::vector<const ScheduleItem*> items;
     SideChange schedule = SideChange::Absent;
-    std::optional<VdirFile> file;
-    std::optional<CalendarFileItems> read;  // the file's items, when it changed or is new
+    std::optional<FileStamp> stamp;  // of its file, when there is one
+    // The file's items, when it changed or is new: apart, as few units have them.
+    std::unique_ptr<CalendarFileItems> read;
     std::uint64_t fileHash = 0;
     SideChange vdir = SideChange::Absent;
     bool skip = false;
@@ -127,10 +128,12 @@ private:
     bool Open();
     bool LockState();
     bool ReadState();
+    bool StateFileHolds(const SyncState& state) const;
     bool ReadSides();
     void MatchScheduleItems(const std::vector<ScheduleItem>& items);
     void PairEdits(std::vector<std::pair<std::size_t, std::size_t>>& vanished, std::vector<const ScheduleItem*>& left);
     void ReadVdirSide(Unit& unit);
+    std::unique_ptr<CalendarFileItems> ReadFile(std::string_view text, std::string& why) const;
     void AddNewVdirFiles(std::vector<const ScheduleItem*>& left);
     void Skip(Unit& unit, const std::string& name, std::string reason);
     SyncAction ActionOf(const Unit& unit) const;
@@ -159,7 +162,9 @@ private:
     std::string statePath_;
     std::unique_ptr<FileLock> stateLock_;
     SyncState state_;
-    std::string stateText_;  // as read, so that an unchanged state is not written again
+    // The size of the state file as read, so that an unchanged state is not
+    // written again; nothing when there was none.
+    std::optional<std::uint64_t> stateSize_;
     std::vector<ScheduleItem> scheduleItems_;
     std::vector<VdirFile> vdirFiles_;
     std::unordered_map<std::string, std::size_t> filesByName_;
@@ -216,16 +221,35 @@ bool SyncRun::LockState()
     return Fail(request_.schedulePath + " is being synced by another program");
 }
 
+// The state is read a piece at a time: a large one is never held whole.
 bool SyncRun::ReadState()
 {
     if (!services_.files.Exists(statePath_)) return true;
-    std::optional<std::string> text = ReadWholeFile(services_.files, statePath_);
-    if (!text) return Fail(statePath_ + ": cannot be read");
-    stateText_ = std::move(*text);
-    std::optional<SyncState> state = ReadSyncState(stateText_);
+    const std::unique_ptr<File> file = services_.files.OpenForReading(statePath_);
+    const std::int64_t size = file ? file->Size() : -1;
+    if (size < 0) return Fail(statePath_ + ": cannot be read");
+    SyncStateReader reader(static_cast<std::uint64_t>(size));
+    bool isState = true;
+    const bool read = ReadInPieces(*file, static_cast<std::uint64_t>(size),
+                                   [&](std::string_view piece) { return isState = reader.Take(piece); });
+    if (!read && isState) return Fail(statePath_ + ": cannot be read");
+    std::optional<SyncState> state = reader.Finish();
     if (!state) return Fail(statePath_ + ": not a sync state; move it away to sync afresh");
     state_ = std::move(*state);
+    stateSize_ = static_cast<std::uint64_t>(size);
     return true;
+}
+
+bool SyncRun::StateFileHolds(const SyncState& state) const
+{
+    if (!stateSize_) return false;
+    const std::unique_ptr<File> file = services_.files.OpenForReading(statePath_);
+    std::uint64_t offset = 0;
+    return file && IsTextOf(state, *stateSize_, [&](char* buffer, std::size_t count) {
+               const bool read = file->ReadAt(offset, buffer, count);
+               offset += count;
+               return read;
+           });
 }
 
 bool SyncRun::ReadSides()
@@ -255,26 +279,35 @@ bool SyncRun::ReadSides()
 
 void SyncRun::MatchScheduleItems(const std::vector<ScheduleItem>& items)
 {
+    // The items by serial, first day and start, those of one key in the
+    // order read (the pointers run through `items` in that order); each is
+    // taken once, and what is not taken is left over in that order.
     using Key = std::tuple<std::uint32_t, PackedDate, std::uint32_t>;
-    std::multimap<Key, const ScheduleItem*> bySerial;
+    std::vector<std::pair<Key, const ScheduleItem*>> bySerial;
+    bySerial.reserve(items.size());
     for (const ScheduleItem& item : items)
-        bySerial.emplace(Key{item.serial, item.itemDate, item.fingerprint.start}, &item);
+        bySerial.emplace_back(Key{item.serial, item.itemDate, item.fingerprint.start}, &item);
+    std::ranges::sort(bySerial);
+    std::vector<bool> taken(bySerial.size());
     std::vector<std::pair<std::size_t, std::size_t>> vanished;
     for (std::size_t u = 0; u < units_.size(); ++u) {
         Unit& unit = units_[u];
         for (std::size_t m = 0; m < unit.known.members.size(); ++m) {
             const SyncMember& member = unit.known.members[m];
-            const auto found = bySerial.find({member.serial, member.itemDate, member.fingerprint.start});
-            if (found == bySerial.end()) {
+            const Key key{member.serial, member.itemDate, member.fingerprint.start};
+            auto found = std::ranges::lower_bound(bySerial, key, {}, &std::pair<Key, const ScheduleItem*>::first);
+            while (found != bySerial.end() && found->first == key && taken[found - bySerial.begin()]) ++found;
+            if (found == bySerial.end() || found->first != key) {
                 vanished.emplace_back(u, m);
                 continue;
             }
             unit.items[m] = found->second;
-            bySerial.erase(found);
+            taken[found - bySerial.begin()] = true;
         }
     }
     std::vector<const ScheduleItem*> left;
-    for (const auto& [key, item] : bySerial) left.push_back(item);
+    for (std::size_t i = 0; i < bySerial.size(); ++i)
+        if (!taken[i]) left.push_back(bySerial[i].second);
     PairEdits(vanished, left);
     for (Unit& unit : units_) {
         const bool any = std::ranges::any_of(unit.items, [](const ScheduleItem* item) { return item != nullptr; });
@@ -325,6 +358,12 @@ void SyncRun::PairEdits(std::vector<std::pair<std::size_t, std::size_t>>& vanish
     }
 }
 
+std::unique_ptr<CalendarFileItems> SyncRun::ReadFile(std::string_view text, std::string& why) const
+{
+    std::optional<CalendarFileItems> items = format_->Read(text, why);
+    return items ? std::make_unique<CalendarFileItems>(std::move(*items)) : nullptr;
+}
+
 void SyncRun::Skip(Unit& unit, const std::string& name, std::string reason)
 {
     unit.skip = true;
@@ -334,7 +373,7 @@ void SyncRun::Skip(Unit& unit, const std::string& name, std::string reason)
 void SyncRun::ReadVdirSide(Unit& unit)
 {
     if (folderUnchanged_) {
-        unit.file = VdirFile{unit.known.file, unit.known.stamp};
+        unit.stamp = unit.known.stamp;
         unit.fileHash = unit.known.fileHash;
         unit.vdir = SideChange::Unchanged;
         return;
@@ -345,11 +384,11 @@ void SyncRun::ReadVdirSide(Unit& unit)
         return;
     }
     VdirFile& file = vdirFiles_[listed->second];
-    unit.file = file;
+    unit.stamp = file.stamp;
     file.name.clear();  // claimed
     unit.fileHash = unit.known.fileHash;
     unit.vdir = SideChange::Unchanged;
-    if (unit.file->stamp == unit.known.stamp) return;
+    if (unit.stamp == unit.known.stamp) return;
     const std::optional<std::string> text = ReadWholeFile(services_.files, request_.vdirPath + '/' + unit.known.file);
     if (!text) return Skip(unit, unit.known.file, "cannot be read");
     unit.fileHash = HashOf(*text);
@@ -359,7 +398,7 @@ void SyncRun::ReadVdirSide(Unit& unit)
         return;
     }
     std::string why;
-    unit.read = format_->Read(*text, why);
+    unit.read = ReadFile(*text, why);
     if (!unit.read) return Skip(unit, unit.known.file, why);
     unit.vdir = SideChange::Changed;
 }
@@ -379,14 +418,14 @@ void SyncRun::AddNewVdirFiles(std::vector<const ScheduleItem*>& left)
             return;
         }
         Unit unit;
-        unit.file = file;
+        unit.stamp = file.stamp;
         unit.vdir = SideChange::New;
         unit.known.file = file.name;
         const std::optional<std::string> text = ReadWholeFile(services_.files, request_.vdirPath + '/' + file.name);
         std::string why = "cannot be read";
         if (text) {
             unit.fileHash = HashOf(*text);
-            unit.read = format_->Read(*text, why);
+            unit.read = ReadFile(*text, why);
         }
         if (!unit.read) {
             result_.skipped.push_back({file.name, why});
@@ -443,9 +482,11 @@ bool SyncRun::WriteFile(SyncUnit& next, const std::vector<CalendarMember>& membe
     if (next.file.empty()) {
         if (takenNames_.empty()) {
             // The names in the folder, and those the state knows that may be
-            // gone for now, are not given again.
+            // gone for now, are not given again (what it knew of units
+            // already left as they were is in the new state by now).
             for (const auto& listed : filesByName_) takenNames_.insert(listed.first);
             for (const Unit& unit : units_) takenNames_.insert(unit.known.file);
+            for (const SyncUnit& kept : next_) takenNames_.insert(kept.file);
         }
         next.file = FileNameOf(next.uid, takenNames_);
         takenNames_.insert(next.file);
@@ -533,22 +574,27 @@ bool SyncRun::LacksFormat() const
 
 void SyncRun::Apply(Unit& unit)
 {
-    SyncUnit next = unit.known;
-    if (unit.file) next.stamp = unit.file->stamp;
-    next.fileHash = unit.fileHash;
     if (unit.skip) {
         if (unit.inState) next_.push_back(unit.known);
         return;
     }
-    switch (ActionOf(unit)) {
-    case SyncAction::Nothing:
-        next.members.clear();
+    const SyncAction action = ActionOf(unit);
+    // A unit left as it was needs nothing more of what the state knew of
+    // it, which moves on instead of being copied.
+    SyncUnit next = action == SyncAction::Nothing ? std::move(unit.known) : unit.known;
+    if (unit.stamp) next.stamp = *unit.stamp;
+    next.fileHash = unit.fileHash;
+    switch (action) {
+    case SyncAction::Nothing: {
+        std::vector<SyncMember> members;
+        members.reserve(unit.items.size());
         for (std::size_t m = 0; m < unit.items.size(); ++m)
             if (unit.items[m])
-                next.members.push_back(
-                    MemberOf(*unit.items[m], m < unit.known.members.size() ? &unit.known.members[m] : nullptr));
+                members.push_back(MemberOf(*unit.items[m], m < next.members.size() ? &next.members[m] : nullptr));
+        next.members = std::move(members);
         next_.push_back(std::move(next));
         return;
+    }
     case SyncAction::ToVdir:
         KeepScheduleVersion(unit, next);
         next_.push_back(std::move(next));
@@ -635,7 +681,7 @@ bool SyncRun::WriteState()
     const bool settled = services_.nowNs - folderStamp_.modifiedNs > kSettledNs;
     if (!wroteFolder_ && result_.skipped.empty() && settled) state.folder = folderStamp_;
     state.units = std::move(next_);
-    if (IsTextOf(state, stateText_)) return true;
+    if (StateFileHolds(state)) return true;
     if (!WriteWholeFile(services_.files, stateFolder_, stateName_, SyncStateText(state)))
         return Fail(statePath_ + ": cannot be written");
     return true;
@@ -654,6 +700,10 @@ std::optional<SyncResult> SyncRun::Run()
         if (!read) return result_;
         return std::nullopt;
     }
+    // The new state takes the room of the state read, whose units have
+    // moved out into the run's.
+    next_ = std::move(state_.units);
+    next_.clear();
     next_.reserve(units_.size());
     for (Unit& unit : units_) Apply(unit);
     if (ChangeSchedule()) WriteState();

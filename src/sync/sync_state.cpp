@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace dz {
 
@@ -12,6 +13,7 @@ constexpr std::string_view kHeading = "duzarodivaz sync state 1";
 
 std::optional<std::string> Unescaped(std::string_view text)
 {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -211,47 +213,99 @@ std::string SyncStateText(const SyncState& state)
     return text;
 }
 
+bool IsTextOf(const SyncState& state, std::uint64_t size, const std::function<bool(char*, std::size_t)>& next)
+{
+    // The expected lines are gathered and compared a piece at a time.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string expected;
+    std::string found;
+    std::uint64_t compared = 0;
+    const auto compare = [&] {
+        if (expected.empty()) return true;
+        compared += expected.size();
+        if (compared > size) return false;
+        found.resize(expected.size());
+        const bool same = next(found.data(), found.size()) && found == expected;
+        expected.clear();
+        return same;
+    };
+    return EachLine(state,
+                    [&](std::string_view line) {
+                        expected += line;
+                        return expected.size() < kPiece || compare();
+                    }) &&
+           compare() && compared == size;
+}
+
 bool IsTextOf(const SyncState& state, std::string_view text)
 {
-    return EachLine(state,
-                    [&text](std::string_view line) {
-                        if (!text.starts_with(line)) return false;
-                        text.remove_prefix(line.size());
-                        return true;
-                    }) &&
-           text.empty();
+    return IsTextOf(state, text.size(), [&text](char* buffer, std::size_t count) {
+        if (count > text.size()) return false;
+        text.copy(buffer, count);
+        text.remove_prefix(count);
+        return true;
+    });
+}
+
+SyncStateReader::SyncStateReader(std::uint64_t size)
+{
+    // A unit of one member takes some 250 bytes; more room than units costs
+    // nothing until it is used.
+    state_.units.reserve(static_cast<std::size_t>(size / 128));
+}
+
+bool SyncStateReader::Take(std::string_view piece)
+{
+    while (!broken_ && !piece.empty()) {
+        const std::size_t end = piece.find('\n');
+        if (end == std::string_view::npos) {
+            partial_ += piece;
+            break;
+        }
+        if (partial_.empty()) {
+            broken_ = !TakeLine(piece.substr(0, end));
+        } else {
+            partial_ += piece.substr(0, end);
+            broken_ = !TakeLine(partial_);
+            partial_.clear();
+        }
+        piece.remove_prefix(end + 1);
+    }
+    return !broken_;
+}
+
+bool SyncStateReader::TakeLine(std::string_view line)
+{
+    if (!headed_) return headed_ = line == kHeading;
+    const Fields fields(line);
+    if (fields[0] == "F" && fields.size() == 4 && state_.units.empty())
+        return Read(fields[1], state_.folder.size) && Read(fields[2], state_.folder.modifiedNs) &&
+               Read(fields[3], state_.folder.inode);
+    if (fields[0] == "U" && fields.size() == 7) {
+        std::optional<SyncUnit> unit = UnitOf(fields);
+        if (unit) state_.units.push_back(std::move(*unit));
+        return unit.has_value();
+    }
+    if (fields[0] == "M" && fields.size() == 12 && !state_.units.empty()) {
+        const std::optional<SyncMember> member = MemberOf(fields);
+        if (member) state_.units.back().members.push_back(*member);
+        return member.has_value();
+    }
+    return false;
+}
+
+std::optional<SyncState> SyncStateReader::Finish()
+{
+    // A state cut short ends in the middle of a line.
+    if (broken_ || !headed_ || !partial_.empty()) return std::nullopt;
+    return std::move(state_);
 }
 
 std::optional<SyncState> ReadSyncState(std::string_view text)
 {
-    if (!text.starts_with(kHeading) || text.substr(kHeading.size(), 1) != "\n") return std::nullopt;
-    text.remove_prefix(kHeading.size() + 1);
-    SyncState state;
-    std::size_t units = 0;
-    for (std::size_t at = text.find("\nU\t"); at != std::string_view::npos; at = text.find("\nU\t", at + 1)) ++units;
-    state.units.reserve(units + text.starts_with("U\t"));
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // a state cut short
-        const Fields fields(text.substr(0, end));
-        text.remove_prefix(end + 1);
-        if (fields[0] == "F" && fields.size() == 4 && state.units.empty()) {
-            if (!Read(fields[1], state.folder.size) || !Read(fields[2], state.folder.modifiedNs) ||
-                !Read(fields[3], state.folder.inode))
-                return std::nullopt;
-        } else if (fields[0] == "U" && fields.size() == 7) {
-            std::optional<SyncUnit> unit = UnitOf(fields);
-            if (!unit) return std::nullopt;
-            state.units.push_back(std::move(*unit));
-        } else if (fields[0] == "M" && fields.size() == 12 && !state.units.empty()) {
-            const std::optional<SyncMember> member = MemberOf(fields);
-            if (!member) return std::nullopt;
-            state.units.back().members.push_back(*member);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return state;
+    SyncStateReader reader(text.size());
+    reader.Take(text);
+    return reader.Finish();
 }
 
 }  // namespace dz
