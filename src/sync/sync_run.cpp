@@ -254,7 +254,8 @@ bool SyncRun::StateFileHolds(const SyncState& state) const
 
 bool SyncRun::ReadSides()
 {
-    std::optional<std::vector<ScheduleItem>> items = ReadScheduleItems(store_, bound_, state_.units.size());
+    std::optional<std::vector<ScheduleItem>> items =
+        ReadScheduleItems(store_, bound_, format_ != nullptr, state_.units.size());
     if (!items) return Fail("the records could not be read");
     scheduleItems_ = std::move(*items);
     // A folder as the last sync left it holds the files that sync saw.

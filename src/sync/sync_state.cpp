@@ -111,6 +111,10 @@ private:
     // are written as %XX, the percent sign too.
     void Escape(std::string_view field)
     {
+        if (field.find_first_of("%\t\n\r") == std::string_view::npos) {
+            text_ += field;
+            return;
+        }
         for (const char c : field) {
             if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
                 char code[4];
