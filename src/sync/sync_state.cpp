@@ -1,5 +1,6 @@
 #include "sync/sync_state.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -254,8 +255,10 @@ bool IsTextOf(const SyncState& state, std::string_view text)
 SyncStateReader::SyncStateReader(std::uint64_t size)
 {
     // A unit of one member takes some 250 bytes; more room than units costs
-    // nothing until it is used.
-    state_.units.reserve(static_cast<std::size_t>(size / 128));
+    // nothing until it is used, up to a bound that a damaged file of any
+    // size stays within.
+    constexpr std::uint64_t kMostReserved = 1 << 20;
+    state_.units.reserve(static_cast<std::size_t>(std::min(size / 128, kMostReserved)));
 }
 
 bool SyncStateReader::Take(std::string_view piece)
