@@ -17,18 +17,19 @@ std::int64_t NowNs()
         .count();
 }
 
+// The sync's seams on the tool's own, the clock read now.
+SyncServices ServicesOn(FileSystem& files, Ui& ui, FileDialogs& dialogs, const CodePage& codePage,
+                        const Settings& settings)
+{
+    return {files, ui, dialogs, codePage, settings, UtcStampNow(), TodayDate(SystemClock()), NowNs(), {}};
+}
+
 }  // namespace
 
 ToolSync::ToolSync(const ToolArguments& arguments, std::ostream& err)
-    : settings_(ToolSettings()), request_{arguments.at(0), arguments.at(1)}, services_{files_,
-                                                                                       ui_,
-                                                                                       dialogs_,
-                                                                                       codePage_,
-                                                                                       settings_,
-                                                                                       UtcStampNow(),
-                                                                                       TodayDate(SystemClock()),
-                                                                                       NowNs(),
-                                                                                       {}}
+    : settings_(ToolSettings()),
+      request_(SyncRequest{arguments.at(0), arguments.at(1)}),
+      services_(ServicesOn(files_, ui_, dialogs_, codePage_, settings_))
 {
     services_.lockWait = [&err, path = request_.schedulePath] {
         err << path << " is being changed by another program; waiting\n";
