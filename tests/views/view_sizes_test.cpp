@@ -158,6 +158,45 @@ TEST_F(ViewSizesTest, TheThreeMonthViewShowsThreeWholeCalendars)
     }
 }
 
+// The schedule view's two calendars below its list share the width and take
+// the height there is; with ToDoDayDisp the ToDo box takes the right one's
+// place.
+TEST_F(ViewSizesTest, TheScheduleViewsCalendarsSpreadOverTheRoomBelowTheList)
+{
+    program.settings.DateFormat = 1;
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[1], size);
+        const auto drawn = [&](const QString& text, int fromX) {
+            const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& shown) {
+                return shown.text.trimmed() == text && shown.inked.left() >= fromX;
+            });
+            EXPECT_NE(found, texts.end()) << text.toStdString();
+            return found == texts.end() ? QRect() : found->inked;
+        };
+        const QRect november = drawn(QStringLiteral("November 2001"), 0);
+        const QRect december = drawn(QStringLiteral("December 2001"), 0);
+        EXPECT_LT(november.right(), size.width / 2);
+        EXPECT_GE(december.left(), size.width / 2);
+        // Saturday 29 December in the right calendar's last column, Monday
+        // 31 December in its sixth week, at the bottom of the view.
+        EXPECT_GE(drawn(QStringLiteral("29"), size.width / 2).left(), size.width * 3 / 4);
+        const QRect lastWeek = drawn(QStringLiteral("31"), size.width / 2);
+        EXPECT_GE(lastWeek.top(), november.bottom() + (size.height - november.bottom()) * 3 / 4);
+        EXPECT_LT(lastWeek.bottom(), size.height);
+
+        program.settings.ToDoDayDisp = 1;
+        const std::vector<DrawnText> withToDo = Shown(kViews[1], size);
+        program.settings.ToDoDayDisp = 0;
+        const auto task = std::find_if(withToDo.begin(), withToDo.end(), [](const DrawnText& shown) {
+            return shown.text.contains(QStringLiteral("Quarterly report"));
+        });
+        ASSERT_NE(task, withToDo.end());
+        EXPECT_GE(task->inked.left(), size.width / 2);
+        EXPECT_LE(task->inked.bottom(), november.bottom() + 2 * program.kit.BigHeight());
+    }
+}
+
 TEST_F(ViewSizesTest, TheToDoViewShowsTheWholeDueTime)
 {
     const struct {
