@@ -158,6 +158,49 @@ TEST_F(ViewSizesTest, TheThreeMonthViewShowsThreeWholeCalendars)
     }
 }
 
+// A window wider than the pocket screen shows the week's whole day in
+// half-hour steps where it has room for them, down to the bottom of the view,
+// each item beside its own time, and a row for each untimed item.
+TEST_F(ViewSizesTest, TheWeekLadderFillsALargerWindowWithTheWholeDay)
+{
+    const char* const errands[] = {"Book", "Letters", "Tickets"};
+    const PackedDate thursday = MakePackedDate(2001, 11, 22);
+    StoreItems({DayViewItem(thursday, errands[0], 21), DayViewItem(thursday, errands[1], 22),
+                DayViewItem(thursday, errands[2], 23)});
+    const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
+    const struct {
+        const char* title;
+        const char* time;
+    } items[] = {{"Standup", " 9:15"}, {"Design review", "10:00"}, {"Concert", " 7:00"}};
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[2], size);
+        int labels = 0;
+        int lowest = 0;
+        for (const DrawnText& drawn : texts) {
+            if (!timeLabel.match(drawn.text).hasMatch()) continue;
+            ++labels;
+            lowest = std::max(lowest, drawn.inked.bottom());
+        }
+        EXPECT_GE(labels, 2 * 23 + 1);  // 0:00, 0:30, … 23:00
+        EXPECT_GE(lowest, size.height * 9 / 10);
+        for (const char* errand : errands) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& drawn) {
+                return drawn.text == errand;
+            })) << errand;
+        }
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.title);
+            const auto cell = std::find_if(texts.begin(), texts.end(),
+                                           [&](const DrawnText& drawn) { return drawn.text == item.title; });
+            ASSERT_NE(cell, texts.end());
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& drawn) {
+                return drawn.box.top() == cell->box.top() && drawn.text == item.time;
+            }));
+        }
+    }
+}
+
 // The schedule view's two calendars below its list share the width and take
 // the height there is; with ToDoDayDisp the ToDo box takes the right one's
 // place.
