@@ -158,6 +158,50 @@ TEST_F(ViewSizesTest, TheThreeMonthViewShowsThreeWholeCalendars)
     }
 }
 
+// A window wider than the pocket screen spreads the three calendars down its
+// whole height.
+TEST_F(ViewSizesTest, TheThreeCalendarsReachDownALargerWindow)
+{
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[4], size);
+        int lowest = 0;
+        for (const DrawnText& drawn : texts)
+            if (drawn.text.trimmed() == QStringLiteral("31")) lowest = std::max(lowest, drawn.inked.bottom());
+        // December's 31st, in the sixth week of the bottom calendar.
+        EXPECT_GE(lowest, size.height * 9 / 10);
+        EXPECT_LT(lowest, size.height);
+    }
+}
+
+// Where a larger window has room for the whole day in half hours, the
+// three-month view's list shows it so, down to 23:00 in half-hour steps.
+TEST_F(ViewSizesTest, TheThreeMonthListShowsTheWholeDayInHalfHoursWhereItFits)
+{
+    const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[4], size);
+        EXPECT_GE(CountMatching(texts, timeLabel), 2 * 23);
+        EXPECT_EQ(CountMatching(texts, QRegularExpression(QStringLiteral("^ ?0:30$"))), 1);
+    }
+}
+
+// A full-HD window lists more ToDo items than thirty-two rows could.
+TEST_F(ViewSizesTest, TheToDoViewFillsAFullHdWindowWithItems)
+{
+    std::vector<ItemRecord> tasks;
+    for (int i = 0; i < 50; ++i) {
+        ItemRecord task = DayViewItem(MakePackedDate(2001, 10, 1 + i % 28), "Task " + std::to_string(i),
+                                      static_cast<std::uint32_t>(100 + i));
+        task.ToDo = 1;
+        tasks.push_back(task);
+    }
+    StoreItems(tasks);
+    // All fifty, a row each.
+    EXPECT_EQ(CountMatching(Shown(kViews[3], kSizes[2]), QRegularExpression(QStringLiteral("^Task \\d+$"))), 50);
+}
+
 // A window wider than the pocket screen shows the week's whole day in
 // half-hour steps where it has room for them, down to the bottom of the view,
 // each item beside its own time, and a row for each untimed item.
