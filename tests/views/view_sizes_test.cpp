@@ -158,6 +158,132 @@ TEST_F(ViewSizesTest, TheThreeMonthViewShowsThreeWholeCalendars)
     }
 }
 
+// A window wider than the pocket screen spreads the three calendars down its
+// whole height.
+TEST_F(ViewSizesTest, TheThreeCalendarsReachDownALargerWindow)
+{
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[4], size);
+        int lowest = 0;
+        for (const DrawnText& drawn : texts)
+            if (drawn.text.trimmed() == QStringLiteral("31")) lowest = std::max(lowest, drawn.inked.bottom());
+        // December's 31st, in the sixth week of the bottom calendar.
+        EXPECT_GE(lowest, size.height * 9 / 10);
+        EXPECT_LT(lowest, size.height);
+    }
+}
+
+// Where a larger window has room for the whole day in half hours, the
+// three-month view's list shows it so, down to 23:00 in half-hour steps.
+TEST_F(ViewSizesTest, TheThreeMonthListShowsTheWholeDayInHalfHoursWhereItFits)
+{
+    const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[4], size);
+        EXPECT_GE(CountMatching(texts, timeLabel), 2 * 23);
+        EXPECT_EQ(CountMatching(texts, QRegularExpression(QStringLiteral("^ ?0:30$"))), 1);
+    }
+}
+
+// A full-HD window lists more ToDo items than thirty-two rows could.
+TEST_F(ViewSizesTest, TheToDoViewFillsAFullHdWindowWithItems)
+{
+    std::vector<ItemRecord> tasks;
+    for (int i = 0; i < 50; ++i) {
+        ItemRecord task = DayViewItem(MakePackedDate(2001, 10, 1 + i % 28), "Task " + std::to_string(i),
+                                      static_cast<std::uint32_t>(100 + i));
+        task.ToDo = 1;
+        tasks.push_back(task);
+    }
+    StoreItems(tasks);
+    // All fifty, a row each.
+    EXPECT_EQ(CountMatching(Shown(kViews[3], kSizes[2]), QRegularExpression(QStringLiteral("^Task \\d+$"))), 50);
+}
+
+// A window wider than the pocket screen shows the week's whole day in
+// half-hour steps where it has room for them, down to the bottom of the view,
+// each item beside its own time, and a row for each untimed item.
+TEST_F(ViewSizesTest, TheWeekLadderFillsALargerWindowWithTheWholeDay)
+{
+    const char* const errands[] = {"Book", "Letters", "Tickets"};
+    const PackedDate thursday = MakePackedDate(2001, 11, 22);
+    StoreItems({DayViewItem(thursday, errands[0], 21), DayViewItem(thursday, errands[1], 22),
+                DayViewItem(thursday, errands[2], 23)});
+    const QRegularExpression timeLabel(QStringLiteral("^ ?\\d{1,2}:\\d\\d$"));
+    const struct {
+        const char* title;
+        const char* time;
+    } items[] = {{"Standup", " 9:15"}, {"Design review", "10:00"}, {"Concert", " 7:00"}};
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[2], size);
+        int labels = 0;
+        int lowest = 0;
+        for (const DrawnText& drawn : texts) {
+            if (!timeLabel.match(drawn.text).hasMatch()) continue;
+            ++labels;
+            lowest = std::max(lowest, drawn.inked.bottom());
+        }
+        EXPECT_GE(labels, 2 * 23 + 1);  // 0:00, 0:30, … 23:00
+        EXPECT_GE(lowest, size.height * 9 / 10);
+        for (const char* errand : errands) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& drawn) {
+                return drawn.text == errand;
+            })) << errand;
+        }
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.title);
+            const auto cell = std::find_if(texts.begin(), texts.end(),
+                                           [&](const DrawnText& drawn) { return drawn.text == item.title; });
+            ASSERT_NE(cell, texts.end());
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& drawn) {
+                return drawn.box.top() == cell->box.top() && drawn.text == item.time;
+            }));
+        }
+    }
+}
+
+// The schedule view's two calendars below its list share the width and take
+// the height there is; with ToDoDayDisp the ToDo box takes the right one's
+// place.
+TEST_F(ViewSizesTest, TheScheduleViewsCalendarsSpreadOverTheRoomBelowTheList)
+{
+    program.settings.DateFormat = 1;
+    for (const Size size : {kSizes[1], kSizes[2]}) {
+        SCOPED_TRACE(size.width);
+        const std::vector<DrawnText> texts = Shown(kViews[1], size);
+        const auto drawn = [&](const QString& text, int fromX) {
+            const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& shown) {
+                return shown.text.trimmed() == text && shown.inked.left() >= fromX;
+            });
+            EXPECT_NE(found, texts.end()) << text.toStdString();
+            return found == texts.end() ? QRect() : found->inked;
+        };
+        const QRect november = drawn(QStringLiteral("November 2001"), 0);
+        const QRect december = drawn(QStringLiteral("December 2001"), 0);
+        EXPECT_LT(november.right(), size.width / 2);
+        EXPECT_GE(december.left(), size.width / 2);
+        // Saturday 29 December in the right calendar's last column, Monday
+        // 31 December in its sixth week, at the bottom of the view.
+        EXPECT_GE(drawn(QStringLiteral("29"), size.width / 2).left(), size.width * 3 / 4);
+        const QRect lastWeek = drawn(QStringLiteral("31"), size.width / 2);
+        EXPECT_GE(lastWeek.top(), november.bottom() + (size.height - november.bottom()) * 3 / 4);
+        EXPECT_LT(lastWeek.bottom(), size.height);
+
+        program.settings.ToDoDayDisp = 1;
+        const std::vector<DrawnText> withToDo = Shown(kViews[1], size);
+        program.settings.ToDoDayDisp = 0;
+        const auto task = std::find_if(withToDo.begin(), withToDo.end(), [](const DrawnText& shown) {
+            return shown.text.contains(QStringLiteral("Quarterly report"));
+        });
+        ASSERT_NE(task, withToDo.end());
+        EXPECT_GE(task->inked.left(), size.width / 2);
+        EXPECT_LE(task->inked.bottom(), november.bottom() + 2 * program.kit.BigHeight());
+    }
+}
+
 TEST_F(ViewSizesTest, TheToDoViewShowsTheWholeDueTime)
 {
     const struct {

@@ -41,13 +41,6 @@ int ScheduleLayout::HalfHourHeight() const
 
 int ScheduleLayout::GraphHeight() const { return (finalHour - startHour) * HalfHourHeight() * 2 + 1; }
 
-int ScheduleLayout::CalendarPitch() const
-{
-    return std::clamp(width / 2 / GridColumns, 3 * smallCharWidth + 1, 4 * smallCharWidth);
-}
-
-int ScheduleLayout::CalendarLeft(int panel) const { return panel * (GridColumns * CalendarPitch() + 4); }
-
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings)
 {
     ScheduleLayout layout;
@@ -74,6 +67,7 @@ ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit,
     layout.rowCount =
         std::clamp(std::min((layout.listBand - layout.smallHeight) / layout.midHeight, dayRows), 1, kMaxListRows);
     layout.listLeft = layout.width / 7 + 8 * layout.bigCharWidth;
+    layout.calendars = SmallCalendarLayoutOf(kit, layout.width, screen.ViewHeight, layout.listBand);
     return layout;
 }
 
@@ -85,10 +79,7 @@ QRect RowBand(const ScheduleLayout& layout, int row)
 
 QRect CalendarDayBox(const ScheduleLayout& layout, int panel, int column, int row)
 {
-    const int sw = layout.smallCharWidth;
-    const int sh = layout.smallHeight;
-    return QRect(layout.CalendarLeft(panel) + column * layout.CalendarPitch() + sw + 4,
-                 (row + 2) * sh + layout.midHeight + layout.listBand + 2, 3 * sw, sh);
+    return layout.calendars.DayBox(panel, column, row);
 }
 
 QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)
@@ -97,18 +88,9 @@ QRect CalendarCursorBox(const ScheduleLayout& layout, int column, int row)
     return QRect(day.left() - 1, day.top(), day.width() - 1, day.height());
 }
 
-int CalendarColumnAt(const ScheduleLayout& layout, int panel, int x)
-{
-    // A column's taps begin just left of its day, in the gap before it.
-    const int offset = x - CalendarDayBox(layout, panel, 0, 0).left() + 4;
-    return offset < 0 ? 0 : std::min(offset / layout.CalendarPitch(), GridColumns - 1);
-}
+int CalendarColumnAt(const ScheduleLayout& layout, int panel, int x) { return layout.calendars.ColumnAt(panel, x); }
 
-int CalendarRowAt(const ScheduleLayout& layout, int y)
-{
-    const int offset = y - CalendarDayBox(layout, 0, 0, 0).top();
-    return offset < 0 ? 0 : std::min(offset / layout.smallHeight, GridRows - 1);
-}
+int CalendarRowAt(const ScheduleLayout& layout, int y) { return layout.calendars.RowAt(y); }
 
 }  // namespace dz
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/schedule/small_calendar_layout.h"
+
 #include <QRect>
 
 namespace dz {
@@ -32,6 +34,7 @@ struct ScheduleLayout {
     bool halfHours = false;
     bool listMode = false;
     bool twelveHour = false;
+    SmallCalendarLayout calendars;
 
     // The time labels' box, and right of it the box of the a/p/m mark.
     int LabelLeft() const { return listLeft - 8 * bigCharWidth; }
@@ -42,15 +45,8 @@ struct ScheduleLayout {
     int GraphRight() const { return BarX(3); }
     int HalfHourHeight() const;
     int GraphHeight() const;
-    // The small calendars' day columns lie this far apart: four small
-    // characters where both calendars have room for that, and never closer
-    // than a two-digit day and a gap.
-    int CalendarPitch() const;
-    // Where calendar 0 or 1 begins; the right one follows the left one's
-    // seven columns.
-    int CalendarLeft(int panel) const;
     // The x where the right calendar's taps begin.
-    int CalendarSplit() const { return CalendarLeft(1) + 4; }
+    int CalendarSplit() const { return calendars.PanelLeft(1) + 4; }
 };
 
 ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);

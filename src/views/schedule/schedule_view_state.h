@@ -8,8 +8,9 @@
 
 namespace dz {
 
-// The list views show at most this many rows.
-inline constexpr int kMaxListRows = 32;
+// The list views show at most this many rows: room for a whole day in half
+// hours in a tall window.
+inline constexpr int kMaxListRows = 64;
 // RememberedStep of an untimed item, and of an empty row in list mode.
 inline constexpr int kUntimedStep = -1;
 inline constexpr int kEmptyListRowStep = 62;

@@ -42,26 +42,23 @@ bool CalendarTap(ScheduleViewContext& context, const ScheduleLayout& layout, int
 {
     Program& program = context.program;
     CalendarGrid& grid = program.grid;
-    const int sw = layout.smallCharWidth;
-    const int sh = layout.smallHeight;
+    const SmallCalendarLayout& calendars = layout.calendars;
     const int b = program.screen.CommandBarHeight;
-    // The calendars hang below the list band, as far below it as on the
-    // pocket screen; their taps begin at the calendar titles' line, so that
-    // the first week row takes taps whatever the width of the small font.
-    const int band = layout.listBand + 6;
-    if (y <= b + CalendarBandTop(layout) || x < sw) return false;
+    // Their taps begin at the calendar titles' line, so that the first week
+    // row takes taps whatever the width of the small font.
+    if (y <= b + CalendarBandTop(layout) || x < layout.smallCharWidth) return false;
     const int row = CalendarRowAt(layout, y - b);
     const GridMonth before{grid.CursorCellYear(AnchorSlot), grid.CursorCellMonth(AnchorSlot)};
     const GridCursor from = grid.cursor;
     int slot = kLeftCalendar;
     if (x < layout.CalendarSplit()) {
-        if (y > b + 2 * sh + band) {
+        if (y > b + calendars.WeeksTop()) {
             grid.cursor = {CalendarColumnAt(layout, kLeftCalendar, x), row};
         } else {
             PageBack(grid);
         }
     } else {
-        if (program.settings.ToDoDayDisp != 0 || y >= 12 * sh + band) return true;
+        if (program.settings.ToDoDayDisp != 0 || y >= b + calendars.Bottom()) return true;
         grid.cursor = {CalendarColumnAt(layout, kRightCalendar, x), row};
         slot = kRightCalendar;
     }

@@ -9,6 +9,8 @@
 #include "views/todo/todo_box.h"
 #include "views/weekday_colors.h"
 
+#include <algorithm>
+
 namespace dz {
 
 namespace {
@@ -22,29 +24,29 @@ void SetWeekdayColor(Surface& surface, int column)
 
 void DrawDay(Program& program, Surface& surface, const ThreeMonthLayout& layout, int panel, int cell)
 {
-    const int sw = layout.SmallCharWidth();
+    const int cw = layout.calendarCharWidth;
+    const int ch = layout.calendarTextHeight;
     const int slot = PanelSlot(panel);
     const GridCell& day = program.grid.Grid(slot)[static_cast<std::size_t>(cell)];
     const int column = cell % GridColumns;
     const int line = kLinesPerPanel * panel + 2 + cell / GridColumns;
     SetWeekdayColor(surface, column);
-    surface.DrawTextIn(QRect(layout.DayX(column), layout.LineTop(line), 5 * sw / 2, layout.SmallHeight()),
+    surface.DrawTextIn(QRect(layout.DayX(column), layout.TextTop(line), 5 * cw / 2, ch),
                        QString::asprintf("%2d", day.day));
     surface.SetTextColor(kBlack);
     const PackedDate date = MakePackedDate(day.year, day.month, day.day);
     if (program.settings.UnderLine != 0 && program.shell.SecretMode == 0 && DateHasRecords(program, date)) {
-        const int y = layout.LineTop(line + 1) - 1;
-        surface.DrawLine(QPoint(layout.DayX(column), y), QPoint(layout.DayX(column) + 2 * sw, y));
+        // Just below the day, within its line.
+        const int y = std::min(layout.TextTop(line) + ch, layout.LineTop(line + 1)) - 1;
+        surface.DrawLine(QPoint(layout.DayX(column), y), QPoint(layout.DayX(column) + 2 * cw, y));
     }
-    if (date == TodayDate(program.seams.clock)) {
-        surface.DrawRectangle(
-            QRect(layout.DayX(column) - 1, layout.LineTop(line), 5 * sw / 2 + 1, layout.SmallHeight() - 1));
-    }
+    if (date == TodayDate(program.seams.clock))
+        surface.DrawRectangle(QRect(layout.DayX(column) - 1, layout.TextTop(line), 5 * cw / 2 + 1, ch - 1));
 }
 
 void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layout, int panel)
 {
-    const int sw = layout.SmallCharWidth();
+    const int cw = layout.calendarCharWidth;
     const int top = kLinesPerPanel * panel;
     const int slot = PanelSlot(panel);
     // Past the ends of the calendar there is no month to show.
@@ -52,12 +54,11 @@ void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layou
     const MonthGrid& grid = program.grid.Grid(slot);
     const GridCell& middle = grid[MonthCellOfGrid];
     surface.SetTextColor(kBlack);
-    surface.DrawTextIn(
-        CornerBox(layout.panelLeft + sw, layout.LineTop(top), layout.panelLeft + 22 * sw, layout.LineTop(top + 1)),
-        CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
+    surface.DrawTextIn(QRect(layout.panelLeft + cw, layout.TextTop(top), 21 * cw, layout.calendarTextHeight),
+                       CalendarTitle(middle.year, middle.month, program.settings.DateFormat), HorizontalAlign::Center);
     for (int column = 0; column < GridColumns; ++column) {
         SetWeekdayColor(surface, column);
-        surface.DrawTextIn(QRect(layout.DayX(column), layout.LineTop(top + 1), 3 * sw, layout.SmallHeight()),
+        surface.DrawTextIn(QRect(layout.DayX(column), layout.TextTop(top + 1), 3 * cw, layout.calendarTextHeight),
                            CalendarWeekdayHead(column));
     }
     surface.SetTextColor(kBlack);
@@ -65,25 +66,28 @@ void DrawPanel(Program& program, Surface& surface, const ThreeMonthLayout& layou
         if (grid[static_cast<std::size_t>(cell)].month == middle.month && program.grid.CellInCalendar(slot, cell))
             DrawDay(program, surface, layout, panel, cell);
     }
-    surface.DrawRectangle(
-        QRect(layout.panelLeft + sw + sw / 4 - 3, layout.LineTop(top), 21 * sw + sw / 2, layout.LineTop(8)));
+    // A few pixels left of the Sunday column, however wide the font.
+    const int frameLeft = layout.panelLeft + std::min(cw + cw / 4 - 3, cw / 4 + 2);
+    surface.DrawRectangle(QRect(frameLeft, layout.LineTop(top), 21 * cw + cw / 2, layout.LineTop(8)));
 }
 
 // Below the third calendar, as far as the view reaches.
 void DrawToDoBoxBelow(Program& program, Surface& surface, const ThreeMonthLayout& layout)
 {
-    const int sw = layout.SmallCharWidth();
+    const int cw = layout.calendarCharWidth;
     const int top = layout.LineTop(kThreeMonthPanels * kLinesPerPanel);
     const int height = program.screen.ViewHeight - top - 1;
     if (height < layout.SmallHeight() + 2) return;
-    DrawToDoBox(program, surface, QRect(layout.panelLeft + sw / 4, top, 21 * sw + sw / 2, height));
+    // The box lists its items a small line each.
+    program.kit.SelectFont(surface, KitFont::Small);
+    DrawToDoBox(program, surface, QRect(layout.panelLeft + cw / 4, top, 21 * cw + cw / 2, height));
 }
 
 }  // namespace
 
 void DrawThreeCalendars(Program& program, Surface& surface, const ThreeMonthLayout& layout)
 {
-    program.kit.SelectFont(surface, KitFont::Small);
+    program.kit.SelectFont(surface, layout.calendarFont);
     surface.Select(kHollowBrush);
     for (int panel = 0; panel < kThreeMonthPanels; ++panel) DrawPanel(program, surface, layout, panel);
     if (program.settings.ToDoHalfDisp != 0) DrawToDoBoxBelow(program, surface, layout);

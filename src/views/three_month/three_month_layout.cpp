@@ -5,6 +5,7 @@
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
+#include "views/month/render_month.h"
 #include "views/schedule/schedule_view_state.h"
 
 #include <algorithm>
@@ -15,12 +16,20 @@ namespace dz {
 namespace {
 
 constexpr std::array<int, kThreeMonthPanels> kPanelSlots = {PreviousMonthSlot, AnchorSlot, NextMonthSlot};
+// The calendars' width in characters of their font.
+constexpr int kPanelCharacters = 22;
 
-// The list rows the view height holds, no more than the ladder has steps.
-int ListRowCount(const ScreenMetrics& screen, const ScheduleLayout& list, const Settings& settings)
+// The list rows the view height holds.
+int RoomRows(const ScreenMetrics& screen, const ScheduleLayout& list)
 {
-    int rows = (screen.ViewHeight - 2) / list.midHeight - 1;
-    const int steps = (settings.DisplayStep != 0 ? 2 : 1) * list.finalHour;
+    return (screen.ViewHeight - 2) / list.midHeight - 1;
+}
+
+// No more than the ladder has steps.
+int ListRowCount(const ScreenMetrics& screen, const ScheduleLayout& list)
+{
+    int rows = RoomRows(screen, list);
+    const int steps = (list.halfHours ? 2 : 1) * list.finalHour;
     if (rows > steps) rows = steps + 1;
     return std::clamp(rows, 1, kMaxListRows);
 }
@@ -31,9 +40,35 @@ ThreeMonthLayout ThreeMonthLayoutOf(const ScreenMetrics& screen, const DrawKit& 
 {
     ThreeMonthLayout layout;
     layout.list = ScheduleLayoutOf(screen, kit, settings);
-    layout.list.rowCount = ListRowCount(screen, layout.list, settings);
+    const bool wider = screen.ClientWidth > kFreshClientWidth;
+    // A wider window with room for the whole day in half hours shows it so.
+    if (wider && RoomRows(screen, layout.list) > 2 * layout.list.finalHour) layout.list.halfHours = true;
+    layout.list.rowCount = ListRowCount(screen, layout.list);
     layout.midCharWidth = std::max(kit.MidCharWidth(), 1);
-    layout.panelLeft = std::max(screen.ClientWidth - 22 * layout.list.smallCharWidth, 0);
+    layout.calendarCharWidth = layout.list.smallCharWidth;
+    layout.calendarTextHeight = layout.list.smallHeight;
+    layout.calendarLine = layout.list.smallHeight;
+    if (wider) {
+        // The ToDo box below the calendars keeps a quarter of the height.
+        const int room = settings.ToDoHalfDisp != 0 ? screen.ViewHeight * 3 / 4 : screen.ViewHeight - 1;
+        const int line = room / (kThreeMonthPanels * kLinesPerPanel);
+        const struct {
+            KitFont font;
+            int height;
+            int charWidth;
+        } fonts[] = {{KitFont::Big, kit.BigHeight(), kit.BigCharWidth()},
+                     {KitFont::Mid, kit.MidHeight(), kit.MidCharWidth()}};
+        for (const auto& candidate : fonts) {
+            if (candidate.height <= line && kPanelCharacters * candidate.charWidth <= screen.ClientWidth / 3) {
+                layout.calendarFont = candidate.font;
+                layout.calendarCharWidth = std::max(candidate.charWidth, 1);
+                layout.calendarTextHeight = std::max(candidate.height, 1);
+                break;
+            }
+        }
+        layout.calendarLine = std::max(line, layout.calendarTextHeight);
+    }
+    layout.panelLeft = std::max(screen.ClientWidth - kPanelCharacters * layout.calendarCharWidth, 0);
     return layout;
 }
 
@@ -73,9 +108,9 @@ QRect ThreeMonthRowBand(const ThreeMonthLayout& layout, int row)
 
 QRect ThreeMonthDayBox(const ThreeMonthLayout& layout, int panel, int row, int column)
 {
-    const int sw = layout.SmallCharWidth();
-    return QRect(layout.DayX(column) - 1, layout.LineTop(kLinesPerPanel * panel + row + 2), 5 * sw / 2 + 1,
-                 layout.SmallHeight());
+    const int cw = layout.calendarCharWidth;
+    return QRect(layout.DayX(column) - 1, layout.TextTop(kLinesPerPanel * panel + row + 2), 5 * cw / 2 + 1,
+                 layout.calendarTextHeight);
 }
 
 }  // namespace dz

@@ -24,11 +24,20 @@ struct ThreeMonthLayout {
     ScheduleLayout list;
     int midCharWidth = 1;
     int panelLeft = 0;  // PL: where the calendars begin
+    // The calendars' font and the pitch of their lines: the small font a
+    // line apart on the pocket screen. A wider window spreads their lines
+    // over its height, in the largest font that fits a line and leaves the
+    // list two thirds of the width.
+    KitFont calendarFont = KitFont::Small;
+    int calendarCharWidth = 1;
+    int calendarTextHeight = 1;
+    int calendarLine = 1;
 
     int SmallHeight() const { return list.smallHeight; }
-    int SmallCharWidth() const { return list.smallCharWidth; }
-    int DayX(int column) const { return panelLeft + (3 * column + 1) * list.smallCharWidth; }
-    int LineTop(int line) const { return line * list.smallHeight; }
+    int DayX(int column) const { return panelLeft + (3 * column + 1) * calendarCharWidth; }
+    int LineTop(int line) const { return line * calendarLine; }
+    // Where a calendar line's text begins: in the middle of a spread line.
+    int TextTop(int line) const { return LineTop(line) + (calendarLine - calendarTextHeight) / 2; }
 };
 
 ThreeMonthLayout ThreeMonthLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings);

@@ -58,12 +58,12 @@ enum class CalendarSpot { Nothing, Day, BelowCalendars };
 
 CalendarSpot CalendarSpotAt(Program& program, const ThreeMonthLayout& layout, int x, int y, GridCursor& day)
 {
-    const int sw = layout.SmallCharWidth();
-    const int line = (y - program.screen.CommandBarHeight) / layout.SmallHeight();
+    const int cw = layout.calendarCharWidth;
+    const int line = (y - program.screen.CommandBarHeight) / layout.calendarLine;
     if (line >= kThreeMonthPanels * kLinesPerPanel) return CalendarSpot::BelowCalendars;
     const int panel = line / kLinesPerPanel;
     const int row = line % kLinesPerPanel - 2;
-    const int column = (x - layout.panelLeft - sw) / sw / 3;
+    const int column = (x - layout.panelLeft - cw) / cw / 3;
     if (line < 0 || row < 0 || column >= GridColumns) return CalendarSpot::Nothing;
     const int slot = PanelSlot(panel);
     if (!ThreeMonthDayCell(program.grid, slot, row * GridColumns + column)) return CalendarSpot::Nothing;
@@ -96,7 +96,7 @@ CalendarSpot Tap(ScheduleViewContext& context, int x, int y, bool& rowSelected)
         rowSelected = SelectTappedRow(context, layout, y);
         return CalendarSpot::Nothing;
     }
-    if (x < layout.panelLeft + layout.SmallCharWidth()) return CalendarSpot::Nothing;
+    if (x < layout.panelLeft + layout.calendarCharWidth) return CalendarSpot::Nothing;
     GridCursor day;
     const CalendarSpot spot = CalendarSpotAt(program, layout, x, y, day);
     if (spot == CalendarSpot::Day) {

@@ -1,6 +1,8 @@
 #include "views/week/week_layout.h"
 
 #include "program/program.h"
+#include "views/month/render_month.h"
+#include "views/week/week_synced_ladder.h"
 
 #include <algorithm>
 
@@ -17,7 +19,8 @@ int WeekLayout::DayOfColumn(int column) const
     return column > cursorDay ? column - 1 : column;
 }
 
-WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings, int cursorDay)
+WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings, int cursorDay,
+                        WeekRowsNeeded needed)
 {
     WeekLayout layout;
     layout.clientWidth = screen.ClientWidth;
@@ -26,17 +29,26 @@ WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const S
     layout.smallCharWidth = std::max(kit.SmallCharWidth(), 1);
     layout.rowHeight = layout.smallHeight + 1;
     layout.columnWidth = std::max(screen.ClientWidth / kWeekScreenColumns, 1);
-    layout.halfHours = settings.DisplayStep != 0;
     layout.listMode = settings.DisplayMode != 0;
     layout.twelveHour = settings.TimeFormat == 0;
     layout.floating = settings.WeekFloat != 0;
     layout.finalHour = std::clamp(settings.DefFinalTime, 0, 30);
     layout.startHour = std::clamp(settings.DefStartTime, 0, layout.finalHour);
-    const int topWeekLine = std::clamp(settings.TopWeekLine, 0, kMaxListRows);
+    int topWeekLine = std::clamp(settings.TopWeekLine, 0, kMaxListRows);
+    const int roomRows = (screen.ViewHeight - 2) / layout.rowHeight;
+    // The pocket screen's rows stay as they were; a wider window shows more.
+    const bool wider = screen.ClientWidth > kFreshClientWidth;
+    const int wholeDayInHalfHours = 2 * layout.finalHour + topWeekLine + 2;
+    layout.halfHours = settings.DisplayStep != 0 || (wider && roomRows >= wholeDayInHalfHours);
     const int stepsPerHour = layout.halfHours ? 2 : 1;
-    layout.rows = std::clamp(
-        std::min((screen.ViewHeight - 2) / layout.rowHeight, stepsPerHour * layout.finalHour + topWeekLine + 1), 2,
-        kMaxListRows);
+    int wanted = stepsPerHour * layout.finalHour + topWeekLine + 1;
+    if (wider) {
+        const int spare = roomRows - (needed.ladder + topWeekLine + 1);
+        topWeekLine += std::clamp(needed.untimed - topWeekLine, 0, std::max(spare, 0));
+        wanted = std::max(wanted, needed.ladder + topWeekLine + 1);
+    }
+    layout.rows = std::clamp(std::min(roomRows, wanted), 2, kMaxWeekRows);
+    if (wider) layout.rowHeight = std::max(layout.rowHeight, (screen.ViewHeight - 2) / layout.rows);
     layout.topWeekLine = std::min(topWeekLine, layout.rows - 1);
     layout.cursorDay = std::clamp(cursorDay, 0, 6);
     return layout;
@@ -44,7 +56,11 @@ WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const S
 
 WeekLayout CurrentWeekLayout(const Program& program)
 {
-    return WeekLayoutOf(program.screen, program.kit, program.settings, program.grid.cursor.column);
+    const Settings& settings = program.settings;
+    const int finalHour = std::clamp(settings.DefFinalTime, 0, 30);
+    const bool synced = settings.DisplayMode == 0 && settings.WeekSync != 0;
+    return WeekLayoutOf(program.screen, program.kit, settings, program.grid.cursor.column,
+                        RowsNeeded(program.dayLists.lists, finalHour, synced));
 }
 
 }  // namespace dz

@@ -47,9 +47,21 @@ struct WeekLayout {
     int DayOfColumn(int column) const;
 };
 
-WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings, int cursorDay);
+// What the week's lists would fill: the rows that the longest ladder takes
+// before the end of the day, and the most untimed items of a day.
+struct WeekRowsNeeded {
+    int ladder = 0;
+    int untimed = 0;
+};
 
-// The layout of the program's screen, kit, settings and grid cursor.
+// A window wider than the pocket screen shows more of the week: half-hour
+// steps where it has room for the whole day in them, as many rows as `needed`
+// asks for where its room allows (untimed rows only beside the whole ladder),
+// and its rows spread over its height.
+WeekLayout WeekLayoutOf(const ScreenMetrics& screen, const DrawKit& kit, const Settings& settings, int cursorDay,
+                        WeekRowsNeeded needed = {});
+
+// The layout of the program's screen, kit, settings, grid cursor and week.
 WeekLayout CurrentWeekLayout(const Program& program);
 
 }  // namespace dz

@@ -56,6 +56,21 @@ int RowOfDay(const SyncedLadder& ladder, int from, int day)
 
 }  // namespace
 
+WeekRowsNeeded RowsNeeded(const std::array<DayList, kDayListSlots>& lists, int finalHour, bool synced)
+{
+    const int endOfDayHour = finalHour + 1;
+    WeekRowsNeeded needed;
+    for (int day = 0; day < kWeekDays; ++day) {
+        const DayList& list = lists[static_cast<std::size_t>(day)];
+        int index = list.UntimedCount;
+        while (Ahead(list, index, endOfDayHour)) ++index;
+        needed.ladder = std::max(needed.ladder, index - list.UntimedCount);
+        needed.untimed = std::max(needed.untimed, list.UntimedCount);
+    }
+    if (synced) needed.ladder = static_cast<int>(MergedRows(lists, endOfDayHour).size());
+    return needed;
+}
+
 DayEntry SyncedLadder::EntryAt(const std::array<DayList, kDayListSlots>& lists, int index, int day) const
 {
     const SyncedRow& row = rows[static_cast<std::size_t>(index)];

@@ -38,6 +38,11 @@ struct SyncedLadder {
 SyncedLadder SyncLadders(const std::array<DayList, kDayListSlots>& lists, const WeekLayout& layout,
                          WeekViewState& state, bool place);
 
+// The rows that the week's lists would fill: the longest of their ladders
+// before the end of the day (the shared one, or each day's own), and the
+// most untimed items of a day.
+WeekRowsNeeded RowsNeeded(const std::array<DayList, kDayListSlots>& lists, int finalHour, bool synced);
+
 // Walks the shared ladder from `start`, as WalkTimedRows walks one day's:
 // `visit(row, index)` sees each row shown with its index. True when the
 // ladder ended above the last row with room left, or in half-hour steps on

@@ -147,11 +147,12 @@ void InvertWeekCell(Surface& surface, const WeekLayout& layout, int day, int row
 
 void DrawWeekView(Program& program, WeekViewState& state, Surface& surface, WeekDraw level, bool refind)
 {
-    const WeekLayout layout = CurrentWeekLayout(program);
     DrawKit& kit = program.kit;
     kit.PrepareDrawKit(surface);
     kit.SelectFont(surface, KitFont::Small);
-    if (level == WeekDraw::Rebuild) BuildWeek(program, state, layout);
+    if (level == WeekDraw::Rebuild) BuildWeek(program, state, CurrentWeekLayout(program));
+    // The rows that the new week's ladders need.
+    const WeekLayout layout = CurrentWeekLayout(program);
     WeekPainter painter{surface, kit, layout, program.dayLists.lists, state};
     const bool sync = !layout.listMode && program.settings.WeekSync != 0;
     if (sync && level != WeekDraw::TimeColumn) SynchroniseLadders(program, state, layout);

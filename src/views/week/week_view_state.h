@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/packed_date.h"
+#include "day_list/day_list.h"
 #include "views/schedule/schedule_view_state.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace dz {
 
 inline constexpr int kWeekDays = 7;
+// A week row for every entry a day can hold.
+inline constexpr int kMaxWeekRows = kDayListCapacity;
 // The day of the remembered inverted cell when no cell is inverted.
 inline constexpr int kNoWeekCell = 8;
 
@@ -25,7 +28,7 @@ struct WeekViewState {
     std::array<int, kWeekDays> lastDrawnHour{};
     // With WeekSync on, the first row shown of the ladder the days share.
     int sharedLadderStart = 0;
-    std::array<std::array<VisibleRow, kMaxListRows>, kWeekDays> WeekRowTable{};
+    std::array<std::array<VisibleRow, kMaxWeekRows>, kWeekDays> WeekRowTable{};
     int WeekSelectedRow = 0;
     int invertedDay = kNoWeekCell;
     int invertedRow = 0;
@@ -34,7 +37,7 @@ struct WeekViewState {
     const VisibleRow& Row(int day, int row) const
     {
         return WeekRowTable[static_cast<std::size_t>(std::clamp(day, 0, kWeekDays - 1))]
-                           [static_cast<std::size_t>(std::clamp(row, 0, kMaxListRows - 1))];
+                           [static_cast<std::size_t>(std::clamp(row, 0, kMaxWeekRows - 1))];
     }
     VisibleRow& Row(int day, int row) { return const_cast<VisibleRow&>(std::as_const(*this).Row(day, row)); }
 };

@@ -351,15 +351,23 @@ TEST_F(ScheduleViewInputTest, ATapOnADayOfEitherCalendarSelectsThatDay)
         {Date(2026, 12, 1), 0, 0, 4, Date(2026, 12, 27)},
         {Date(2026, 12, 1), 0, 6, 2, Date(2026, 12, 19)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.selected);
-        OpenOn(c.open);
-        const ScheduleLayout layout = DayLayout();
-        for (const int dx : {0, layout.smallCharWidth, 2 * layout.smallCharWidth - 1}) {
-            const QRect box = CalendarDayBox(layout, c.panel, c.column, c.row);
-            day.OnTap(box.left() + dx, box.top() + b + 1);
-            EXPECT_EQ(CursorDate(), c.selected);
+    // The pocket screen, and windows whose calendars spread over the room.
+    const QSize sizes[] = {{kWidth, kHeight}, {1024, 679}, {1920, 1059}};
+    for (const QSize size : sizes) {
+        SetViewSize(size.width(), size.height());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.selected << " at " << size.width());
             OpenOn(c.open);
+            const ScheduleLayout layout = DayLayout();
+            const int cw = layout.calendars.charWidth;
+            for (const int dx : {0, cw, 2 * cw - 1}) {
+                const QRect box = CalendarDayBox(layout, c.panel, c.column, c.row);
+                for (const int dy : {1, box.height() - 1}) {
+                    day.OnTap(box.left() + dx, box.top() + b + dy);
+                    EXPECT_EQ(CursorDate(), c.selected);
+                    OpenOn(c.open);
+                }
+            }
         }
     }
 }

@@ -102,22 +102,28 @@ TEST_F(ThreeMonthViewInputTest, PagingKeepsTheCursorOnADayOfItsCalendarsMonth)
 
 TEST_F(ThreeMonthViewInputTest, TapsPickDaysOfTheCalendarsMonthOnly)
 {
-    PutCursor(kNovember, kNovember);
-    Paint();
-    // November 2001 begins on a Thursday: the bottom calendar's December
-    // begins on a Saturday.
-    const QPoint december3 = DayPoint(2, 1, 1);
-    view3.OnTap(december3.x(), december3.y());
-    EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
+    // The pocket screen, and a window whose calendars spread down its height.
+    const QSize sizes[] = {{kWidth, kHeight}, {1024, 679}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        SetViewSize(size.width(), size.height());
+        PutCursor(kNovember, kNovember);
+        Paint();
+        // November 2001 begins on a Thursday: the bottom calendar's December
+        // begins on a Saturday.
+        const QPoint december3 = DayPoint(2, 1, 1);
+        view3.OnTap(december3.x(), december3.y());
+        EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
 
-    const QPoint leading = DayPoint(1, 0, 0);  // 28 October in November's grid
-    view3.OnTap(leading.x(), leading.y());
-    EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
+        const QPoint leading = DayPoint(1, 0, 0);  // 28 October in November's grid
+        view3.OnTap(leading.x(), leading.y());
+        EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
 
-    const QPoint weekdayLine = DayPoint(1, -1, 3);
-    view3.OnTap(weekdayLine.x(), weekdayLine.y());
-    EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
-    EXPECT_TRUE(shell.commands.empty());
+        const QPoint weekdayLine = DayPoint(1, -1, 3);
+        view3.OnTap(weekdayLine.x(), weekdayLine.y());
+        EXPECT_EQ(program.grid.CursorDate(), MakePackedDate(2001, 12, 3));
+        EXPECT_TRUE(shell.commands.empty());
+    }
 }
 
 TEST_F(ThreeMonthViewInputTest, BelowTheCalendarsJumpAndDoubleTapsOpen)
@@ -127,7 +133,7 @@ TEST_F(ThreeMonthViewInputTest, BelowTheCalendarsJumpAndDoubleTapsOpen)
     Paint();
     const ThreeMonthLayout layout = Layout3();
     const int below = kCommandBar + 24 * layout.SmallHeight() + 2;
-    view3.OnTap(layout.panelLeft + 5 * layout.SmallCharWidth(), below);
+    view3.OnTap(layout.panelLeft + 5 * layout.calendarCharWidth, below);
     EXPECT_THAT(shell.commands, ElementsAre(cmd::JumpToDate));
 
     shell.commands.clear();

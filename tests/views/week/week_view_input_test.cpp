@@ -190,6 +190,24 @@ TEST_F(WeekViewInputTest, TapsPickTheDayUnderTheFloatingTimeColumn)
     EXPECT_EQ(CursorDate(), kSunday);
 }
 
+// A full-HD window shows the whole day in half hours on rows spread over its
+// height; a tap finds the row where it is drawn.
+TEST_F(WeekViewInputTest, InAFullHdWindowATapSelectsTheSpreadRowUnderIt)
+{
+    SetViewSize(1920, 1059);
+    OpenAt(2);
+    const WeekLayout layout = Layout();
+    ASSERT_TRUE(layout.halfHours);
+    ASSERT_GT(layout.rowHeight, layout.smallHeight + 1);
+    const int row = layout.LastRow() - 1;
+    Tap(TapPoint(5, row));  // Thursday
+    EXPECT_EQ(CursorDate(), Date(2001, 11, 29));
+    EXPECT_EQ(State().WeekSelectedRow, row);
+    const PackedTime time = State().Row(4, row).time;
+    EXPECT_GE(time, At(22));
+    EXPECT_EQ(program.listView.RememberedStep, StepIndex(time, true));
+}
+
 TEST_F(WeekViewInputTest, WithFixedTimesTheTimeColumnTakesNoTaps)
 {
     program.settings.WeekFloat = 0;
