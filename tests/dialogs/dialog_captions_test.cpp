@@ -18,6 +18,7 @@
 #include "dialogs/options/todo_page.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_file_dialogs.h"
+#include "fakes/fake_settings_backend.h"
 #include "fakes/fake_ui.h"
 #include "qt/test_application.h"
 #include "settings/settings.h"
@@ -159,7 +160,8 @@ TEST_P(DialogCaptionsTest, TheOptionsSheetGrowsWithTheZoomOfItsWindow)
     QFont zoomed = QApplication::font();
     zoomed.setPixelSize(2 * QFontInfo(zoomed).pixelSize());
     owner.setFont(zoomed);
-    OptionsSheet sheet(&owner, settings, fileDialogs, ui, nullptr);
+    FakeSettingsBackend backend;
+    OptionsSheet sheet(&owner, settings, backend, fileDialogs, ui, nullptr);
     sheet.show();
     EXPECT_EQ(sheet.font(), zoomed);
     QTabWidget* tabs = sheet.Tabs();

@@ -284,6 +284,32 @@ TEST_F(ViewSizesTest, TheScheduleViewsCalendarsSpreadOverTheRoomBelowTheList)
     }
 }
 
+// A title beside an icon starts right of it however large the icon is
+// drawn: in a zoomed desktop window the title of an item with an icon
+// starts an icon's width and more right of one without, in the same column.
+TEST_F(ViewSizesTest, ATitleStartsRightOfItsIconAtAnyZoom)
+{
+    constexpr PackedDate kIconDay = MakePackedDate(2001, 11, 27);
+    StoreItems({DayViewItem(kIconDay, "Plain", 11, At(9)), WithIcon(DayViewItem(kIconDay, "Iconed", 12, At(11)), 3)});
+    for (const int zoom : {100, 200}) {
+        program.kit.SetFontScale(FontScale{1.0, zoom});
+        for (const RenderedView& view : {kViews[1], kViews[2]}) {
+            SCOPED_TRACE(testing::Message() << view.name << " at " << zoom << "%");
+            view.render(program, kIconDay, 1024, 679);
+            const std::vector<DrawnText>& texts = program.backBuffer->TextLog();
+            const auto titled = [&](const char* title) {
+                return std::find_if(texts.begin(), texts.end(),
+                                    [&](const DrawnText& drawn) { return drawn.text.endsWith(title); });
+            };
+            const auto plain = titled("Plain");
+            const auto iconed = titled("Iconed");
+            ASSERT_NE(plain, texts.end());
+            ASSERT_NE(iconed, texts.end());
+            EXPECT_GT(iconed->box.left() - plain->box.left(), program.kit.IconSize());
+        }
+    }
+}
+
 TEST_F(ViewSizesTest, TheToDoViewShowsTheWholeDueTime)
 {
     const struct {

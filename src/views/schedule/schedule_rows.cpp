@@ -11,7 +11,8 @@ namespace dz {
 
 namespace {
 
-// Right of an icon the text moves this far.
+// Right of an icon the text moves this far on the pocket screen; the
+// distance grows with the icon.
 constexpr int kRowIconIndent = 14;
 
 int HourOf(PackedTime time) { return time / 64; }
@@ -36,11 +37,12 @@ void DrawItemRow(RowPainter& painter, int x, int top, const DayEntry& entry, con
     const ScheduleLayout& layout = painter.layout;
     const RowGeometry& geometry = painter.geometry;
     painter.kit.SelectItemColor(surface, entry.color);
-    surface.FillBox(QRect(x + kRowIconIndent, top, geometry.bandRight - x - 12, layout.midHeight));
+    const int indent = painter.kit.IconSpan(kRowIconIndent);
+    surface.FillBox(QRect(x + indent, top, geometry.bandRight - x - painter.kit.IconSpan(12), layout.midHeight));
     int textLeft = x;
     if (entry.icon >= 0 && entry.icon < kIconCount) {
         painter.kit.DrawIcon(surface, entry.icon, x, top);
-        textLeft = x + kRowIconIndent;
+        textLeft = x + indent;
     }
     surface.DrawTextIn(CornerBox(textLeft, top, geometry.textRight, top + layout.midHeight), text);
     surface.Select(kWhiteBrush);

@@ -12,7 +12,8 @@ namespace dz {
 
 namespace {
 
-// Right of an icon the text moves this far.
+// Right of an icon the text moves this far on the pocket screen; the
+// distance grows with the icon.
 constexpr int kCellIconIndent = 14;
 
 QString EntryText(const DayEntry& entry)
@@ -31,7 +32,7 @@ void DrawItemCell(WeekPainter& painter, int column, int row, const DayEntry& ent
     int textLeft = cell.left();
     if (entry.icon >= 0 && entry.icon < kIconCount) {
         painter.kit.DrawIcon(surface, entry.icon, cell.left(), painter.layout.listMode ? cell.top() : cell.top() - 1);
-        textLeft += kCellIconIndent;
+        textLeft += painter.kit.IconSpan(kCellIconIndent);
     }
     surface.DrawTextIn(CornerBox(textLeft, cell.top(), cell.right() + 1, cell.bottom() + 1), text);
     surface.Select(kWhiteBrush);
