@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calendar/unicode_text.h"
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_import.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
-#include "platform/calendar_events.h"
 
 #include <gtest/gtest.h>
 

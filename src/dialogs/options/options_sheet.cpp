@@ -9,7 +9,7 @@
 #include "dialogs/options/style_page.h"
 #include "dialogs/options/todo_page.h"
 #include "input/form_values.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>
