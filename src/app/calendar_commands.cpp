@@ -12,9 +12,9 @@
 #include "exchange/schedule_holds.h"
 #include "platform/ical_calendar_store.h"
 #include "platform/utc_stamp.h"
-#include "program/program.h"
 #include "store/store_error.h"
 #include "store/store_paths.h"
+#include "views/program.h"
 
 namespace dz {
 

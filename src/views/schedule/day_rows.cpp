@@ -1,6 +1,6 @@
 #include "views/schedule/day_rows.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/remembered_step.h"
 #include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_rows.h"

@@ -1,7 +1,7 @@
 #include "views/schedule/list_keys.h"
 
-#include "program/program.h"
 #include "program/view.h"
+#include "views/program.h"
 #include "views/schedule/schedule_layout.h"
 
 namespace dz {

@@ -1,11 +1,11 @@
 #include "views/schedule/schedule_layout.h"
 
 #include "calendar/month_grid.h"
-#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
+#include "views/program.h"
 
 #include <algorithm>
 

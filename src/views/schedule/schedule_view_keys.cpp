@@ -1,4 +1,4 @@
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/calendar_limits.h"
 #include "views/schedule/list_keys.h"
 #include "views/schedule/schedule_layout.h"

@@ -1,6 +1,6 @@
 #include "views/schedule/schedule_view_paint.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/remembered_step.h"
 #include "views/schedule/day_rows.h"
 #include "views/schedule/hour_graph.h"

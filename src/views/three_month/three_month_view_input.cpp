@@ -1,7 +1,7 @@
 #include "views/three_month/three_month_view_input.h"
 
 #include "program/command_ids.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/list_keys.h"
 #include "views/three_month/three_month_calendars.h"
 #include "views/three_month/three_month_cursor.h"

@@ -1,6 +1,6 @@
 #include "views/three_month/three_month_view_paint.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/day_rows.h"
 #include "views/three_month/three_month_calendars.h"
 #include "views/three_month/three_month_layout.h"

@@ -1,7 +1,7 @@
 #include "views/todo/todo_box.h"
 
 #include "calendar/day_count.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/todo/todo_texts.h"
 #include "views/todo/todo_view_paint.h"
 

@@ -1,7 +1,7 @@
 #include "views/todo/todo_view_paint.h"
 
 #include "calendar/day_count.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/schedule_texts.h"
 #include "views/todo/todo_layout.h"
 #include "views/todo/todo_texts.h"

@@ -1,6 +1,6 @@
 #include "views/week/week_layout.h"
 
-#include "program/program.h"
+#include "views/program.h"
 
 #include <algorithm>
 

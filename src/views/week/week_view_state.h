@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/packed_date.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
 
 #include <algorithm>
 #include <array>
