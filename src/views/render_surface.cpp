@@ -1,6 +1,5 @@
 #include "views/render_surface.h"
 
-#include "views/month/render_month.h"
 #include "views/program.h"
 
 namespace dz {

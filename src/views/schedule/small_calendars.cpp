@@ -3,9 +3,9 @@
 #include "calendar/calendar_grid.h"
 #include "views/date_has_records.h"
 #include "views/program.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_texts.h"
-#include "views/todo/todo_box.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_texts.h"
+#include "views/todo_box.h"
 #include "views/weekday_colors.h"
 
 namespace dz {

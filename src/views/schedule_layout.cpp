@@ -1,4 +1,4 @@
-#include "views/schedule/schedule_layout.h"
+#include "views/schedule_layout.h"
 
 #include "calendar/month_grid.h"
 #include "program/screen_metrics.h"
