@@ -31,8 +31,8 @@ start_program "$work/plan.adb"
 id=$(program_window)
 [ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
 
-# ﾌｧｲﾙ, then up from 新規 past 削除, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
-menu Down Right Up Up Up Up Return
+# ﾌｧｲﾙ, then up from 新規 past 削除, 同期, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
+menu Down Right Up Up Up Up Up Return
 choose_file "$work/out.csv"
 xdotool key space
 shoot 1_range
@@ -46,7 +46,7 @@ wait_for_file "$work/copy.adb" "新規 did not create the schedule"
 xdotool windowfocus "$id"
 sleep 0.3
 # ｲﾝﾎﾟｰﾄ lies just above ｴｸｽﾎﾟｰﾄ.
-menu Down Right Up Up Up Up Up Return
+menu Down Right Up Up Up Up Up Up Return
 choose_file "$work/out.csv"
 xdotool key Return
 for _ in $(seq 50); do [ "$("$tool" list "$work/copy.adb" | wc -l)" -ge 2 ] && break; sleep 0.1; done

@@ -1,3 +1,4 @@
+#include "fakes/scoped_environment.h"
 #include "repeat/item_occurrences.h"
 #include "tool/calendar/calendar_commands.h"
 #include "tool/headless_change.h"
@@ -21,12 +22,10 @@ class SyncToolTest : public ToolFixture {
 protected:
     SyncToolTest()
     {
-        setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
         fs::create_directory(Vdir());
         EXPECT_EQ(Run({"new", A()}), 0);
         EXPECT_EQ(Run({"new", B()}), 0);
     }
-    ~SyncToolTest() override { unsetenv("XDG_CONFIG_HOME"); }
 
     std::string A() const { return PathOf("a.adb"); }
     std::string B() const { return PathOf("b.adb"); }
@@ -99,6 +98,9 @@ protected:
         std::strncpy(found.Title, to, sizeof found.Title - 1);
         ASSERT_TRUE(StoreItemWithOccurrences(change.context, found, before, Occurrences::All, SaveStyle::Batch));
     }
+
+private:
+    ScopedEnvironment config_{"XDG_CONFIG_HOME", PathOf("config")};
 };
 
 constexpr const char* kMeeting = "表題:meeting\n開始:9:00\n終了:10:30\n場所:room 5\n期日:2030/11/28\n";

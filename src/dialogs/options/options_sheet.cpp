@@ -7,6 +7,7 @@
 #include "dialogs/options/item_defaults_page.h"
 #include "dialogs/options/other_page.h"
 #include "dialogs/options/style_page.h"
+#include "dialogs/options/sync_page.h"
 #include "dialogs/options/todo_page.h"
 #include "input/form_values.h"
 #include "seams/ui.h"
@@ -25,7 +26,8 @@ constexpr std::u16string_view kInvalidValue = u"Invalid Value";
 
 }  // namespace
 
-OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
+OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs,
+                           Ui& ui, Sound* sound)
     : QDialog(owner), settings_(settings), ui_(ui)
 {
     setWindowTitle(QStringLiteral("Settings"));
@@ -38,7 +40,8 @@ OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& file
               new ToDoPage,
               new DirectoryPage,
               new ColorPage,
-              new OtherPage};
+              new OtherPage,
+              new SyncPage(backend)};
     for (OptionsPage* page : pages_) tabs_->addTab(page, page->windowTitle());
     // On the desktop every tab stays in sight, the sheet as wide as they need.
     tabs_->setUsesScrollButtons(false);
@@ -91,9 +94,10 @@ void OptionsSheet::accept()
     QDialog::accept();
 }
 
-bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs, Ui& ui,
+                      Sound* sound)
 {
-    OptionsSheet sheet(owner, settings, fileDialogs, ui, sound);
+    OptionsSheet sheet(owner, settings, backend, fileDialogs, ui, sound);
     return sheet.exec() == QDialog::Accepted;
 }
 
