@@ -30,6 +30,9 @@ OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& 
                            Ui& ui, Sound* sound)
     : QDialog(owner), settings_(settings), ui_(ui)
 {
+    // The sheet's text grows with the window's zoom, and its pages, laid
+    // out from their font, with it.
+    if (owner != nullptr) setFont(owner->window()->font());
     setWindowTitle(QStringLiteral("Settings"));
     tabs_ = new QTabWidget(this);
     pages_ = {new StylePage,
