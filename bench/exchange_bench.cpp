@@ -3,13 +3,13 @@
 
 #include "sample_schedule.h"
 
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/range_filter.h"
 #include "exchange/store_imported_items.h"
-#include "platform/calendar_events.h"
 #include "platform/ical_calendar_store.h"
 #include "repeat/item_change.h"
 #include "settings/settings.h"

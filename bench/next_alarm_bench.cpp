@@ -6,7 +6,7 @@
 
 #include "alarm/alarm_scan_store.h"
 #include "alarm/next_alarm.h"
-#include "platform/clock.h"
+#include "seams/clock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_dialogs.h"
-#include "platform/ui.h"
+#include "seams/file_dialogs.h"
+#include "seams/ui.h"
 
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 // program over an open sample schedule, and busy days to draw.
 
 #include "platform/system_clock.h"
-#include "program/program.h"
 #include "sample_schedule.h"
 #include "tool/headless_seams.h"
+#include "views/program.h"
 
 #include <QGuiApplication>
 

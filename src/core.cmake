@@ -11,7 +11,7 @@ file(GLOB DZ_CORE_SOURCES CONFIGURE_DEPENDS
 # and the core leaves them out.
 set(DZ_CALENDAR_FILE_SOURCES
   ${dz_src}/exchange/calendar_import.cpp ${dz_src}/exchange/calendar_export.cpp
-  ${dz_src}/platform/calendar_events.cpp ${dz_src}/platform/ical_calendar_store.cpp)
+  ${dz_src}/exchange/calendar_events.cpp ${dz_src}/platform/ical_calendar_store.cpp)
 # The sync with a vdir reads and writes calendar files too, through a
 # format of its own that these files give it; the rest of the sync is core,
 # so that the tool runs a sync that reads and writes no calendar file alone.

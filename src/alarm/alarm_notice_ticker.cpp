@@ -1,6 +1,6 @@
 #include "alarm/alarm_notice_ticker.h"
 
-#include "platform/sound.h"
+#include "seams/sound.h"
 #include "settings/settings.h"
 
 namespace dz {

@@ -2,8 +2,8 @@
 
 #include "alarm/program_answers.h"
 #include "calendar/unicode_text.h"
-#include "platform/processes.h"
-#include "platform/ui.h"
+#include "seams/processes.h"
+#include "seams/ui.h"
 
 #include <optional>
 

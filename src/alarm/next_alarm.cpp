@@ -1,7 +1,7 @@
 #include "alarm/next_alarm.h"
 
 #include "alarm/alarm_scan_store.h"
-#include "platform/clock.h"
+#include "seams/clock.h"
 #include "store/record_shape.h"
 
 #include <algorithm>

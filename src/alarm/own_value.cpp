@@ -1,6 +1,6 @@
 #include "alarm/own_value.h"
 
-#include "platform/settings_backend.h"
+#include "seams/settings_backend.h"
 
 namespace dz {
 

@@ -3,8 +3,8 @@
 #include "alarm/alarm_journal.h"
 #include "alarm/alarm_text.h"
 #include "alarm/next_alarm.h"
-#include "platform/ui.h"
-#include "platform/wake_up_service.h"
+#include "seams/ui.h"
+#include "seams/wake_up_service.h"
 #include "settings/settings.h"
 
 #include <algorithm>

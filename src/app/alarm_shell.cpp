@@ -7,10 +7,10 @@
 #include "calendar/date_text.h"
 #include "calendar/time_text.h"
 #include "dialogs/alarm/alarm_notice_dialog.h"
-#include "platform/desktop_notifications.h"
-#include "platform/ui.h"
-#include "platform/wake_up_service.h"
-#include "program/program.h"
+#include "seams/desktop_notifications.h"
+#include "seams/ui.h"
+#include "seams/wake_up_service.h"
+#include "views/program.h"
 
 namespace dz {
 

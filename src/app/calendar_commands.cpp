@@ -4,17 +4,17 @@
 
 #include "calendar/day_count.h"
 #include "dialogs/exchange/exchange_dialogs.h"
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
 #include "exchange/exchange_files.h"
 #include "exchange/imported_items.h"
 #include "exchange/schedule_holds.h"
-#include "platform/calendar_events.h"
 #include "platform/ical_calendar_store.h"
 #include "platform/utc_stamp.h"
-#include "program/program.h"
 #include "store/store_error.h"
 #include "store/store_paths.h"
+#include "views/program.h"
 
 namespace dz {
 

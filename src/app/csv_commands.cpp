@@ -8,8 +8,8 @@
 #include "exchange/csv_import.h"
 #include "exchange/exchange_files.h"
 #include "exchange/imported_items.h"
-#include "program/program.h"
 #include "store/store_error.h"
+#include "views/program.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "app/item_changes.h"
 #include "exchange/store_imported_items.h"
-#include "program/program.h"
 #include "program/view.h"
+#include "views/program.h"
 
 namespace dz {
 

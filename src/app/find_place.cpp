@@ -1,7 +1,7 @@
 #include "app/find_place.h"
 
 #include "day_list/day_list.h"
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -1,7 +1,7 @@
 #include "app/item_changes.h"
 
-#include "program/program.h"
 #include "program/view.h"
+#include "views/program.h"
 
 namespace dz {
 

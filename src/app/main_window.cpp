@@ -16,9 +16,9 @@
 #include "program/command_ids.h"
 #include "program/key_translation.h"
 #include "program/pictures.h"
-#include "program/program.h"
 #include "program/view_modes.h"
 #include "store/store_paths.h"
+#include "views/program.h"
 #include "views/zoom.h"
 
 #include <QAction>

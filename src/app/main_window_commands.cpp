@@ -10,8 +10,8 @@
 #include "dialogs/find/jump_dialog.h"
 #include "dialogs/options/options_sheet.h"
 #include "program/command_ids.h"
-#include "program/program.h"
 #include "program/view_modes.h"
+#include "views/program.h"
 #include "views/zoom.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "exchange/memo_text_file.h"
 #include "platform/qt/qt_text.h"
-#include "program/program.h"
+#include "views/program.h"
 
 #include <QPlainTextEdit>
 

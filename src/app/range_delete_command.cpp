@@ -3,7 +3,7 @@
 #include "app/item_changes.h"
 #include "dialogs/exchange/exchange_dialogs.h"
 #include "exchange/range_delete.h"
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -26,8 +26,8 @@
 #include "platform/system_clock.h"
 #include "platform/systemd_wake_up_service.h"
 #include "program/command_ids.h"
-#include "program/program.h"
 #include "settings/settings_io.h"
+#include "views/program.h"
 
 #include <QApplication>
 #include <QClipboard>

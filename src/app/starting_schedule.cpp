@@ -1,7 +1,7 @@
 #include "app/starting_schedule.h"
 
-#include "program/program.h"
 #include "store/store_paths.h"
+#include "views/program.h"
 
 #include <QFileInfo>
 #include <QString>

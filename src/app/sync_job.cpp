@@ -2,7 +2,7 @@
 
 #include "calendar/unicode_text.h"
 #include "platform/qt/qt_text.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "tool/headless_seams.h"
 
 #include <QProcess>

@@ -4,8 +4,8 @@
 #include "calendar/unicode_text.h"
 #include "platform/qt/qt_text.h"
 #include "platform/utc_stamp.h"
-#include "program/program.h"
 #include "store/store_paths.h"
+#include "views/program.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "app/view_area.h"
 
-#include "program/program.h"
+#include "views/program.h"
 
 #include <QMouseEvent>
 #include <QPainter>

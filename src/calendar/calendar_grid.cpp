@@ -1,6 +1,6 @@
 #include "calendar/calendar_grid.h"
 
-#include "platform/clock.h"
+#include "seams/clock.h"
 
 namespace dz {
 

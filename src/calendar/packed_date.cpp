@@ -1,6 +1,6 @@
 #include "calendar/packed_date.h"
 
-#include "platform/clock.h"
+#include "seams/clock.h"
 
 namespace dz {
 

@@ -1,6 +1,6 @@
 #include "calendar/text_convert.h"
 
-#include "platform/code_page.h"
+#include "seams/code_page.h"
 
 #include <cstring>
 

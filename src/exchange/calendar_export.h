@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exchange/calendar_store.h"
 #include "exchange/range_filter.h"
-#include "platform/calendar_store.h"
 #include "store/item_record.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "exchange/exchange_files.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/fresh_file.h"
 #include "store/store_error.h"
 #include "store/store_paths.h"

@@ -1,8 +1,8 @@
 #include "exchange/range_delete.h"
 
 #include "exchange/range_scan.h"
-#include "platform/ui.h"
 #include "repeat/item_change_steps.h"
+#include "seams/ui.h"
 #include "store/working_copy.h"
 
 namespace dz {

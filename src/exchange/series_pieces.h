@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calendar_events.h"
+#include "exchange/calendar_events.h"
 #include "repeat/repeat_rule.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "find/find_item.h"
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
 #include "store/record_fields.h"

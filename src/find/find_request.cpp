@@ -1,6 +1,6 @@
 #include "find/find_request.h"
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 
 namespace dz {

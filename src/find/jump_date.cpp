@@ -1,7 +1,7 @@
 #include "find/jump_date.h"
 
 #include "calendar/date_text.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "calendar/line_breaks.h"
 #include "calendar/text_convert.h"
 #include "input/time_steps.h"
-#include "platform/code_page.h"
 #include "repeat/repeat_rule_names.h"
+#include "seams/code_page.h"
 #include "store/memo_tags.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "input/field_edit_command.h"
 #include "input/item_commit.h"
 #include "program/command_ids.h"
-#include "program/program.h"
+#include "views/program.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "input/item_commit.h"
 
 #include "day_list/day_list.h"
-#include "platform/ui.h"
 #include "repeat/item_occurrences.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 
 namespace dz {

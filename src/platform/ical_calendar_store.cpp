@@ -1,7 +1,7 @@
 #include "platform/ical_calendar_store.h"
 
 #include "calendar/unicode_text.h"
-#include "platform/calendar_events.h"
+#include "exchange/calendar_events.h"
 
 #include <libical/ical.h>
 

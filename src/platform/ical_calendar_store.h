@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calendar_store.h"
+#include "exchange/calendar_store.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/ini_settings_file.h"
 
 #include "calendar/unicode_text.h"
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 
 #include <cstdlib>
 #include <memory>

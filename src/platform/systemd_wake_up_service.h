@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/processes.h"
-#include "platform/wake_up_service.h"
+#include "seams/processes.h"
+#include "seams/wake_up_service.h"
 
 #include <string>
 #include <vector>

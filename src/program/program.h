@@ -1,26 +1,21 @@
 #pragma once
 
 #include "calendar/calendar_grid.h"
-#include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/code_page.h"
-#include "platform/file_dialogs.h"
-#include "platform/file_system.h"
-#include "platform/settings_backend.h"
-#include "platform/ui.h"
 #include "program/screen_metrics.h"
 #include "program/shell_state.h"
+#include "seams/clipboard.h"
+#include "seams/clock.h"
+#include "seams/code_page.h"
+#include "seams/file_dialogs.h"
+#include "seams/file_system.h"
+#include "seams/settings_backend.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 #include "store/change_runner.h"
 #include "store/item_record.h"
 #include "store/schedule_store.h"
 #include "store/working_copy.h"
-#include "views/draw_kit.h"
-#include "views/schedule/schedule_view_state.h"
-#include "views/surface.h"
-#include "views/todo/todo_view_state.h"
 
-#include <optional>
 #include <string>
 
 namespace dz {
@@ -38,12 +33,13 @@ struct ProgramSeams {
 };
 
 // All program-wide state lives here, created afresh by main() and by every
-// test, so that nothing leaks from one run into another.
-class Program {
+// test, so that nothing leaks from one run into another. The views' Program
+// adds what they draw with.
+class ProgramState {
 public:
-    explicit Program(ProgramSeams seams) : seams(seams) {}
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    explicit ProgramState(ProgramSeams seams) : seams(seams) {}
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
 
     ProgramSeams seams;
     Settings settings;
@@ -66,16 +62,6 @@ public:
     // Runs every change of the schedule and alone knows whether one is
     // still going in the background.
     ChangeRunner runner{working, seams.ui};
-
-    // The list views' rows and selection, and the day lists they show.
-    ListViewState listView;
-    DayLists dayLists;
-    ToDoViewState toDoView;
-
-    // Every view draws into the back buffer with the drawing kit; painting
-    // the window only copies the buffer.
-    DrawKit kit{settings};
-    std::optional<Surface> backBuffer;
 };
 
 }  // namespace dz

@@ -1,6 +1,6 @@
 #include "repeat/item_change_steps.h"
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 #include "store/schedule_store.h"
 #include "store/working_copy.h"

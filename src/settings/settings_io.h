@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/settings_backend.h"
-#include "platform/ui.h"
+#include "seams/settings_backend.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 
 #include <string_view>

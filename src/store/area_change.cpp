@@ -1,6 +1,6 @@
 #include "store/area_change.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/record_index.h"
 
 namespace dz {

@@ -1,6 +1,6 @@
 #include "store/change_runner.h"
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "store/working_copy.h"
 
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 #include "store/file_copy.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/store_paths.h"
 #include "store/working_files.h"
 

@@ -1,6 +1,6 @@
 #include "store/read_ahead.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "store/schedule_layout_reader.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/little_endian.h"
 #include "store/record_index.h"
 

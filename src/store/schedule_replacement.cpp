@@ -1,6 +1,6 @@
 #include "store/schedule_replacement.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/working_files.h"
 
 #include <optional>

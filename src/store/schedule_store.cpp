@@ -1,7 +1,7 @@
 #include "store/schedule_store.h"
 
-#include "platform/file_system.h"
-#include "platform/ui.h"
+#include "seams/file_system.h"
+#include "seams/ui.h"
 #include "store/little_endian.h"
 #include "store/record_codec.h"
 #include "store/record_index.h"

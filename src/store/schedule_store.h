@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/bound_record.h"
 #include "store/read_ahead.h"
 #include "store/schedule_layout.h"

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/change_lock.h"
 #include "store/schedule_replacement.h"
 #include "store/schedule_store.h"

@@ -1,7 +1,7 @@
 #include "store/schedule_store.h"
 
-#include "platform/file_dialogs.h"
-#include "platform/file_system.h"
+#include "seams/file_dialogs.h"
+#include "seams/file_system.h"
 #include "store/change_lock.h"
 #include "store/file_copy.h"
 #include "store/retry.h"

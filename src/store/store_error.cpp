@@ -1,6 +1,6 @@
 #include "store/store_error.h"
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "store/working_copy.h"
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/area_change.h"
 #include "store/change_lock.h"
 #include "store/file_copy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/store_paths.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "sync/calendar_members.h"
 
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_import.h"
 #include "exchange/recurrence_reading.h"
-#include "platform/calendar_events.h"
 #include "platform/ical_calendar_store.h"
 #include "repeat/occurrences.h"
 #include "repeat/series_days.h"

@@ -1,5 +1,5 @@
 #include "calendar/unicode_text.h"
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"
 #include "tool/usage_error.h"

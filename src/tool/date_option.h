@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/packed_date.h"
-#include "platform/clock.h"
+#include "seams/clock.h"
 #include "tool/tool_command.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clipboard.h"
-#include "platform/file_dialogs.h"
-#include "platform/settings_backend.h"
+#include "seams/clipboard.h"
+#include "seams/file_dialogs.h"
+#include "seams/settings_backend.h"
 
 #include <optional>
 #include <string>

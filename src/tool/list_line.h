@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/code_page.h"
+#include "seams/code_page.h"
 #include "store/item_record.h"
 
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "seams/file_system.h"
 #include "store/change_lock.h"
 #include "tool/headless_store.h"
 #include "tool/schedule_commands.h"

@@ -2,7 +2,7 @@
 
 #include "exchange/item_shape.h"
 #include "exchange/item_text_parser.h"
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

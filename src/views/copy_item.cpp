@@ -1,7 +1,7 @@
 #include "views/copy_item.h"
 
 #include "exchange/item_text_writer.h"
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

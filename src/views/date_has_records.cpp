@@ -1,6 +1,6 @@
 #include "views/date_has_records.h"
 
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -40,6 +40,10 @@ inline constexpr int kDayColorCells = 35;
 // Colours and font choices come from the settings, which the kit reads when
 // it makes its objects; the automatic font sizes are written back into them.
 // Needs the application object: the static colour is the palette's.
+// A measure that a layout divides by or steps with: never below one pixel,
+// even before the fonts exist.
+inline int AtLeastOnePixel(int measure) { return measure > 1 ? measure : 1; }
+
 class DrawKit {
 public:
     explicit DrawKit(Settings& settings);

@@ -1,6 +1,6 @@
 #include "views/edit_commands.h"
 
-#include "program/program.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -1,6 +1,6 @@
 #include "views/remembered_step.h"
 
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
 
 namespace dz {
 

@@ -1,7 +1,6 @@
 #include "views/render_surface.h"
 
-#include "program/program.h"
-#include "views/month/render_month.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -7,6 +7,15 @@ namespace dz {
 class Program;
 class Surface;
 
+// The main window's client area when it first opens.
+inline constexpr int kFreshClientWidth = 240;
+inline constexpr int kFreshClientHeight = 294;
+// The height the main window's command bar asks for, measured on the
+// program's own toolbar (the same under X and offscreen).
+inline constexpr int kCommandBarHeight = 21;
+// What is left of a fresh client area for the views.
+inline constexpr int kFreshViewHeight = kFreshClientHeight - kCommandBarHeight;
+
 // A fresh back buffer of a view area of width × height with the drawing kit
 // made as the main window makes it for that width, the icons found beside
 // the program named by the ExecuteName setting. Needs a QGuiApplication.

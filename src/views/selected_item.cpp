@@ -1,8 +1,8 @@
 #include "views/selected_item.h"
 
-#include "program/program.h"
 #include "views/clipboard_item.h"
 #include "views/copy_item.h"
+#include "views/program.h"
 #include "views/selection_key.h"
 
 #include <algorithm>

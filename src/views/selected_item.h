@@ -2,7 +2,7 @@
 
 #include "program/view.h"
 #include "views/delete_current_item.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
 #include "views/store_new_item.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "views/selection_key.h"
 
-#include "program/program.h"
+#include "views/program.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "views/typed_new_item.h"
 
-#include "program/program.h"
 #include "program/view.h"
+#include "views/program.h"
 
 namespace dz {
 

@@ -4,8 +4,8 @@
 #include "dialogs/alarm/alarm_notice_dialog.h"
 #include "fakes/fake_sound.h"
 #include "fakes/recording_processes.h"
-#include "platform/desktop_notifications.h"
 #include "program/command_ids.h"
+#include "seams/desktop_notifications.h"
 
 #include <deque>
 #include <optional>

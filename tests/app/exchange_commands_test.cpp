@@ -6,9 +6,9 @@
 #include "app/view_setup.h"
 #include "fakes/fake_sound.h"
 #include "fakes/recording_processes.h"
-#include "platform/desktop_notifications.h"
 #include "platform/iconv_code_page.h"
 #include "program/command_ids.h"
+#include "seams/desktop_notifications.h"
 
 #include <QPlainTextEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "program/program.h"
+#include "views/program.h"
 
 #include <atomic>
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "fakes/latin1_code_page.h"
 #include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
-#include "program/program.h"
 #include "qt/test_application.h"
+#include "views/program.h"
 
 #include <QApplication>
 

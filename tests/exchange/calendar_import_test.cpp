@@ -1,9 +1,9 @@
 #include "exchange/calendar_import.h"
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_export.h"
 #include "exchange/calendar_test_support.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
-#include "platform/calendar_events.h"
 #include "platform/ical_calendar_store.h"
 
 #include <gtest/gtest.h>

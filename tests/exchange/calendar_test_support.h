@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calendar/unicode_text.h"
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_import.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
 #include "fakes/scoped_environment.h"
-#include "platform/calendar_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clipboard.h"
+#include "seams/clipboard.h"
 
 namespace dz {
 

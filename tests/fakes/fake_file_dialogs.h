@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_dialogs.h"
+#include "seams/file_dialogs.h"
 
 #include <deque>
 #include <optional>

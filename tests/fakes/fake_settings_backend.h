@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/settings_backend.h"
+#include "seams/settings_backend.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound.h"
+#include "seams/sound.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "seams/ui.h"
 
 #include <deque>
 #include <string>

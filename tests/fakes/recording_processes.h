@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/processes.h"
+#include "seams/processes.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wake_up_service.h"
+#include "seams/wake_up_service.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the calendar file import: read by libical, its
 // events turned into items.
 #include "calendar/packed_date.h"
+#include "exchange/calendar_events.h"
 #include "exchange/calendar_import.h"
-#include "platform/calendar_events.h"
 #include "platform/iconv_code_page.h"
 #include "settings/settings.h"
 

@@ -3,10 +3,10 @@
 // never committing. Whatever the bytes, nothing may crash or read or write
 // outside its buffers.
 
-#include "platform/file_dialogs.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
-#include "platform/ui.h"
+#include "seams/file_dialogs.h"
+#include "seams/ui.h"
 #include "store/record_codec.h"
 #include "store/schedule_store.h"
 #include "store/working_copy.h"

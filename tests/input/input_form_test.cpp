@@ -1,9 +1,9 @@
 #include "input/input_form.h"
 
 #include "calendar/packed_date.h"
-#include "platform/code_page.h"
 #include "platform/qt/qt_text.h"
 #include "qt/test_application.h"
+#include "seams/code_page.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
 #include "store/item_schema.h"

@@ -4,7 +4,7 @@
 #include "dialogs/common/date_field_keys.h"
 #include "dialogs/exchange/dialog_choices.h"
 #include "platform/qt/qt_text.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

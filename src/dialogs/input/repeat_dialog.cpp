@@ -6,7 +6,7 @@
 #include "dialogs/input/repeat_field_filter.h"
 #include "input/field_fit.h"
 #include "platform/qt/qt_text.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

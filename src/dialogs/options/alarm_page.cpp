@@ -1,7 +1,7 @@
 #include "dialogs/options/alarm_page.h"
 
-#include "platform/file_dialogs.h"
-#include "platform/sound.h"
+#include "seams/file_dialogs.h"
+#include "seams/sound.h"
 #include "settings/option_values.h"
 #include "settings/settings.h"
 #include "store/store_paths.h"

@@ -10,7 +10,7 @@
 #include "dialogs/options/sync_page.h"
 #include "dialogs/options/todo_page.h"
 #include "input/form_values.h"
-#include "platform/ui.h"
+#include "seams/ui.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop_notifications.h"
+#include "seams/desktop_notifications.h"
 
 #include <QDBusConnection>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/wake_up_service.h"
+#include "seams/clock.h"
+#include "seams/wake_up_service.h"
 
 #include <QTimer>
 

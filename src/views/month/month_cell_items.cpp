@@ -1,7 +1,7 @@
 #include "views/month/month_cell_items.h"
 
 #include "calendar/text_convert.h"
-#include "program/program.h"
+#include "views/program.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "views/month/month_cell_painter.h"
 
 #include "views/draw_kit.h"
-#include "views/month/month_view_texts.h"
+#include "views/month_view_texts.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "views/month/month_view_input.h"
 
 #include "program/command_ids.h"
-#include "program/program.h"
 #include "views/clipboard_item.h"
 #include "views/edit_commands.h"
 #include "views/escape_exit.h"
 #include "views/month/month_layout.h"
 #include "views/month/month_view_repaint.h"
+#include "views/program.h"
 #include "views/typed_new_item.h"
 
 #include <algorithm>

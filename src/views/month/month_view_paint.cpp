@@ -1,10 +1,10 @@
 #include "views/month/month_view_paint.h"
 
-#include "program/program.h"
 #include "views/month/month_cell_items.h"
 #include "views/month/month_cell_painter.h"
 #include "views/month/month_layout.h"
-#include "views/month/month_view_texts.h"
+#include "views/month_view_texts.h"
+#include "views/program.h"
 
 namespace dz {
 

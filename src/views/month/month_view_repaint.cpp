@@ -1,8 +1,8 @@
 #include "views/month/month_view_repaint.h"
 
-#include "program/program.h"
 #include "program/view.h"
 #include "views/month/month_view_paint.h"
+#include "views/program.h"
 
 namespace dz {
 

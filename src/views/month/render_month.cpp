@@ -1,7 +1,7 @@
 #include "views/month/render_month.h"
 
-#include "program/program.h"
 #include "views/month/month_view_paint.h"
+#include "views/program.h"
 #include "views/render_surface.h"
 
 namespace dz {

@@ -1,8 +1,8 @@
 #include "views/schedule/hour_graph.h"
 
 #include "views/draw_kit.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "views/schedule/render_schedule.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/render_surface.h"
 #include "views/schedule/schedule_view_paint.h"
 

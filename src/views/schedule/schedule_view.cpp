@@ -1,6 +1,6 @@
 #include "views/schedule/schedule_view.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/schedule_view_paint.h"
 #include "views/selection_key.h"
 

@@ -1,9 +1,9 @@
-#include "program/program.h"
+#include "views/list_keys.h"
+#include "views/program.h"
 #include "views/schedule/calendar_limits.h"
-#include "views/schedule/list_keys.h"
-#include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"
+#include "views/schedule_layout.h"
 
 namespace dz {
 

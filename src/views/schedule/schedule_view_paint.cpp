@@ -1,13 +1,13 @@
 #include "views/schedule/schedule_view_paint.h"
 
-#include "program/program.h"
+#include "views/day_rows.h"
+#include "views/program.h"
 #include "views/remembered_step.h"
-#include "views/schedule/day_rows.h"
 #include "views/schedule/hour_graph.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_rows.h"
-#include "views/schedule/schedule_texts.h"
 #include "views/schedule/small_calendars.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_rows.h"
+#include "views/schedule_texts.h"
 
 #include <algorithm>
 

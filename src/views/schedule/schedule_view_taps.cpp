@@ -1,9 +1,9 @@
 #include "program/command_ids.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/schedule/calendar_limits.h"
-#include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view_handlers.h"
 #include "views/schedule/schedule_view_paint.h"
+#include "views/schedule_layout.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "views/schedule/small_calendars.h"
 
 #include "calendar/calendar_grid.h"
-#include "program/program.h"
 #include "views/date_has_records.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_texts.h"
-#include "views/todo/todo_box.h"
+#include "views/program.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_texts.h"
+#include "views/todo_box.h"
 #include "views/weekday_colors.h"
 
 namespace dz {

@@ -1,6 +1,6 @@
 #include "views/three_month/render_three_month.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/render_surface.h"
 #include "views/three_month/three_month_view_paint.h"
 

@@ -2,11 +2,11 @@
 
 #include "calendar/calendar_grid.h"
 #include "calendar/day_count.h"
-#include "program/program.h"
 #include "views/date_has_records.h"
-#include "views/schedule/schedule_texts.h"
+#include "views/program.h"
+#include "views/schedule_texts.h"
 #include "views/three_month/three_month_layout.h"
-#include "views/todo/todo_box.h"
+#include "views/todo_box.h"
 #include "views/weekday_colors.h"
 
 #include <algorithm>

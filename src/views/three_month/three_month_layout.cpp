@@ -1,12 +1,12 @@
 #include "views/three_month/three_month_layout.h"
 
 #include "calendar/calendar_grid.h"
-#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
-#include "views/month/render_month.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
+#include "views/program.h"
+#include "views/render_surface.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_rows.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_rows.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #include "views/three_month/three_month_texts.h"
 
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_texts.h"
 
 namespace dz {
 

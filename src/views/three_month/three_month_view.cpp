@@ -1,6 +1,6 @@
 #include "views/three_month/three_month_view.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/selection_key.h"
 #include "views/three_month/three_month_view_input.h"
 #include "views/three_month/three_month_view_paint.h"

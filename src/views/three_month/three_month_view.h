@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program/view.h"
-#include "views/schedule/schedule_view_handlers.h"
+#include "views/schedule_view_chars.h"
 
 namespace dz {
 

@@ -1,8 +1,8 @@
 #include "views/three_month/three_month_view_input.h"
 
 #include "program/command_ids.h"
-#include "program/program.h"
-#include "views/schedule/list_keys.h"
+#include "views/list_keys.h"
+#include "views/program.h"
 #include "views/three_month/three_month_calendars.h"
 #include "views/three_month/three_month_cursor.h"
 #include "views/three_month/three_month_layout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/schedule/schedule_view_handlers.h"
+#include "views/schedule_view_chars.h"
 
 namespace dz {
 

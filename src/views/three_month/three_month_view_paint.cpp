@@ -1,7 +1,7 @@
 #include "views/three_month/three_month_view_paint.h"
 
-#include "program/program.h"
-#include "views/schedule/day_rows.h"
+#include "views/day_rows.h"
+#include "views/program.h"
 #include "views/three_month/three_month_calendars.h"
 #include "views/three_month/three_month_layout.h"
 #include "views/three_month/three_month_texts.h"

@@ -1,6 +1,6 @@
 #include "views/todo/render_todo.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/render_surface.h"
 #include "views/todo/todo_view_paint.h"
 

@@ -2,11 +2,11 @@
 
 #include "calendar/day_count.h"
 #include "day_list/todo_list.h"
-#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
+#include "views/program.h"
 #include "views/todo/todo_texts.h"
 
 #include <algorithm>

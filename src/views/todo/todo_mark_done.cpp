@@ -1,7 +1,7 @@
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
 #include "calendar/text_convert.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/todo/todo_view_handlers.h"
 
 #include <algorithm>

@@ -18,10 +18,4 @@ QString ToDoTimeText(PackedTime time, int timeFormat)
     return QString::asprintf("%2d:%2.2dp", hour - 12, minute);
 }
 
-QString ToDoBoxLine(PackedDate due, PackedDate today, const QString& text)
-{
-    const QChar mark = due < today ? u'!' : due == today ? u'*' : u' ';
-    return QString(mark) + u' ' + text;
-}
-
 }  // namespace dz

@@ -14,8 +14,4 @@ QString DueDateText(PackedDate date, int dateFormat);
 // (the hour less 12): " 1:30p".
 QString ToDoTimeText(PackedTime time, int timeFormat);
 
-// A line of the schedule view's ToDo box: "!" before an overdue item, "*"
-// before one due today, a blank before the others.
-QString ToDoBoxLine(PackedDate due, PackedDate today, const QString& text);
-
 }  // namespace dz

@@ -1,6 +1,6 @@
 #include "views/todo/todo_view.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/todo/todo_view_paint.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "views/todo/todo_view_paint.h"
 
 #include "calendar/day_count.h"
-#include "program/program.h"
-#include "views/schedule/schedule_texts.h"
+#include "views/program.h"
+#include "views/schedule_texts.h"
 #include "views/todo/todo_layout.h"
 #include "views/todo/todo_texts.h"
 
@@ -47,17 +47,6 @@ void DrawRow(Program& program, Surface& surface, const ToDoLayout& layout, int r
 }
 
 }  // namespace
-
-void RefreshToDoList(Program& program, bool all)
-{
-    const ToDoRequest request{.today = TodayDate(program.seams.clock),
-                              .range = program.settings.ToDoRange,
-                              .all = all,
-                              .timeSort = program.settings.ToDoTimeSort != 0,
-                              .secretMode = program.shell.SecretMode != 0,
-                              .busySerial = program.runner.BusySerial()};
-    RefreshToDoList({program.store, program.item, program.seams.codePage}, request, program.toDoView.list);
-}
 
 void DrawToDoView(Program& program, Surface& surface, bool rebuild, bool all)
 {

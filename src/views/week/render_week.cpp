@@ -1,6 +1,6 @@
 #include "views/week/render_week.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/render_surface.h"
 #include "views/week/week_view_paint.h"
 #include "views/week/week_view_state.h"

@@ -2,7 +2,7 @@
 
 #include "views/draw_kit.h"
 #include "views/overlap_bars.h"
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_texts.h"
 #include "views/time_marks.h"
 #include "views/week/week_timed_rows.h"
 

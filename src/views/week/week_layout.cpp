@@ -1,7 +1,7 @@
 #include "views/week/week_layout.h"
 
-#include "program/program.h"
-#include "views/month/render_month.h"
+#include "views/program.h"
+#include "views/render_surface.h"
 #include "views/week/week_synced_ladder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "views/week/week_texts.h"
 
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_texts.h"
 
 namespace dz {
 

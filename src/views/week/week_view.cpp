@@ -1,6 +1,6 @@
 #include "views/week/week_view.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/week/week_view_paint.h"
 
 #include <utility>

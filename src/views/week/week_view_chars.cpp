@@ -1,6 +1,6 @@
 #include "program/command_ids.h"
-#include "program/program.h"
 #include "views/edit_commands.h"
+#include "views/program.h"
 #include "views/selected_item.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"

@@ -1,4 +1,4 @@
-#include "program/program.h"
+#include "views/program.h"
 #include "views/week/week_layout.h"
 #include "views/week/week_view_handlers.h"
 #include "views/week/week_view_paint.h"

@@ -1,7 +1,7 @@
 #include "views/week/week_view_paint.h"
 
 #include "calendar/day_count.h"
-#include "program/program.h"
+#include "views/program.h"
 #include "views/remembered_step.h"
 #include "views/week/week_columns.h"
 #include "views/week/week_texts.h"

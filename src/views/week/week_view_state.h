@@ -2,7 +2,7 @@
 
 #include "calendar/packed_date.h"
 #include "day_list/day_list.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
 
 #include <algorithm>
 #include <array>

@@ -8,12 +8,12 @@
 #include "fakes/latin1_code_page.h"
 #include "fakes/temp_folder.h"
 #include "platform/posix_file_system.h"
-#include "program/program.h"
 #include "qt/test_application.h"
 #include "store/record_samples.h"
 #include "views/month/month_layout.h"
 #include "views/month/month_view.h"
 #include "views/month/render_month.h"
+#include "views/program.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 
 #include "views/month/month_view_fixture.h"
 #include "views/row_lines.h"
-#include "views/schedule/schedule_layout.h"
 #include "views/schedule/schedule_view.h"
 #include "views/schedule/schedule_view_paint.h"
+#include "views/schedule_layout.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
-#include "platform/calendar_events.h"
+#include "exchange/calendar_events.h"
 
 #include "calendar/day_count.h"
 #include "calendar/unicode_text.h"
 #include "exchange/recurrence_walk.h"
-#include "platform/windows_zone_names.h"
+#include "exchange/windows_zone_names.h"
 
 #include <libical/ical.h>
 

@@ -1,13 +1,23 @@
-#include "views/todo/todo_box.h"
+#include "views/todo_box.h"
 
 #include "calendar/day_count.h"
-#include "program/program.h"
-#include "views/todo/todo_texts.h"
-#include "views/todo/todo_view_paint.h"
+#include "views/program.h"
 
 #include <algorithm>
 
 namespace dz {
+
+namespace {
+
+// A line of the box: "!" before an overdue item, "*" before one due today,
+// a blank before the others.
+QString ToDoBoxLine(PackedDate due, PackedDate today, const QString& text)
+{
+    const QChar mark = due < today ? u'!' : due == today ? u'*' : u' ';
+    return QString(mark) + u' ' + text;
+}
+
+}  // namespace
 
 void DrawToDoBox(Program& program, Surface& surface, const QRect& box)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/schedule/small_calendar_layout.h"
+#include "views/small_calendar_layout.h"
 
 #include <QRect>
 

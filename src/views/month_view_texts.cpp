@@ -1,4 +1,4 @@
-#include "views/month/month_view_texts.h"
+#include "views/month_view_texts.h"
 
 namespace dz {
 

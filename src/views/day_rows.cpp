@@ -1,9 +1,9 @@
-#include "views/schedule/day_rows.h"
+#include "views/day_rows.h"
 
-#include "program/program.h"
+#include "views/program.h"
 #include "views/remembered_step.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_rows.h"
+#include "views/schedule_layout.h"
+#include "views/schedule_rows.h"
 
 #include <algorithm>
 #include <utility>

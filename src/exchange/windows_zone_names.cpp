@@ -1,4 +1,4 @@
-#include "platform/windows_zone_names.h"
+#include "exchange/windows_zone_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "day_list/day_list.h"
-#include "views/schedule/schedule_layout.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
+#include "views/schedule_layout.h"
 
 namespace dz {
 

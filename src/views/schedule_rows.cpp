@@ -1,8 +1,8 @@
-#include "views/schedule/schedule_rows.h"
+#include "views/schedule_rows.h"
 
 #include "views/draw_kit.h"
 #include "views/overlap_bars.h"
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_texts.h"
 #include "views/time_marks.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "views/schedule/schedule_texts.h"
+#include "views/schedule_texts.h"
 
-#include "views/month/month_view_texts.h"
+#include "views/month_view_texts.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "views/schedule/list_keys.h"
+#include "views/list_keys.h"
 
-#include "program/program.h"
 #include "program/view.h"
-#include "views/schedule/schedule_layout.h"
+#include "views/program.h"
+#include "views/schedule_layout.h"
 
 namespace dz {
 

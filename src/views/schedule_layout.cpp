@@ -1,11 +1,11 @@
-#include "views/schedule/schedule_layout.h"
+#include "views/schedule_layout.h"
 
 #include "calendar/month_grid.h"
-#include "program/program.h"
 #include "program/screen_metrics.h"
 #include "settings/settings.h"
 #include "views/draw_kit.h"
-#include "views/schedule/schedule_view_state.h"
+#include "views/list_view_state.h"
+#include "views/program.h"
 
 #include <algorithm>
 
@@ -25,17 +25,15 @@ constexpr int kBelowLastRow = 8;
 // pixels below them, as on the pocket screen.
 int CalendarRoom(int smallHeight, int midHeight) { return 8 * smallHeight + midHeight + 6; }
 
-int AtLeastOne(int value) { return std::max(value, 1); }
-
 }  // namespace
 
 int ScheduleLayout::HalfHourHeight() const
 {
-    const int rule = ((rowCount * bigHeight - 30) / AtLeastOne(finalHour - startHour + 1)) / 2;
+    const int rule = ((rowCount * bigHeight - 30) / AtLeastOnePixel(finalHour - startHour + 1)) / 2;
     // The rows are counted in the big font but drawn in the mid one: with
     // many rows the graph would reach out of the list's frame.
     const int listBottom = smallHeight + rowCount * midHeight + 6;
-    const int room = (listBottom - (midHeight * 3 / 2 - 4) - 1) / AtLeastOne(2 * (finalHour - startHour));
+    const int room = (listBottom - (midHeight * 3 / 2 - 4) - 1) / AtLeastOnePixel(2 * (finalHour - startHour));
     return std::min(rule, room);
 }
 
@@ -46,11 +44,11 @@ ScheduleLayout ScheduleLayoutOf(const ScreenMetrics& screen, const DrawKit& kit,
     ScheduleLayout layout;
     layout.clientWidth = screen.ClientWidth;
     layout.viewHeight = screen.ViewHeight;
-    layout.smallHeight = AtLeastOne(kit.SmallHeight());
-    layout.smallCharWidth = AtLeastOne(kit.SmallCharWidth());
-    layout.midHeight = AtLeastOne(kit.MidHeight());
-    layout.bigHeight = AtLeastOne(kit.BigHeight());
-    layout.bigCharWidth = AtLeastOne(kit.BigCharWidth());
+    layout.smallHeight = AtLeastOnePixel(kit.SmallHeight());
+    layout.smallCharWidth = AtLeastOnePixel(kit.SmallCharWidth());
+    layout.midHeight = AtLeastOnePixel(kit.MidHeight());
+    layout.bigHeight = AtLeastOnePixel(kit.BigHeight());
+    layout.bigCharWidth = AtLeastOnePixel(kit.BigCharWidth());
     layout.width = screen.ClientWidth - layout.smallCharWidth;
     layout.halfHours = settings.DisplayStep != 0;
     layout.listMode = settings.DisplayMode != 0;

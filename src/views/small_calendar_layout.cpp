@@ -1,4 +1,4 @@
-#include "views/schedule/small_calendar_layout.h"
+#include "views/small_calendar_layout.h"
 
 #include "calendar/month_grid.h"
 
@@ -17,8 +17,6 @@ constexpr int kFrameRight = 5;
 constexpr int kLineInset = 2;
 // A title, the weekday heads and six weeks.
 constexpr int kCalendarLines = 2 + GridRows;
-
-int AtLeastOne(int value) { return std::max(value, 1); }
 
 struct FontMetrics {
     KitFont font;
@@ -120,9 +118,9 @@ SmallCalendarLayout SmallCalendarLayoutOf(const DrawKit& kit, int width, int vie
     SmallCalendarLayout layout;
     layout.top = listBand;
     layout.viewHeight = viewHeight;
-    layout.smallCharWidth = AtLeastOne(kit.SmallCharWidth());
-    layout.smallHeight = AtLeastOne(kit.SmallHeight());
-    layout.midHeight = AtLeastOne(kit.MidHeight());
+    layout.smallCharWidth = AtLeastOnePixel(kit.SmallCharWidth());
+    layout.smallHeight = AtLeastOnePixel(kit.SmallHeight());
+    layout.midHeight = AtLeastOnePixel(kit.MidHeight());
     const int sw = layout.smallCharWidth;
     const int sh = layout.smallHeight;
     // Half the width each, and the height below the list band.
@@ -141,8 +139,8 @@ SmallCalendarLayout SmallCalendarLayoutOf(const DrawKit& kit, int width, int vie
     for (const FontMetrics& candidate : fonts) {
         if (candidate.height <= tallLine && 3 * candidate.charWidth + 1 <= widePitch) {
             layout.font = candidate.font;
-            layout.textHeight = AtLeastOne(candidate.height);
-            layout.charWidth = AtLeastOne(candidate.charWidth);
+            layout.textHeight = AtLeastOnePixel(candidate.height);
+            layout.charWidth = AtLeastOnePixel(candidate.charWidth);
             break;
         }
     }

@@ -1,7 +1,8 @@
+#include "views/schedule_view_chars.h"
+
 #include "program/command_ids.h"
-#include "program/program.h"
 #include "views/edit_commands.h"
-#include "views/schedule/schedule_view_handlers.h"
+#include "views/program.h"
 #include "views/selected_item.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"
