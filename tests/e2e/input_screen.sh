@@ -21,13 +21,13 @@ shoot 1_typed
 xdotool key Return
 wait_for_listed "the typed item at 12:00" $'12:00\t.*\tLunch$'
 shoot 2_stored
-cp "$work/screen.ppm" "$work/stored.ppm"
+stored=$shown
 
 # The input screen opens and closes again: the month view is as it was.
 press ctrl+i
 xdotool type --delay 30 "Dropped"
 xdotool key Escape Escape
-wait_for_picture "$work/stored.ppm" "Esc on the input screen"
+wait_for_picture "$stored" "Esc on the input screen"
 shoot 3_left
 [ "$(listed .)" -eq 1 ] || fail "Esc stored an item"
 echo "e2e input screen: ok"

@@ -16,7 +16,7 @@ wait_for_program_window
 focus_window
 # Once drawn, the window keeps its picture until something changes.
 shoot 1_open
-cp "$work/screen.ppm" "$work/before.ppm"
+shown_before=$shown
 
 printf '表題:FromScript\n期日:%s\n開始:9:00\n' "$today" | "$tool" add "$work/plan.adb" || fail "the tool could not add"
 wait_for_redraw "the window showing the tool's item by itself"

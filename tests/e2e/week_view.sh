@@ -36,13 +36,13 @@ xdotool key Return
 wait_for_listed "the item typed from the week view at 14:00" $'14:00\t.*\tCall$'
 "$tool" list "$work/plan.adb" --from "$today" | grep -q $'\tCall$' || fail "the item is not on today"
 shoot 4_back
-cp "$work/screen.ppm" "$work/week.ppm"
+week=$shown
 
 # Typing on the week starts a new item; Esc leaves it unsaved.
 press x
 shoot 5_typed
 xdotool key Escape Escape
-wait_for_picture "$work/week.ppm" "Esc on the input screen"
+wait_for_picture "$week" "Esc on the input screen"
 shoot 6_left
 [ "$("$tool" list "$work/plan.adb" | wc -l)" -eq 3 ] || fail "leaving the input screen stored something"
 

@@ -19,6 +19,7 @@ done
 work=$(mktemp -d)
 xvfb= wm=
 app_pids=()
+shown= shown_before=
 cleanup() {
   kill "${app_pids[@]}" 2>/dev/null
   kill "$wm" "$xvfb" 2>/dev/null
@@ -108,41 +109,49 @@ has_size() { [ "$(window_size "$1")" = "$2 $3" ]; }
 # Waits up to ten seconds for the program's window $id to be W x H.
 wait_for_size() { wait_until 10 has_size "$id" "$1" "$2" || fail "$3: the window is $(window_size "$id"), not $1 x $2"; }
 
-# The screen's picture in a file, the same bytes for the same pixels.
-capture_screen() { import -window root -depth 8 "ppm:$1" 2>/dev/null; }
-# A new capture in $work/screen.ppm; true when it is the same as the one
-# before, that is, the program has finished drawing.
+# A digest of the screen's pixels, the same for the same picture: quick
+# enough to be taken many times a second.
+screen_digest() {
+  if [ -x "${DZ_SCREEN_DIGEST:-}" ]; then
+    "$DZ_SCREEN_DIGEST"
+  else
+    import -window root -depth 8 rgb:- 2>/dev/null | md5sum
+  fi
+}
+# A new digest in $shown; true when it is the same as the one before, that
+# is, the program has finished drawing.
 screen_settled() {
-  capture_screen "$work/again.ppm"
-  cmp -s "$work/screen.ppm" "$work/again.ppm" && return 0
-  mv "$work/again.ppm" "$work/screen.ppm"
+  local now
+  now=$(screen_digest)
+  [ "$now" = "$shown" ] && return 0
+  shown=$now
   return 1
 }
-# Whether the settled screen shows a picture other than $work/before.ppm.
-screen_redrawn() { screen_settled && ! cmp -s "$work/before.ppm" "$work/screen.ppm"; }
+# Whether the settled screen shows a picture other than $shown_before.
+screen_redrawn() { screen_settled && [ "$shown" != "$shown_before" ]; }
 # Waits up to ten seconds for the screen to stop changing.
 settle_screen() {
-  capture_screen "$work/screen.ppm"
+  shown=$(screen_digest)
   wait_until 10 screen_settled || fail "the screen kept changing"
 }
 # Waits up to ten seconds for the screen to show a new picture, drawn to
-# the end, after the picture in $work/before.ppm.
+# the end, after the one of $shown_before.
 wait_for_redraw() {
-  capture_screen "$work/screen.ppm"
+  shown=$(screen_digest)
   wait_until 10 screen_redrawn || fail "$1: the screen did not change"
 }
 # Runs a command that changes what the screen shows, and waits for the
 # new picture.
 expect_redraw() {
-  capture_screen "$work/before.ppm"
+  shown_before=$(screen_digest)
   "$@"
   wait_for_redraw "after $*"
 }
 # Keys that change what the screen shows.
 press() { expect_redraw xdotool key "$@"; }
-# Whether the screen shows again a picture kept from $work/screen.ppm.
-shows_picture() { capture_screen "$work/screen.ppm" && cmp -s "$1" "$work/screen.ppm"; }
-# Waits up to ten seconds for the screen to show that picture again.
+# Waits up to ten seconds for the screen to show again a picture whose
+# digest was kept from $shown.
+shows_picture() { [ "$(screen_digest)" = "$1" ]; }
 wait_for_picture() { wait_until 10 shows_picture "$1" || fail "$2: the screen is not as it was"; }
 # Whether two pictures have the same pixels.
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
@@ -228,6 +237,6 @@ new_schedule() {
 # the program has finished drawing.
 shoot() {
   settle_screen
-  convert "$work/screen.ppm" "$shots/${shot_prefix}_$1.png" || fail "no screenshot $1"
+  import -window root "$shots/${shot_prefix}_$1.png" || fail "no screenshot $1"
   echo "screenshot: $shots/${shot_prefix}_$1.png"
 }
