@@ -58,8 +58,10 @@ is_filled() { [ -s "$1" ]; }
 
 # Xvfb picks a free display itself and writes its number once it listens,
 # so that tests running side by side never meet on one display.
-# A script may ask for another screen size by setting $screen first.
-Xvfb -displayfd 3 -screen 0 "${screen:-640x480}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A script may ask for another screen size by setting $screen first. The
+# server keeps running between clients: a check that connects and leaves
+# before twm has connected must not make it start over under twm.
+Xvfb -displayfd 3 -screen 0 "${screen:-640x480}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 wait_until 10 is_filled "$work/display" || fail "Xvfb did not start"
 display=:$(head -n 1 "$work/display")
@@ -69,12 +71,12 @@ printf 'RandomPlacement\nNoGrabServer\n' >"$work/twmrc"
 for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do
   printf '%s "fixed"\n' "$font" >>"$work/twmrc"
 done
-LC_ALL=C twm -f "$work/twmrc" >/dev/null 2>&1 &
+LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
 wm=$!
 # twm makes its own windows once it runs; a window shown before that would
 # not be managed.
 has_windows() { xwininfo -root -children 2>/dev/null | grep -q '^ *0x'; }
-wait_until 10 has_windows || fail "twm did not start"
+wait_until 10 has_windows || { cat "$work/twm.log"; fail "twm did not start"; }
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 is_gone() { ! is_viewable "$1"; }
