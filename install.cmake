@@ -5,7 +5,8 @@
 include(GNUInstallDirs)
 
 set(dz_program_dir ${CMAKE_INSTALL_LIBDIR}/duzarodivaz)
-install(TARGETS duzarodivaz duzarodivaz-tool duzarodivaz-render duzarodivaz-calendar RUNTIME DESTINATION ${dz_program_dir})
+install(TARGETS duzarodivaz duzarodivaz-sound duzarodivaz-tool duzarodivaz-render duzarodivaz-calendar
+        RUNTIME DESTINATION ${dz_program_dir})
 install(DIRECTORY resources/PAICON DESTINATION ${dz_program_dir})
 
 foreach(program duzarodivaz duzarodivaz-tool)

@@ -1,13 +1,16 @@
-// Not a benchmark: `process_cpu [--stdin FILE] [--none-found-ok] CALLS
-// COMMAND [WORDS...]` runs the command CALLS times, one after the other,
-// its output thrown away (and its input read from FILE when given; exit
-// status 1, grep's "nothing found", taken as success with
+// Not a benchmark: `process_cpu [--stdin FILE] [--none-found-ok]
+// [--until-idle MS] CALLS COMMAND [WORDS...]` runs the command CALLS times,
+// one after the other, its output thrown away (and its input read from FILE
+// when given; exit status 1, grep's "nothing found", taken as success with
 // --none-found-ok), and prints three
 // figures: the processor time (user + system) the calls took together and
 // their wall-clock time, in seconds, and the largest peak resident memory
 // of one call, in KiB. Each call is started with posix_spawn, so no copy of
 // a shell is charged to it: what is measured is the program, from its
-// start to its exit.
+// start to its exit. With --until-idle, a program that keeps running (the
+// window) is ended once it has used no processor time for MS milliseconds,
+// so that what is measured is its start up to the first idle moment.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,12 +23,51 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
 
 extern char** environ;
 
 namespace {
 
 double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// The clock ticks of processor time a running process has used so far, all
+// its threads together; -1 once it is gone.
+long TicksOf(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return -1;
+    // The fields after the command's name, which ends with the last ')':
+    // state is the first, user and system time the 12th and 13th.
+    std::size_t at = line.rfind(')');
+    if (at == std::string::npos) return -1;
+    long ticks = 0;
+    for (int field = 0; field < 13; ++field) {
+        at = line.find(' ', at + 1);
+        if (at == std::string::npos) return -1;
+        if (field >= 11) ticks += std::strtol(line.c_str() + at + 1, nullptr, 10);
+    }
+    return ticks;
+}
+
+// Ends the process once its processor time has stood still for `idleMs`
+// milliseconds; returns when it has ended by itself.
+void EndWhenIdle(pid_t process, int idleMs)
+{
+    constexpr int kPollMs = 10;
+    long last = TicksOf(process);
+    int stillMs = 0;
+    while (last >= 0 && stillMs < idleMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        const long now = TicksOf(process);
+        stillMs = now == last ? stillMs + kPollMs : 0;
+        last = now;
+    }
+    if (last >= 0) kill(process, SIGKILL);
+}
 
 }  // namespace
 
@@ -42,8 +84,16 @@ int main(int argc, char** argv)
         --argc;
         ++argv;
     }
+    int idleMs = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--until-idle") == 0) {
+        idleMs = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3 || std::atoi(argv[1]) <= 0) {
-        std::fprintf(stderr, "usage: process_cpu [--stdin FILE] [--none-found-ok] CALLS COMMAND [WORDS...]\n");
+        std::fprintf(stderr,
+                     "usage: process_cpu [--stdin FILE] [--none-found-ok] [--until-idle MS] CALLS COMMAND "
+                     "[WORDS...]\n");
         return 2;
     }
     const int calls = std::atoi(argv[1]);
@@ -61,13 +111,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot start %s: %s\n", argv[2], std::strerror(failure));
             return 1;
         }
+        if (idleMs > 0) EndWhenIdle(child, idleMs);
         int status = 0;
         rusage usage{};
         while (wait4(child, &status, 0, &usage) < 0) {
             if (errno != EINTR) return 1;
         }
+        const bool ended = idleMs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         const bool succeeded =
-            WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (noneFoundOk && WEXITSTATUS(status) == 1));
+            ended || (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (noneFoundOk && WEXITSTATUS(status) == 1)));
         if (!succeeded) {
             std::fprintf(stderr, "%s failed\n", argv[2]);
             return 1;

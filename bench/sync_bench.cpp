@@ -2,8 +2,9 @@
 // on 10 000 items (one record each) with a vdir of their 10 000 files: the
 // sync reads every record as the list does, and looks at each file's
 // status without reading it. Goal: the sync takes at most three times the
-// list. Both run in this process, as the tool's commands; the processes'
-// start-up (the calendar companion loads libical) is scripts/bench-tool's.
+// list. Both run in this process, as the tool's commands (a sync that
+// reads and writes no calendar file needs no companion); the processes'
+// start-up is scripts/bench-sync's.
 #include "sample_schedule.h"
 #include "tool/calendar/calendar_commands.h"
 #include "tool/tool_commands.h"
@@ -75,7 +76,7 @@ void SyncNothingChanged(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
-        Require(RunCalendarCommand({"sync", synced.path, synced.vdir}, out, err) == 0, "sync");
+        Require(RunToolCommand({"sync", synced.path, synced.vdir}, out, err) == 0, "sync");
         Require(out.str() == "0 件送信, 0 件受信, 衝突 0\n", "a sync that moves nothing");
     }
 }

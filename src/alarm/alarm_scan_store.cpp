@@ -7,7 +7,8 @@ AlarmScanStore::AlarmScanStore(ScheduleStore& main) : ScheduleStore(main, BoundR
 bool AlarmScanStore::FollowMainStore()
 {
     CloseStore();
-    return main_.IsOpen() && OpenStore(main_.Paths().schedule, OpenMode::Open);
+    if (!main_.IsOpen()) return false;
+    return FollowOpenSchedule(main_) || OpenStore(main_.Paths().schedule, OpenMode::Open);
 }
 
 }  // namespace dz

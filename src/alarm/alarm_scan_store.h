@@ -18,8 +18,10 @@ class AlarmScanStore final : private AlarmScanRecordHolder, public ScheduleStore
 public:
     explicit AlarmScanStore(ScheduleStore& main);
 
-    // Opens the schedule the main store has open; false when none is open
-    // or it cannot be read (the user has been told).
+    // Opens the schedule the main store has open, sharing what the main
+    // store read of it while it is the file at the schedule's path, else
+    // reading it afresh; false when none is open or it cannot be read (the
+    // user has been told).
     bool FollowMainStore();
 
     ScanRecord& Scanned() { return scanned; }

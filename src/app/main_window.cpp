@@ -7,6 +7,7 @@
 #include "app/empty_view_hint.h"
 #include "app/menu_layout.h"
 #include "app/starting_schedule.h"
+#include "app/sync_shell.h"
 #include "app/view_area.h"
 #include "app/window_command_bar.h"
 #include "app/window_rect.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(Program& program) : program_(program)
     AddTrayIcon();
 
     OpenStartingSchedule(program_);
+    sync_ = std::make_unique<SyncShell>(program_, [this] { ShowOutsideChange(); });
     program_.grid.GoToToday(program_.seams.clock, ShownRows::Five);
     program_.shell.RememberedDay = ReadToday(program_.seams.clock).day;
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
@@ -545,6 +547,7 @@ void MainWindow::OnTimerTick()
         ScheduleNextAlarm();
         RefreshCommandStates(true);
     }
+    NoticeOwnChange();
     if (++outsideChangeTicks_ >= kOutsideChangeTicks) {
         outsideChangeTicks_ = 0;
         WatchScheduleFolder();
@@ -569,10 +572,26 @@ void MainWindow::WatchScheduleFolder()
 // window's own reads the schedule afresh before it begins in any case.
 void MainWindow::ShowOutsideChange()
 {
-    if (program_.runner.SaveInProgress || !program_.store.ReopenIfReplaced()) return;
+    if (program_.runner.SaveInProgress) return;
+    // A change of the window's own, not yet noticed, is no outside change.
+    NoticeOwnChange();
+    if (!program_.store.ReopenIfReplaced()) return;
+    seenLayout_ = program_.store.LayoutStamp();
     RedrawView();
     ScheduleNextAlarm();
     RefreshCommandStates(true);
+}
+
+void MainWindow::NoticeOwnChange()
+{
+    const ScheduleStore& store = program_.store;
+    if (store.LayoutStamp() == seenLayout_) return;
+    const std::u16string schedule = store.IsOpen() ? store.Paths().schedule : std::u16string();
+    const bool sameSchedule = !schedule.empty() && schedule == seenSchedule_;
+    seenLayout_ = store.LayoutStamp();
+    seenSchedule_ = schedule;
+    // Another schedule opened or the schedule closed is no change of it.
+    if (sameSchedule) sync_->OnScheduleChanged();
 }
 
 void MainWindow::OnAlarmDue()

@@ -22,6 +22,7 @@ namespace dz {
 struct FontScale;
 class AlarmShell;
 class ExchangeCommands;
+class SyncShell;
 class Program;
 class WindowCommandBar;
 class ViewArea;
@@ -63,6 +64,9 @@ public:
     void SetEntryScreen(EntryScreen* screen) { entryScreen_ = screen; }
     // Where the input screen's memo pad is found while it shows a memo.
     void SetMemoPad(std::function<QPlainTextEdit*()> memoPad) { memoPad_ = std::move(memoPad); }
+
+    // The syncs with the calendar folder: 同期 and the automatic ones.
+    SyncShell& Sync() const { return *sync_; }
 
     QToolBar* CommandBar() const { return commandBar_; }
     QMenu* CommandBarMenu() const { return commandBarMenu_; }
@@ -158,6 +162,9 @@ private:
     // Enables the commands that can act now, everywhere (full) or only
     // those that follow the selection; nothing while the bar is hidden.
     void RefreshCommandStates(bool full);
+    // Tells the syncs of a change the window made to the schedule, told
+    // apart from another program's by the reading it replaced.
+    void NoticeOwnChange();
 
     Program& program_;
     ViewArea* viewArea_ = nullptr;
@@ -176,6 +183,10 @@ private:
     std::unique_ptr<WindowCommandBar> commandStates_;
     bool copyBufferSet_ = false;  // the clipboard held text when last seen
     int outsideChangeTicks_ = 0;
+    // The schedule and its reading when last looked at.
+    std::u16string seenSchedule_;
+    std::uint64_t seenLayout_ = 0;
+    std::unique_ptr<SyncShell> sync_;
     ExchangeCommands* exchange_ = nullptr;
     std::function<QPlainTextEdit*()> memoPad_;
     QRect windowedGeometry_;  // where the window was before full screen

@@ -4,6 +4,7 @@
 #include "app/exchange_commands.h"
 #include "app/find_place.h"
 #include "app/main_window.h"
+#include "app/sync_shell.h"
 #include "app/view_area.h"
 #include "dialogs/find/find_dialog.h"
 #include "dialogs/find/jump_dialog.h"
@@ -55,6 +56,7 @@ void MainWindow::OnCommand(int id)
         break;
     case cmd::SaveText:
     case cmd::InsertText: ExchangeCommand(id); break;
+    case cmd::Sync: sync_->SyncNow(); break;
     case cmd::Exit: close(); break;
     case cmd::Cut: EditCommand(ViewCommand::Cut); break;
     case cmd::Copy: EditCommand(ViewCommand::Copy); break;
@@ -249,7 +251,10 @@ void MainWindow::ShowOptions()
     // The sheet may change what a running save depends on.
     if (program_.runner.SaveInProgress) return;
     Sound* sound = alarms_ ? &alarms_->SoundOutput() : nullptr;
-    if (!ShowOptionsSheet(this, program_.settings, program_.seams.fileDialogs, program_.seams.ui, sound)) return;
+    if (!ShowOptionsSheet(this, program_.settings, program_.seams.settingsBackend, program_.seams.fileDialogs,
+                          program_.seams.ui, sound))
+        return;
+    sync_->ReadOptions();
     if (program_.backBuffer) {
         program_.kit.SetFontScale(Scale());
         program_.kit.CreateFonts(*program_.backBuffer, program_.screen.ClientWidth);

@@ -20,6 +20,7 @@ constexpr MenuEntry kFileMenu[] = {
     {u"ｴｸｽﾎﾟｰﾄ", cmd::Export},
     {u"OutLookへ出力", cmd::OutlookExport},
     {u"ｶﾚﾝﾀﾞｰ取込", cmd::CalendarImport},
+    {u"同期", cmd::Sync},
     {u"削除", cmd::DeleteRange},
 };
 

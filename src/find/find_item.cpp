@@ -3,21 +3,48 @@
 #include "platform/ui.h"
 #include "settings/settings.h"
 #include "store/item_record.h"
+#include "store/record_fields.h"
+#include "store/record_shape.h"
 #include "store/schedule_store.h"
+
+#include <type_traits>
 
 namespace dz {
 
 namespace {
 
-bool Shows(FindFilter filter, const ItemRecord& item)
+// The display flag a view honours; none for a view that shows every item.
+std::optional<FieldSlot> HonouredFlag(FindFilter filter)
 {
     switch (filter) {
-    case FindFilter::Month: return item.ShowInMonth != 0;
-    case FindFilter::Week: return item.ShowInWeek != 0;
-    case FindFilter::Day: return item.ShowInDay != 0;
+    case FindFilter::Month: return FieldSlot::ShowInMonth;
+    case FindFilter::Week: return FieldSlot::ShowInWeek;
+    case FindFilter::Day: return FieldSlot::ShowInDay;
     case FindFilter::None: break;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool Shows(FindFilter filter, const ItemRecord& item)
+{
+    const std::optional<FieldSlot> flag = HonouredFlag(filter);
+    if (!flag) return true;
+    bool shown = true;
+    VisitField(item, *flag, [&shown](const auto& value) {
+        if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(value)>>) shown = value != 0;
+    });
+    return shown;
+}
+
+// Whether a stored record may be what the search looks for, told from its
+// bytes as the tool's find tells it, so that only those are decoded. A
+// damaged record is decoded, which then reports it.
+bool MayBeFound(std::span<const std::uint8_t> body, FindFilter filter, const FindMatcher& matcher)
+{
+    const std::optional<RecordShape> shape = RecordShape::Of(body);
+    if (!shape) return true;
+    const std::optional<FieldSlot> flag = HonouredFlag(filter);
+    return (!flag || shape->Flag(*flag)) && matcher.MayMatch(*shape);
 }
 
 // Places the store before the first record the search looks at.
@@ -46,7 +73,10 @@ std::optional<RecordKey> FindItem(FindMode mode, const FindPlace& place, const S
     const FindRequest request = LastFindRequest(settings);
     const FindMatcher matcher(scope.codePage, request.text, request.fields);
     StartAt(mode, place, scope);
-    while (scope.store.ReadNext()) {
+    const auto wanted = [&place, &matcher](std::span<const std::uint8_t> body) {
+        return MayBeFound(body, place.filter, matcher);
+    };
+    while (scope.store.ReadNextWanted(wanted)) {
         if (!Shows(place.filter, scope.item) || !matcher.Matches(scope.item)) continue;
         scope.grid.SetGridPackedDate(scope.item.KeyDate, place.shownRows);
         return KeyOf(scope.item);

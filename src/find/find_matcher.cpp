@@ -89,9 +89,13 @@ bool FindMatcher::Matches(const ItemRecord& item) const
 bool FindMatcher::MayMatch(std::span<const std::uint8_t> body) const
 {
     const std::optional<RecordShape> shape = RecordShape::Of(body);
-    if (!shape) return true;
+    return !shape || MayMatch(*shape);
+}
+
+bool FindMatcher::MayMatch(const RecordShape& shape) const
+{
     const auto kept = [&shape](FieldSlot slot) {
-        const std::span<const std::uint8_t> bytes = KeptBytes(kItemSchema[EntryOf(slot)], shape->Stored(slot));
+        const std::span<const std::uint8_t> bytes = KeptBytes(kItemSchema[EntryOf(slot)], shape.Stored(slot));
         return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     };
     return MatchesTexts(UpToZero(kept(FieldSlot::Title)), UpToZero(kept(FieldSlot::Location)),

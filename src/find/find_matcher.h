@@ -10,6 +10,7 @@
 namespace dz {
 
 class CodePage;
+class RecordShape;
 
 // The longest search text, in code-page bytes.
 inline constexpr int kFindTextBytes = 255;
@@ -41,6 +42,8 @@ public:
     // texts as decoding keeps them, so that a search decodes only what it
     // finds. True for a damaged body, whose decoding then fails.
     bool MayMatch(std::span<const std::uint8_t> body) const;
+    // The same for a body whose shape has been found.
+    bool MayMatch(const RecordShape& shape) const;
 
 private:
     bool MatchesTexts(std::string_view title, std::string_view location, std::string_view memo) const;

@@ -1,5 +1,8 @@
 #include "input/form_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dz {
 namespace {
 
@@ -40,6 +43,8 @@ bool IsCheck(ControlKind kind) { return kind == ControlKind::CheckBox || kind ==
 bool IsCaptionOnly(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
 
 constexpr std::uint32_t kLastFormType = 18;
+// The y units of the whole view height.
+constexpr int kFormUnitsDown = 128;
 
 FormControl Fixed(ControlKind kind, int id, FormRect rect, std::u16string_view caption)
 {
@@ -62,6 +67,22 @@ PixelRect ToPixels(FormRect rect, int clientWidth, int viewHeight, int barHeight
 {
     return {(clientWidth * rect.x) >> 8, barHeight + ((viewHeight * rect.y) >> 7), (clientWidth * rect.width) >> 8,
             (viewHeight * rect.height) >> 7};
+}
+
+FormFrame FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine)
+{
+    const int rowsHeight = std::min(viewHeight, static_cast<int>(std::lround(kPocketFormHeight * textGrowth)));
+    return {clientWidth, rowsHeight, std::max(0, viewHeight - rowsHeight), stretchLine, barHeight};
+}
+
+PixelRect ToPixels(FormRect rect, const FormFrame& frame)
+{
+    PixelRect pixels = ToPixels(rect, frame.clientWidth, frame.rowsHeight, frame.barHeight);
+    if (rect.y >= frame.stretchLine)
+        pixels.top += frame.stretch;
+    else if (rect.y + rect.height >= frame.stretchLine)
+        pixels.height += frame.stretch;
+    return pixels;
 }
 
 std::vector<FormControl> BuildFormLayout(Schema schema)
@@ -95,6 +116,13 @@ std::vector<FormControl> BuildFormLayout(Schema schema)
     controls.push_back(Fixed(ControlKind::ColourList, form_id::ColourList, {200, 27, 50, 58}, {}));
     controls.push_back(Fixed(ControlKind::IconDisplay, form_id::IconDisplay, {176, 40, 0, 0}, {}));
     return controls;
+}
+
+int MemoBottom(const std::vector<FormControl>& controls)
+{
+    for (const FormControl& control : controls)
+        if (control.kind == ControlKind::MemoField) return control.rect.y + control.rect.height;
+    return kFormUnitsDown;
 }
 
 std::optional<std::size_t> NextInFocusRing(const std::vector<FormControl>& controls, std::optional<std::size_t> current,

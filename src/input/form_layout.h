@@ -57,6 +57,32 @@ struct PixelRect {
 // clientWidth × viewHeight and starts `barHeight` pixels from the top.
 PixelRect ToPixels(FormRect rect, int clientWidth, int viewHeight, int barHeight);
 
+// The pocket screen's view area is this tall; its form's rows were drawn for
+// its text.
+inline constexpr int kPocketFormHeight = 273;
+
+// How the form stands in a view area: the width its x units divide, the
+// height its y units divide, and the pixels the memo grows by, moving every
+// control below it down, so that the rows keep the height their text needs
+// and the memo takes what is left.
+struct FormFrame {
+    int clientWidth = 0;
+    int rowsHeight = 0;
+    int stretch = 0;
+    int stretchLine = 0;  // in y units: controls from here down move
+    int barHeight = 0;
+};
+
+// The frame of a view area of clientWidth × viewHeight, whose controls'
+// text is textGrowth times as tall as the pocket screen's: the rows take the
+// pocket form's height grown with the text, or all the height there is
+// when that is less; the memo, which ends at stretchLine, gets the rest.
+FormFrame FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine);
+
+// Where a form rectangle lands in the frame. A rectangle reaching the
+// stretch line grows, one below it moves.
+PixelRect ToPixels(FormRect rect, const FormFrame& frame);
+
 // Control ids of the fixed controls; schema controls go by their position.
 namespace form_id {
 inline constexpr int Ok = 1;
@@ -68,7 +94,8 @@ inline constexpr int TimeButton = 41003;
 inline constexpr int NoTimeButton = 41004;
 }  // namespace form_id
 
-// The icon display is a fixed 12 × 12 pixels wherever it stands.
+// The icon display is 12 × 12 pixels at the pocket size, wherever it
+// stands.
 inline constexpr int kIconDisplaySize = 12;
 
 // One control of the form, in creation order.
@@ -87,6 +114,10 @@ struct FormControl {
 // The schema's controls (a check box immediately followed by a label takes
 // its caption and rectangle) and then the seven fixed ones.
 std::vector<FormControl> BuildFormLayout(Schema schema);
+
+// Where the memo field ends, in y units: what lies below it moves down as
+// the memo grows. The form's bottom when it has no memo.
+int MemoBottom(const std::vector<FormControl>& controls);
 
 // The memo mode's pad and title line, which belong to no list. The pad ends
 // above the OK and ｷｬﾝｾﾙ buttons, which memo mode shows too.

@@ -13,6 +13,12 @@ IconDisplay::IconDisplay(const IconBitmaps& icons, QWidget* parent) : QWidget(pa
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void IconDisplay::SetSide(int side)
+{
+    setFixedSize(side, side);
+    update();
+}
+
 void IconDisplay::SetIcon(int number)
 {
     icon_ = number;
@@ -28,7 +34,7 @@ void IconDisplay::paintEvent(QPaintEvent*)
     const bool hasIcon = icon_ >= 0 && icon_ < kIconCount;
     const QImage* picture = hasIcon ? icons_.Icon(icon_) : icons_.Fallback();
     if (picture == nullptr) return;
-    QPixmap pixmap = QPixmap::fromImage(*picture);
+    QPixmap pixmap = QPixmap::fromImage(width() == kIconDisplaySize ? *picture : GrownIcon(*picture, width()));
     pixmap.setMask(pixmap.createMaskFromColor(QColor(0x00, 0xFF, 0x00), Qt::MaskInColor));
     painter.drawPixmap(0, 0, pixmap);
 }

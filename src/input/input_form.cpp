@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace dz {
 namespace {
@@ -132,7 +135,9 @@ QWidget* InputForm::CreateControl(const FormControl& control, std::size_t index)
         }
         break;
     }
-    widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    // The fixed controls' ids repeat some schema positions (OK is 1).
+    widget->setObjectName(
+        (IsFixed(control.kind) ? QStringLiteral("fixed%1") : QStringLiteral("control%1")).arg(control.id));
     if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::Label) {
         widget->lower();
     } else {
@@ -150,16 +155,27 @@ void InputForm::InstallFilter(QWidget* widget, std::size_t index)
         widget->installEventFilter(filter);
 }
 
-void InputForm::Place(int clientWidth, int viewHeight, int barHeight)
+void InputForm::Place(int clientWidth, int viewHeight, int barHeight, int iconSize)
 {
+    // The rows were drawn for the desktop's own text; a zoomed text needs
+    // them that much taller.
+    const double textGrowth =
+        static_cast<double>(QFontMetrics(parent_->font()).height()) / QFontMetrics(QApplication::font()).height();
+    const FormFrame frame = FitForm(clientWidth, viewHeight, barHeight, textGrowth, MemoBottom(layout_));
     const auto place = [&](QWidget* widget, FormRect rect) {
-        const PixelRect pixels = ToPixels(rect, clientWidth, viewHeight, barHeight);
+        const PixelRect pixels = ToPixels(rect, frame);
         if (widget == iconDisplay_) {
+            iconDisplay_->SetSide(iconSize);
             widget->move(pixels.left, pixels.top);
         } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
             // A drop-down list's height counts its open list too; closed it
             // is one row high.
             widget->setGeometry(pixels.left, pixels.top, pixels.width, widget->sizeHint().height());
+        } else if (qobject_cast<QCheckBox*>(widget) != nullptr) {
+            // A check box narrower than its caption would cut it; the form
+            // leaves room to its right.
+            widget->setGeometry(pixels.left, pixels.top, std::max(pixels.width, widget->sizeHint().width()),
+                                pixels.height);
         } else {
             widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
         }

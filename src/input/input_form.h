@@ -44,8 +44,10 @@ public:
     // Creates every control, hidden and disabled.
     void Build();
     // Puts the controls where the form units say in a view area of this size
-    // below a bar of barHeight pixels.
-    void Place(int clientWidth, int viewHeight, int barHeight);
+    // below a bar of barHeight pixels, with rows as tall as the parent's
+    // text needs and the memo taking the height left; the icon display
+    // iconSize pixels square.
+    void Place(int clientWidth, int viewHeight, int barHeight, int iconSize = kIconDisplaySize);
 
     // Shows the filled form (in memo mode only the pad, its title line and
     // the two buttons) and focuses its first control.

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dz {
 namespace {
 
@@ -49,7 +52,15 @@ void InputScreen::Open(const EntryRequest& request)
 
 void InputScreen::OnHide() { form_.Hide(); }
 
-void InputScreen::OnResize() { form_.Place(program_.screen.ClientWidth, program_.screen.ViewHeight, 0); }
+// The screen's sizes count device pixels; the controls are placed in the
+// window's logical pixels.
+void InputScreen::OnResize()
+{
+    const double ratio = std::max(program_.kit.Scale().devicePixelRatio, 1.0);
+    const auto logical = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+    const ScreenMetrics& screen = program_.screen;
+    form_.Place(logical(screen.ClientWidth), logical(screen.ViewHeight), 0, logical(program_.kit.IconSize()));
+}
 
 bool InputScreen::TakeFocus() { return form_.Refocus(); }
 

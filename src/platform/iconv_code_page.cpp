@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <type_traits>
 
 namespace dz {
 
@@ -87,10 +88,21 @@ std::size_t CharacterLength(std::string_view utf16Bytes)
     return 2;
 }
 
+// The code page's single bytes below 0x80 are ASCII, as UTF-16's first
+// characters are: such text is copied without a converter. Opening one costs
+// more than most conversions, and the first in a process loads the code
+// page's module.
+template <typename Unit>
+bool IsAscii(std::basic_string_view<Unit> text)
+{
+    return std::ranges::all_of(text, [](Unit unit) { return static_cast<std::make_unsigned_t<Unit>>(unit) < 0x80; });
+}
+
 }  // namespace
 
 std::u16string IconvCodePage::ToWide(std::string_view bytes) const
 {
+    if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
     Converter converter(NativeUtf16, DeviceCodePage);
     const std::string units = converter.Run(bytes, [](std::string_view, std::string& output) {
         char raw[sizeof ReplacementCharacter];
@@ -105,6 +117,7 @@ std::u16string IconvCodePage::ToWide(std::string_view bytes) const
 
 std::string IconvCodePage::ToMultiByte(std::u16string_view text) const
 {
+    if (IsAscii(text)) return std::string(text.begin(), text.end());
     Converter converter(DeviceCodePage, NativeUtf16);
     const std::string_view raw(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
     return converter.Run(raw, [](std::string_view rest, std::string& output) {

@@ -9,8 +9,8 @@ namespace dz {
 // paths and texts written on the device mean a backslash by it.
 //
 // Each call opens and closes its own converter, so one object may be used from
-// several threads at once. Throws std::system_error when the C library has no
-// converter for the code page.
+// several threads at once; ASCII text needs none. Throws std::system_error when
+// the C library has no converter for the code page and the text needs one.
 class IconvCodePage final : public CodePage {
 public:
     std::u16string ToWide(std::string_view bytes) const override;

@@ -30,18 +30,28 @@ FileStatus StatusOf(const struct stat& info)
 // A FAT card through FUSE, for one, has no permission bits to set.
 bool KeepsNoPermissions(int error) { return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP; }
 
+// Closes its descriptor when it goes.
+class OwnedFd {
+public:
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    ~OwnedFd() { close(fd_); }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 class PosixFile final : public File {
 public:
     explicit PosixFile(int fd) : fd_(fd) {}
-    ~PosixFile() override { close(fd_); }
-    PosixFile(const PosixFile&) = delete;
-    PosixFile& operator=(const PosixFile&) = delete;
 
     bool ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override
     {
         auto* bytes = static_cast<char*>(buffer);
         while (count > 0) {
-            const ssize_t got = pread(fd_, bytes, count, static_cast<off_t>(offset));
+            const ssize_t got = pread(fd_.Get(), bytes, count, static_cast<off_t>(offset));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) return false;
             bytes += got;
@@ -53,7 +63,7 @@ public:
 
     bool Append(const void* data, std::size_t count) override
     {
-        const off_t end = lseek(fd_, 0, SEEK_END);
+        const off_t end = lseek(fd_.Get(), 0, SEEK_END);
         return end >= 0 && WriteAt(static_cast<std::uint64_t>(end), data, count);
     }
 
@@ -61,7 +71,7 @@ public:
     {
         const auto* bytes = static_cast<const char*>(data);
         while (count > 0) {
-            const ssize_t put = pwrite(fd_, bytes, count, static_cast<off_t>(offset));
+            const ssize_t put = pwrite(fd_.Get(), bytes, count, static_cast<off_t>(offset));
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) return false;
             bytes += put;
@@ -74,46 +84,44 @@ public:
     std::int64_t Size() override
     {
         struct stat info {};
-        return fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+        return fstat(fd_.Get(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
     }
 
     bool Reachable() override
     {
         struct stat info {};
-        return fstat(fd_, &info) == 0;
+        return fstat(fd_.Get(), &info) == 0;
     }
 
-    bool Sync() override { return fsync(fd_) == 0; }
+    bool Sync() override { return fsync(fd_.Get()) == 0; }
 
     // The group first: changing it may clear the set-group-ID bit, which the
     // mode then sets again. A group the owner may not give is left as it is.
     AccessTaken TakeAccessOf(const FileStatus& like) override
     {
-        [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(like.group));
-        if (fchmod(fd_, static_cast<mode_t>(like.mode & 07777)) == 0) return AccessTaken::Taken;
+        [[maybe_unused]] const int ignored = fchown(fd_.Get(), static_cast<uid_t>(-1), static_cast<gid_t>(like.group));
+        if (fchmod(fd_.Get(), static_cast<mode_t>(like.mode & 07777)) == 0) return AccessTaken::Taken;
         return KeepsNoPermissions(errno) ? AccessTaken::Unsupported : AccessTaken::Failed;
     }
 
     std::optional<FileStatus> Status() override
     {
         struct stat info {};
-        if (fstat(fd_, &info) != 0) return std::nullopt;
+        if (fstat(fd_.Get(), &info) != 0) return std::nullopt;
         return StatusOf(info);
     }
 
 private:
-    int fd_;
+    OwnedFd fd_;
 };
 
+// The lock lasts as long as its open file description.
 class PosixLock final : public FileLock {
 public:
     explicit PosixLock(int fd) : fd_(fd) {}
-    ~PosixLock() override { close(fd_); }
-    PosixLock(const PosixLock&) = delete;
-    PosixLock& operator=(const PosixLock&) = delete;
 
 private:
-    int fd_;
+    OwnedFd fd_;
 };
 
 std::unique_ptr<File> Adopt(int fd)

@@ -43,5 +43,7 @@ inline constexpr int CalendarImport = 40101;  // ｶﾚﾝﾀﾞｰ取込
 inline constexpr int ZoomIn = 40102;     // 拡大
 inline constexpr int ZoomOut = 40103;    // 縮小
 inline constexpr int PlainZoom = 40104;  // 標準の大きさ
+// Beyond the device: the schedule synced with a calendar folder (vdir).
+inline constexpr int Sync = 40105;  // 同期
 
 }  // namespace dz::cmd

@@ -67,6 +67,7 @@ constexpr std::array<CommandStateRow, kCommandStateRows> kTable{{
     {kFileMenu, cmd::Export, OpenOffInputScreen},
     {kFileMenu, cmd::DeleteRange, OpenOffInputScreen},
     {kFileMenu, cmd::CalendarImport, OpenOffInputScreen},
+    {kFileMenu, cmd::Sync, Open},
     // The export reads through the current item, which the input screen
     // is editing.
     {kFileMenu, cmd::OutlookExport, OpenOffInputScreen},

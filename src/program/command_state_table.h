@@ -32,7 +32,7 @@ struct CommandStateRow {
     bool (*usable)(const CommandContext& context);
 };
 
-inline constexpr std::size_t kCommandStateRows = 28;
+inline constexpr std::size_t kCommandStateRows = 29;
 
 // Every command whose state follows the program's state, in the order they
 // are refreshed. Commands not listed are always usable, or grayed for good.

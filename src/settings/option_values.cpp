@@ -86,6 +86,7 @@ bool OptionTextFits(OptionText kind, std::u16string_view text, TimeStyle style)
     case OptionText::Byte: return NumberWithin(text, 0, 255);
     case OptionText::LeadTime: return NumberWithin(text, 0, 240);
     case OptionText::DayCount: return NumberWithin(text, 0, 65535);
+    case OptionText::Minutes: return NumberWithin(text, 0, kMaxSyncMinutes);
     }
     return false;
 }

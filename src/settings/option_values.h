@@ -27,6 +27,9 @@ PackedTime DurationFromText(std::u16string_view text, TimeStyle style);
 // included, reads as 0. Numbers too large for a setting stop at its limit.
 std::int32_t UnsignedFromText(std::u16string_view text);
 
+// Minutes between two syncs, at most a day's 1440.
+inline constexpr std::int32_t kMaxSyncMinutes = 1440;
+
 // 前通知: minutes of lead, at most 240.
 std::int32_t LeadTimeFromText(std::u16string_view text);
 
@@ -42,6 +45,7 @@ enum class OptionText {
     Byte,       // a number from 0 to 255
     LeadTime,   // minutes from 0 to 240
     DayCount,   // a number from 0 to 65535
+    Minutes,    // minutes from 0 to a day's 1440
 };
 bool OptionTextFits(OptionText kind, std::u16string_view text, TimeStyle style);
 

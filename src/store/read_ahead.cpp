@@ -14,6 +14,12 @@ std::optional<std::span<const std::uint8_t>> ReadAhead::Bytes(File& file, std::u
         .subspan(static_cast<std::size_t>(offset - start_), count);
 }
 
+std::span<const std::uint8_t> ReadAhead::KeptFrom(std::uint64_t offset) const
+{
+    if (offset < start_ || offset - start_ >= size_) return {};
+    return std::span<const std::uint8_t>(buffer_.get(), size_).subspan(static_cast<std::size_t>(offset - start_));
+}
+
 void ReadAhead::Forget()
 {
     size_ = 0;

@@ -24,13 +24,18 @@ public:
     // do not make a read fail that needs only the bytes before.
     std::optional<std::span<const std::uint8_t>> Bytes(File& file, std::uint64_t offset, std::size_t count,
                                                        std::uint64_t limit);
+    // The bytes kept from `offset` on, without reading: empty when
+    // `offset` lies outside them. A walk looks at every record that lies
+    // wholly inside them where it is.
+    std::span<const std::uint8_t> KeptFrom(std::uint64_t offset) const;
     void Forget();
 
     static constexpr std::size_t kFirstBlock = 4 * 1024;
     // Large enough that a scan makes few calls, small enough that the
     // block stays in the processor's cache while the records in it are
-    // looked at.
-    static constexpr std::size_t kLargestBlock = 256 * 1024;
+    // looked at, and that a short-lived process touches few fresh pages
+    // of memory for it: each costs more than copying its bytes.
+    static constexpr std::size_t kLargestBlock = 64 * 1024;
 
 private:
     bool Holds(std::uint64_t offset, std::size_t count) const;

@@ -2,6 +2,8 @@
 
 #include "store/little_endian.h"
 
+#include <utility>
+
 namespace dz {
 
 namespace {
@@ -61,23 +63,35 @@ constexpr std::array<std::size_t, kSlotCount> kEntryBySlot = EntriesBySlot();
 static_assert(kPlaces.places[kPlaces.counted.back()].stretch == RecordShape::kCountedEntries - 1,
               "every text and blob of the item schema has its stretch");
 
+// Finds where the stretch after the `Stretch`-th counted entry starts, from
+// where that entry's stretch starts; false when the body ends inside the
+// entry.
+template <std::size_t Stretch>
+bool PassCounted(std::span<const std::uint8_t> body, std::array<std::size_t, RecordShape::kCountedEntries + 1>& starts)
+{
+    constexpr std::size_t entry = kPlaces.counted[Stretch];
+    constexpr std::size_t width = LayoutOf(kItemSchema[entry].type).width;
+    const std::size_t lengthAt = starts[Stretch] + kPlaces.places[entry].offset;
+    if (lengthAt > body.size() || width > body.size() - lengthAt) return false;
+    const auto length = static_cast<std::size_t>(GetLittleEndian(body.subspan(lengthAt, width)));
+    if (length > body.size() - lengthAt - width) return false;
+    starts[Stretch + 1] = lengthAt + width + length;
+    return true;
+}
+
 }  // namespace
 
 std::optional<RecordShape> RecordShape::Of(std::span<const std::uint8_t> body)
 {
     RecordShape shape(body);
-    std::size_t start = 0;
-    for (std::size_t stretch = 0; stretch < kCountedEntries; ++stretch) {
-        const std::size_t entry = kPlaces.counted[stretch];
-        const std::size_t width = LayoutOf(kItemSchema[entry].type).width;
-        const std::size_t lengthAt = start + kPlaces.places[entry].offset;
-        if (lengthAt > body.size() || width > body.size() - lengthAt) return std::nullopt;
-        const std::uint64_t length = GetLittleEndian(body.subspan(lengthAt, width));
-        if (length > body.size() - lengthAt - width) return std::nullopt;
-        start = lengthAt + width + static_cast<std::size_t>(length);
-        shape.stretchStart_[stretch + 1] = start;
+    // Unrolled, so that each length is read with its width and place known
+    // at compile time: a scan does this for every record it passes.
+    const bool whole = [&]<std::size_t... Stretch>(std::index_sequence<Stretch...>)
+    {
+        return (PassCounted<Stretch>(body, shape.stretchStart_) && ...);
     }
-    if (kPlaces.tail > body.size() - start) return std::nullopt;
+    (std::make_index_sequence<kCountedEntries>{});
+    if (!whole || kPlaces.tail > body.size() - shape.stretchStart_.back()) return std::nullopt;
     return shape;
 }
 

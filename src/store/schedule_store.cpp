@@ -19,6 +19,12 @@ namespace {
 constexpr std::u16string_view kNotReadyText = u"ファイルが準備されていません!";
 constexpr std::u16string_view kNotReadyCaption = u"Open Error";
 
+const std::shared_ptr<RecordIndex>& EmptyIndex()
+{
+    static const auto empty = std::make_shared<RecordIndex>();
+    return empty;
+}
+
 // How many leading key fields a stored record shares with the sought key
 // when it is not below it; nullopt while it is below and the walk goes on.
 std::optional<int> MatchedKeyFields(const RecordKey& sought, const RecordKey& stored)
@@ -46,7 +52,8 @@ ScheduleStore::ScheduleStore(StoreServices services, BoundRecord record, std::u1
       dialogs_(&services.dialogs),
       record_(record),
       folder_(folder),
-      name_(name)
+      name_(name),
+      index_(EmptyIndex())
 {}
 
 ScheduleStore::ScheduleStore(ScheduleStore& sibling, BoundRecord record)
@@ -60,7 +67,7 @@ void ScheduleStore::CloseStore()
     file_.reset();
     ForgetWhatWasRead();
     head_ = {};
-    index_.clear();
+    index_ = EmptyIndex();
     position_ = 0;
     atEnd_ = false;
 }
@@ -91,8 +98,8 @@ bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32
     if (!IsOpen() || atEnd_) return false;
     // Every record of a date at or past the stop lies at or past the index
     // entry of the first such date.
-    const auto stopEntry = FirstEntryNotBelow(index_, stopKeyDate);
-    const std::uint32_t stop = stopEntry == index_.end() ? Terminator() + 1 : stopEntry->offset;
+    const auto stopEntry = FirstEntryNotBelow(Index(), stopKeyDate);
+    const std::uint32_t stop = stopEntry == Index().end() ? Terminator() + 1 : stopEntry->offset;
     while (position_ < stop) {
         switch (ReadRecordAt(position_)) {
         case RecordRead::End: atEnd_ = true; return false;
@@ -160,8 +167,8 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
 {
     if (!IsOpen() || !CheckPosition()) return std::nullopt;
     const RecordKey sought = record_.Key();
-    const auto entry = FirstEntryNotBelow(index_, sought.keyDate);
-    if (entry == index_.end()) return SeekOutcome{0, Terminator(), true};
+    const auto entry = FirstEntryNotBelow(Index(), sought.keyDate);
+    if (entry == Index().end()) return SeekOutcome{0, Terminator(), true};
     if (entry->key != sought.keyDate) return SeekOutcome{0, entry->offset, false};
     for (std::uint32_t position = entry->offset;;) {
         switch (ReadRecordAt(position)) {
@@ -182,6 +189,26 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
     }
 }
 
+RecordIndex ScheduleStore::TakeIndex()
+{
+    RecordIndex index = index_.use_count() == 1 ? std::move(*index_) : *index_;
+    index_ = EmptyIndex();
+    return index;
+}
+
+bool ScheduleStore::FollowOpenSchedule(ScheduleStore& other)
+{
+    std::unique_ptr<File> again = other.OpenAgain(OnDisk(other.Paths().schedule));
+    if (!again) return false;
+    CloseStore();
+    openedVersion_ = again->Status();
+    file_ = std::move(again);
+    head_ = other.head_;
+    index_ = other.index_;
+    ForgetWhatWasRead();
+    return true;
+}
+
 void ScheduleStore::ReadFailed()
 {
     StoreError(*ui_, u"Cash File", StoreMessage::CantRead, StoreCaption::FileRead);
@@ -197,7 +224,7 @@ void ScheduleStore::Adopt(std::unique_ptr<File> file, StoredLayout layout)
 void ScheduleStore::Relayout(StoredLayout layout)
 {
     head_ = std::move(layout.head);
-    index_ = std::move(layout.index);
+    index_ = std::make_shared<RecordIndex>(std::move(layout.index));
     ForgetWhatWasRead();
     position_ = 0;
     atEnd_ = false;
@@ -216,12 +243,21 @@ ScheduleStore::RecordRead ScheduleStore::ReadRecordAt(std::uint32_t position)
     if (position > Terminator()) return RecordRead::Damaged;
     const std::uint64_t areaEnd = std::uint64_t{head_.dataOffset} + head_.DataSize();
     const std::uint64_t start = std::uint64_t{head_.dataOffset} + position;
-    const auto length = readAhead_.Bytes(*file_, start, kRecordLengthSize, areaEnd);
-    if (!length) return RecordRead::Damaged;
-    const auto bodySize = static_cast<std::uint32_t>(GetLittleEndian(*length));
+    // A record that lies wholly in the bytes read ahead is taken from there
+    // at once: a walk through a block asks for nothing else.
+    std::span<const std::uint8_t> kept = readAhead_.KeptFrom(start);
+    if (kept.size() < kRecordLengthSize) {
+        if (!readAhead_.Bytes(*file_, start, kRecordLengthSize, areaEnd)) return RecordRead::Damaged;
+        kept = readAhead_.KeptFrom(start);
+    }
+    const auto bodySize = static_cast<std::uint32_t>(GetLittleEndian(kept.first(kRecordLengthSize)));
     if (bodySize == 0) return RecordRead::End;
     const std::uint64_t bodyStart = std::uint64_t{position} + kRecordLengthSize;
     if (bodyStart + bodySize > Terminator()) return RecordRead::Damaged;
+    if (kept.size() - kRecordLengthSize >= bodySize) {
+        body_ = kept.subspan(kRecordLengthSize, bodySize);
+        return RecordRead::Record;
+    }
     const auto body = readAhead_.Bytes(*file_, start + kRecordLengthSize, bodySize, areaEnd);
     if (!body) return RecordRead::Damaged;
     body_ = *body;

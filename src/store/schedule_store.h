@@ -114,7 +114,7 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     bool AtEnd() const { return atEnd_; }
     const ScheduleHead& Head() const { return head_; }
-    const RecordIndex& Index() const { return index_; }
+    const RecordIndex& Index() const { return *index_; }
     std::uint32_t Generation() const { return head_.values.generation; }
     RelatedPaths Paths() const { return RelatedPathsOf(folder_, name_); }
     // Changes whenever the store closes or takes a file, a new head or a new
@@ -155,8 +155,14 @@ protected:
     void Relayout(StoredLayout layout);
 
     RecordKey BoundKey() const { return record_.Key(); }
-    // The index, leaving the store without one until the next Relayout.
-    RecordIndex TakeIndex() { return std::move(index_); }
+    // The index, leaving the store without one until the next Relayout;
+    // a copy while another store reads it as well.
+    RecordIndex TakeIndex();
+    // Reads the schedule that `other` has open through a file of its own,
+    // sharing the head and index `other` read rather than reading them
+    // again: false, with this store as it was, when `other` has nothing
+    // open or its file is no longer the one at its path.
+    bool FollowOpenSchedule(ScheduleStore& other);
     std::uint32_t Terminator() const { return head_.DataSize() - kTerminatorSize; }
     File& OpenFile() { return *file_; }
     FileSystem& Files() { return *files_; }
@@ -202,7 +208,10 @@ private:
 
     std::unique_ptr<File> file_;
     ScheduleHead head_;
-    RecordIndex index_;
+    // Read once per file and never changed in place: a store that follows
+    // another's open schedule shares it (the index of 100 000 records is a
+    // quarter megabyte).
+    std::shared_ptr<RecordIndex> index_;
     std::uint32_t position_ = 0;  // in the record area
     bool atEnd_ = false;
     std::uint64_t layoutStamp_ = 0;

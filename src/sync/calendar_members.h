@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calendar/packed_date.h"
-#include "store/item_record.h"
+#include "sync/calendar_file_format.h"
 
 #include <optional>
 #include <string>
@@ -12,22 +11,6 @@ namespace dz {
 
 class CodePage;
 struct Settings;
-
-// One item of a synced calendar file as the schedule stores it: the record
-// and the days it has records on. Beside the first (the series, or the
-// item alone) a file may hold occurrences that stand apart, each knowing
-// the occurrence of the series it replaces.
-struct CalendarMember {
-    ItemRecord item;
-    std::vector<PackedDate> days;
-    std::optional<PackedDate> replacedDay;
-    std::optional<int> replacedMinutes;
-};
-
-struct CalendarFileItems {
-    std::string uid;
-    std::vector<CalendarMember> members;
-};
 
 // The items of one calendar file of a vdir. A series becomes one item with
 // our repeat rule when every occurrence the file gives is a day of that

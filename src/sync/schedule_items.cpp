@@ -5,9 +5,9 @@
 #include "sync/content_hash.h"
 
 #include <cstring>
-#include <map>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace dz {
@@ -34,13 +34,20 @@ void KeepShared(ItemRecord& bare)
     bare.RepeatRule.length = repeats ? 1 : 0;
 }
 
-// The record without its key into `bare`, and its encoding.
-std::vector<std::uint8_t> RecordWithoutKey(const ItemRecord& item, ItemRecord& bare)
+// The record without its key into `bare`.
+void WithoutKey(const ItemRecord& item, ItemRecord& bare)
 {
     bare = item;
     bare.KeyDate = 0;
     bare.Serial = 0;
-    return EncodeRecord(bare);
+}
+
+// Kept for every item: the encoding grew as it went, its copy holds no
+// room to spare.
+std::vector<std::uint8_t> EncodedTightly(const ItemRecord& record)
+{
+    const std::vector<std::uint8_t> encoded = EncodeRecord(record);
+    return {encoded.begin(), encoded.end()};
 }
 
 // The hash of the shared part of a record without its key, which it changes.
@@ -58,20 +65,39 @@ std::uint64_t WithDays(ContentHash hash, const std::vector<PackedDate>& days)
     return hash.Value();
 }
 
-// The item's record and parts, its days and content still to come; `bare`
-// is left with the record without its key.
-ScheduleItem ItemWithoutDays(const ItemRecord& item, std::uint32_t serial, ItemRecord& bare)
+// The item's parts, and its record when `keepRecord`, its days and content
+// still to come; `bare` is left with the record without its key.
+ScheduleItem ItemWithoutDays(const ItemRecord& item, std::uint32_t serial, ItemRecord& bare, bool keepRecord = true)
 {
-    return {serial, item.ItemDate,      item.HasTime, item.StartTime, RecordWithoutKey(item, bare), {},
-            0,      FingerprintOf(item)};
+    WithoutKey(item, bare);
+    return {serial,
+            item.ItemDate,
+            item.HasTime,
+            item.StartTime,
+            keepRecord ? EncodedTightly(bare) : std::vector<std::uint8_t>(),
+            {},
+            0,
+            FingerprintOf(item)};
 }
+
+// What every record of one item shares.
+using ItemRecordsKey = std::tuple<std::uint32_t, PackedDate, std::uint8_t, std::uint16_t>;
+
+struct ItemRecordsKeyHash {
+    std::size_t operator()(const ItemRecordsKey& key) const
+    {
+        const auto [serial, itemDate, hasTime, start] = key;
+        return std::hash<std::uint64_t>()(std::uint64_t{serial} << 32 ^ std::uint64_t{itemDate} << 24 ^
+                                          std::uint64_t{hasTime} << 16 ^ start);
+    }
+};
 
 }  // namespace
 
 std::uint64_t SharedContentHash(const ItemRecord& item, const std::vector<PackedDate>& days)
 {
     ItemRecord bare;
-    RecordWithoutKey(item, bare);
+    WithoutKey(item, bare);
     return WithDays(SharedRecordHash(bare), days);
 }
 
@@ -96,15 +122,19 @@ ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days
     return read;
 }
 
-std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item)
+std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item, bool keepRecords,
+                                                           std::size_t expected)
 {
     // The first record of each item stands for it; the others add their day.
     std::vector<ScheduleItem> items;
     std::vector<ContentHash> hashes;
+    items.reserve(expected);
+    hashes.reserve(expected);
     ItemRecord bare;
     // Every record of one item has its serial, first day and start; items
     // that share all three cannot be told apart by the store either.
-    std::map<std::tuple<std::uint32_t, PackedDate, std::uint8_t, std::uint16_t>, std::size_t> index;
+    std::unordered_map<ItemRecordsKey, std::size_t, ItemRecordsKeyHash> index;
+    index.reserve(expected);
     RangeFilter everything;
     everything.afterChecked = true;
     ComputeInterval(everything);
@@ -112,7 +142,7 @@ std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store,
         const auto [at, fresh] =
             index.try_emplace({record.Serial, record.ItemDate, record.HasTime, record.StartTime}, items.size());
         if (fresh) {
-            items.push_back(ItemWithoutDays(record, record.Serial, bare));
+            items.push_back(ItemWithoutDays(record, record.Serial, bare, keepRecords));
             hashes.push_back(SharedRecordHash(bare));
         }
         items[at->second].days.push_back(record.KeyDate);

@@ -21,7 +21,7 @@ struct ScheduleItem {
     PackedDate itemDate = 0;
     std::uint8_t hasTime = 0;
     std::uint16_t startTime = 0;
-    std::vector<std::uint8_t> record;
+    std::vector<std::uint8_t> record;  // when kept
     std::vector<PackedDate> days;
     std::uint64_t content = 0;
     ItemFingerprint fingerprint;
@@ -38,8 +38,11 @@ ScheduleItem ScheduleItemOf(const ItemRecord& item, std::vector<PackedDate> days
 
 // Every item of the store, read through `item`, its bound record: records
 // of one serial, first day and start are one item. Nothing when the records could
-// not be read.
-std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item);
+// not be read. Their records are kept only when `keepRecords` (a sync that
+// writes no calendar file never needs them). Room is made for `expected`
+// items at first.
+std::optional<std::vector<ScheduleItem>> ReadScheduleItems(ScheduleStore& store, ItemRecord& item, bool keepRecords,
+                                                           std::size_t expected = 0);
 
 // The days each occurrence of the item starts on: for an item over several
 // days only the first of each occurrence.

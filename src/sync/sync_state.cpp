@@ -1,7 +1,10 @@
 #include "sync/sync_state.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace dz {
 
@@ -9,25 +12,9 @@ namespace {
 
 constexpr std::string_view kHeading = "duzarodivaz sync state 1";
 
-// Names and UIDs may hold anything but a tab or a line break, and these are
-// written as %XX, the percent sign too.
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> Unescaped(std::string_view text)
 {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -44,17 +31,26 @@ std::optional<std::string> Unescaped(std::string_view text)
     return out;
 }
 
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) return fields;
-        start = tab + 1;
+// The tab-separated fields of a line. A line of more fields than any line
+// of a state has is cut short one field past them, and so refused.
+class Fields {
+public:
+    explicit Fields(std::string_view line)
+    {
+        for (;;) {
+            const std::size_t tab = line.find('\t');
+            fields_[count_++] = line.substr(0, tab);
+            if (tab == std::string_view::npos || count_ == fields_.size()) return;
+            line.remove_prefix(tab + 1);
+        }
     }
-}
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t i) const { return fields_[i]; }
+
+private:
+    std::array<std::string_view, 13> fields_;
+    std::size_t count_ = 0;
+};
 
 template <class Number>
 bool Read(std::string_view field, Number& value, int base = 10)
@@ -73,20 +69,110 @@ bool ReadOptional(std::string_view field, std::optional<Number>& value)
     return true;
 }
 
-std::string Hex(std::uint64_t value)
+// A line of the state, built in a buffer that the next line reuses.
+class Line {
+public:
+    Line(std::string& buffer, char kind) : text_(buffer)
+    {
+        text_.clear();
+        text_ += kind;
+    }
+    Line& Text(std::string_view field)
+    {
+        text_ += '\t';
+        Escape(field);
+        return *this;
+    }
+    template <class Value>
+    Line& Number(Value value, int base = 10)
+    {
+        text_ += '\t';
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
+        // Hashes are written as 16 hexadecimal digits, leading zeros kept.
+        if (base == 16) text_.append(16 - static_cast<std::size_t>(end - digits), '0');
+        text_.append(digits, static_cast<std::size_t>(end - digits));
+        return *this;
+    }
+    template <class Value>
+    Line& Optional(const std::optional<Value>& value)
+    {
+        if (value) return Number(*value);
+        text_ += "\t-";
+        return *this;
+    }
+    std::string_view Ended()
+    {
+        text_ += '\n';
+        return text_;
+    }
+
+private:
+    // Names and UIDs may hold anything but a tab or a line break, and these
+    // are written as %XX, the percent sign too.
+    void Escape(std::string_view field)
+    {
+        if (field.find_first_of("%\t\n\r") == std::string_view::npos) {
+            text_ += field;
+            return;
+        }
+        for (const char c : field) {
+            if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
+                char code[4];
+                std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+                text_ += code;
+            } else {
+                text_ += c;
+            }
+        }
+    }
+
+    std::string& text_;
+};
+
+// Hands each line of the state's text to `take` until it returns false;
+// whether every line was taken.
+template <class Take>
+bool EachLine(const SyncState& state, Take take)
 {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
+    std::string buffer;
+    if (!take(kHeading) || !take("\n")) return false;
+    const FileStamp& folder = state.folder;
+    if (!take(Line(buffer, 'F').Number(folder.size).Number(folder.modifiedNs).Number(folder.inode).Ended()))
+        return false;
+    for (const SyncUnit& unit : state.units) {
+        const FileStamp& stamp = unit.stamp;
+        if (!take(Line(buffer, 'U')
+                      .Text(unit.uid)
+                      .Text(unit.file)
+                      .Number(stamp.size)
+                      .Number(stamp.modifiedNs)
+                      .Number(stamp.inode)
+                      .Number(unit.fileHash, 16)
+                      .Ended()))
+            return false;
+        for (const SyncMember& m : unit.members) {
+            const ItemFingerprint& p = m.fingerprint;
+            if (!take(Line(buffer, 'M')
+                          .Number(m.serial)
+                          .Number(m.itemDate)
+                          .Number(m.content, 16)
+                          .Number(p.title, 16)
+                          .Number(p.location, 16)
+                          .Number(p.memo, 16)
+                          .Number(p.itemDate)
+                          .Number(p.start)
+                          .Number(p.rule, 16)
+                          .Optional(m.replacedDay)
+                          .Optional(m.replacedMinutes)
+                          .Ended()))
+                return false;
+        }
+    }
+    return true;
 }
 
-template <class Number>
-std::string OptionalText(const std::optional<Number>& value)
-{
-    return value ? std::to_string(*value) : "-";
-}
-
-std::optional<SyncUnit> UnitOf(const std::vector<std::string_view>& f)
+std::optional<SyncUnit> UnitOf(const Fields& f)
 {
     SyncUnit unit;
     std::optional<std::string> uid = Unescaped(f[1]);
@@ -99,7 +185,7 @@ std::optional<SyncUnit> UnitOf(const std::vector<std::string_view>& f)
     return unit;
 }
 
-std::optional<SyncMember> MemberOf(const std::vector<std::string_view>& f)
+std::optional<SyncMember> MemberOf(const Fields& f)
 {
     SyncMember m;
     ItemFingerprint& p = m.fingerprint;
@@ -120,51 +206,113 @@ int ItemFingerprint::Likeness(const ItemFingerprint& other) const
 
 std::string SyncStateText(const SyncState& state)
 {
-    std::string text(kHeading);
-    text += "\nF\t" + std::to_string(state.folder.size) + '\t' + std::to_string(state.folder.modifiedNs) + '\t' +
-            std::to_string(state.folder.inode) + '\n';
-    for (const SyncUnit& unit : state.units) {
-        text += "U\t" + Escaped(unit.uid) + '\t' + Escaped(unit.file) + '\t' + std::to_string(unit.stamp.size) + '\t' +
-                std::to_string(unit.stamp.modifiedNs) + '\t' + std::to_string(unit.stamp.inode) + '\t' +
-                Hex(unit.fileHash) + '\n';
-        for (const SyncMember& m : unit.members) {
-            const ItemFingerprint& p = m.fingerprint;
-            text += "M\t" + std::to_string(m.serial) + '\t' + std::to_string(m.itemDate) + '\t' + Hex(m.content) +
-                    '\t' + Hex(p.title) + '\t' + Hex(p.location) + '\t' + Hex(p.memo) + '\t' +
-                    std::to_string(p.itemDate) + '\t' + std::to_string(p.start) + '\t' + Hex(p.rule) + '\t' +
-                    OptionalText(m.replacedDay) + '\t' + OptionalText(m.replacedMinutes) + '\n';
-        }
-    }
+    // Room for lines of the usual length, so that the text is not copied as it grows.
+    std::size_t members = 0;
+    for (const SyncUnit& unit : state.units) members += unit.members.size();
+    std::string text;
+    text.reserve(kHeading.size() + 64 + state.units.size() * 192 + members * 160);
+    EachLine(state, [&text](std::string_view line) {
+        text += line;
+        return true;
+    });
     return text;
+}
+
+bool IsTextOf(const SyncState& state, std::uint64_t size, const std::function<bool(char*, std::size_t)>& next)
+{
+    // The expected lines are gathered and compared a piece at a time.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string expected;
+    std::string found;
+    std::uint64_t compared = 0;
+    const auto compare = [&] {
+        if (expected.empty()) return true;
+        compared += expected.size();
+        if (compared > size) return false;
+        found.resize(expected.size());
+        const bool same = next(found.data(), found.size()) && found == expected;
+        expected.clear();
+        return same;
+    };
+    return EachLine(state,
+                    [&](std::string_view line) {
+                        expected += line;
+                        return expected.size() < kPiece || compare();
+                    }) &&
+           compare() && compared == size;
+}
+
+bool IsTextOf(const SyncState& state, std::string_view text)
+{
+    return IsTextOf(state, text.size(), [&text](char* buffer, std::size_t count) {
+        if (count > text.size()) return false;
+        text.copy(buffer, count);
+        text.remove_prefix(count);
+        return true;
+    });
+}
+
+SyncStateReader::SyncStateReader(std::uint64_t size)
+{
+    // A unit of one member takes some 250 bytes; more room than units costs
+    // nothing until it is used, up to a bound that a damaged file of any
+    // size stays within.
+    constexpr std::uint64_t kMostReserved = 1 << 20;
+    state_.units.reserve(static_cast<std::size_t>(std::min(size / 128, kMostReserved)));
+}
+
+bool SyncStateReader::Take(std::string_view piece)
+{
+    while (!broken_ && !piece.empty()) {
+        const std::size_t end = piece.find('\n');
+        if (end == std::string_view::npos) {
+            partial_ += piece;
+            break;
+        }
+        if (partial_.empty()) {
+            broken_ = !TakeLine(piece.substr(0, end));
+        } else {
+            partial_ += piece.substr(0, end);
+            broken_ = !TakeLine(partial_);
+            partial_.clear();
+        }
+        piece.remove_prefix(end + 1);
+    }
+    return !broken_;
+}
+
+bool SyncStateReader::TakeLine(std::string_view line)
+{
+    if (!headed_) return headed_ = line == kHeading;
+    const Fields fields(line);
+    if (fields[0] == "F" && fields.size() == 4 && state_.units.empty())
+        return Read(fields[1], state_.folder.size) && Read(fields[2], state_.folder.modifiedNs) &&
+               Read(fields[3], state_.folder.inode);
+    if (fields[0] == "U" && fields.size() == 7) {
+        std::optional<SyncUnit> unit = UnitOf(fields);
+        if (unit) state_.units.push_back(std::move(*unit));
+        return unit.has_value();
+    }
+    if (fields[0] == "M" && fields.size() == 12 && !state_.units.empty()) {
+        const std::optional<SyncMember> member = MemberOf(fields);
+        if (member) state_.units.back().members.push_back(*member);
+        return member.has_value();
+    }
+    return false;
+}
+
+std::optional<SyncState> SyncStateReader::Finish()
+{
+    // A state cut short ends in the middle of a line.
+    if (broken_ || !headed_ || !partial_.empty()) return std::nullopt;
+    return std::move(state_);
 }
 
 std::optional<SyncState> ReadSyncState(std::string_view text)
 {
-    if (!text.starts_with(kHeading) || text.substr(kHeading.size(), 1) != "\n") return std::nullopt;
-    text.remove_prefix(kHeading.size() + 1);
-    SyncState state;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // a state cut short
-        const std::vector<std::string_view> fields = Fields(text.substr(0, end));
-        text.remove_prefix(end + 1);
-        if (fields[0] == "F" && fields.size() == 4 && state.units.empty()) {
-            if (!Read(fields[1], state.folder.size) || !Read(fields[2], state.folder.modifiedNs) ||
-                !Read(fields[3], state.folder.inode))
-                return std::nullopt;
-        } else if (fields[0] == "U" && fields.size() == 7) {
-            std::optional<SyncUnit> unit = UnitOf(fields);
-            if (!unit) return std::nullopt;
-            state.units.push_back(std::move(*unit));
-        } else if (fields[0] == "M" && fields.size() == 12 && !state.units.empty()) {
-            const std::optional<SyncMember> member = MemberOf(fields);
-            if (!member) return std::nullopt;
-            state.units.back().members.push_back(*member);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return state;
+    SyncStateReader reader(text.size());
+    reader.Take(text);
+    return reader.Finish();
 }
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "calendar/packed_date.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,5 +75,35 @@ struct SyncState {
 // per member, and back. Nothing when the text is not such a state.
 std::string SyncStateText(const SyncState& state);
 std::optional<SyncState> ReadSyncState(std::string_view text);
+
+// Reads the text of a state piece by piece, so that a large state is never
+// held whole.
+class SyncStateReader {
+public:
+    // Makes room for the units a text of `size` bytes is likely to hold.
+    explicit SyncStateReader(std::uint64_t size = 0);
+
+    // The next piece of the text, of any length; false once the text read
+    // so far is no state.
+    bool Take(std::string_view piece);
+    // The state, once the whole text has been taken; nothing when it is no
+    // state.
+    std::optional<SyncState> Finish();
+
+private:
+    bool TakeLine(std::string_view line);
+
+    std::string partial_;  // the start of a line, from an earlier piece
+    SyncState state_;
+    bool headed_ = false;
+    bool broken_ = false;
+};
+
+// Whether `text` is that of the state, told without writing it out.
+bool IsTextOf(const SyncState& state, std::string_view text);
+// The same for a text of `size` bytes that `next(buffer, count)` gives
+// piece by piece: it fills `buffer` with the next `count` bytes of the
+// text, and is false when it cannot.
+bool IsTextOf(const SyncState& state, std::uint64_t size, const std::function<bool(char*, std::size_t)>& next);
 
 }  // namespace dz

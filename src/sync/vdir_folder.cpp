@@ -2,6 +2,8 @@
 
 #include "store/fresh_file.h"
 
+#include <algorithm>
+
 namespace dz {
 
 FileStamp StampOf(const FileStatus& status) { return {status.size, status.modifiedNs, status.inode}; }
@@ -27,6 +29,17 @@ std::optional<std::string> ReadWholeFile(FileSystem& files, const std::string& p
     std::string text(static_cast<std::size_t>(size), '\0');
     if (size > 0 && !file->ReadAt(0, text.data(), text.size())) return std::nullopt;
     return text;
+}
+
+bool ReadInPieces(File& file, std::uint64_t size, const std::function<bool(std::string_view)>& take)
+{
+    constexpr std::uint64_t kPiece = 64 * 1024;
+    std::string piece;
+    for (std::uint64_t offset = 0; offset < size; offset += piece.size()) {
+        piece.resize(static_cast<std::size_t>(std::min(kPiece, size - offset)));
+        if (!file.ReadAt(offset, piece.data(), piece.size()) || !take(piece)) return false;
+    }
+    return true;
 }
 
 std::optional<FileStamp> WriteWholeFile(FileSystem& files, const std::string& folder, const std::string& name,

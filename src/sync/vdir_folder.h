@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "sync/sync_state.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ std::optional<std::vector<VdirFile>> ListVdir(FileSystem& files, const std::stri
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(FileSystem& files, const std::string& path);
+
+// Hands the `size` bytes of the file to `take` a piece at a time; false
+// when they could not be read or `take` returned false.
+bool ReadInPieces(File& file, std::uint64_t size, const std::function<bool(std::string_view)>& take);
 
 // Writes the file whole, as readers of a vdir expect: the text goes to a
 // working file beside it (a name they pass over), is forced to the disk,

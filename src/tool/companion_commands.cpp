@@ -1,5 +1,8 @@
+#include "sync/sync_run.h"
 #include "tool/companion.h"
 #include "tool/schedule_commands.h"
+#include "tool/tool_sync.h"
+#include "tool/usage_error.h"
 
 namespace dz {
 
@@ -35,8 +38,16 @@ int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, s
     return RunCompanion(kCalendarProgram, Named("import-ics", arguments), out, err);
 }
 
-int SyncForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
+// Most syncs find nothing to read or write; those the tool runs itself,
+// the others go to the companion, which starts over.
+int SyncHereOrForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err)
 {
+    if (!HasWords(arguments, {"FILE", "DIR"}, err, true)) return kToolUsage;
+    {
+        ToolSync sync(arguments, err);
+        if (const std::optional<SyncResult> result = SyncWithoutCalendarFiles(sync.Request(), sync.Services()))
+            return sync.Report(*result, out, err);
+    }
     return RunCompanion(kCalendarProgram, Named("sync", arguments), out, err);
 }
 

@@ -29,8 +29,9 @@ int ImportCsvCommand(const ToolArguments& arguments, std::ostream& out, std::ost
 // export-ics and import-ics: handed to the calendar companion.
 int ExportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 int ImportIcsForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
-// sync FILE DIR: handed to the calendar companion too.
-int SyncForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
+// sync FILE DIR: run here when no calendar file must be read or written,
+// else handed to the calendar companion too.
+int SyncHereOrForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 // render VIEW ...: handed to the drawing companion.
 int RenderForwardCommand(const ToolArguments& arguments, std::ostream& out, std::ostream& err);
 

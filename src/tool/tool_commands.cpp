@@ -28,7 +28,7 @@ constexpr std::array kCommands = {
         ImportCsvCommand},
     ToolCommand{"export-ics", "FILE OUT.ics [--from Y/M/D] [--to Y/M/D] [--alarms]", ExportIcsForwardCommand},
     ToolCommand{"import-ics", "FILE IN.ics", ImportIcsForwardCommand},
-    ToolCommand{"sync", "FILE DIR", SyncForwardCommand},
+    ToolCommand{"sync", "FILE DIR", SyncHereOrForwardCommand},
     ToolCommand{"render", "month|day|week|todo|three --date Y/M/D FILE OUT.png [--width W --height H] [--zoom PERCENT]",
                 RenderForwardCommand},
 };

@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -73,6 +74,7 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
     const double ratio = std::max(scale.devicePixelRatio, 1.0);
     const bool pocket = clientWidth <= kPocketScreenWidth * ratio;
     const int logicalWidth = static_cast<int>(clientWidth / ratio);
+    iconSize_ = static_cast<int>(std::lround(kIconSize * (pocket ? ratio : scale.Factor())));
     for (std::size_t i = 0; i < textFonts_.size(); ++i) {
         const TextFontRow& row = kTextFontRows[i];
         QString face = QString::fromStdU16String(settings_.*row.face);
@@ -175,7 +177,13 @@ void DrawKit::DrawIcon(Surface& surface, int number, int x, int y) const
     if (number < 0 || number >= kIconCount) return;
     const QImage* bitmap = icons_.Icon(number);
     if (!bitmap) bitmap = icons_.Fallback();
-    if (bitmap) surface.CopyWithColorKey(x, y, kIconSize, kIconSize, *bitmap);
+    if (!bitmap) return;
+    if (iconSize_ == kIconSize) {
+        surface.CopyWithColorKey(x, y, kIconSize, kIconSize, *bitmap);
+        return;
+    }
+    const QImage grown = GrownIcon(*bitmap, iconSize_);
+    surface.CopyWithColorKey(x, y, grown.width(), grown.height(), grown);
 }
 
 ColorRef DrawKit::BackgroundColor() const { return OrDefault(settings_.BackColor, kWhite); }

@@ -77,9 +77,17 @@ public:
     void SelectItemColor(Surface& surface, ColorCategory category) const;
     void SelectStaticBrush(Surface& surface) const;
 
-    // The icon 12 × 12 at (x, y), pure green transparent; the fallback
-    // picture when its file did not load, nothing for a number outside 0..31.
+    // The icon at (x, y), IconSize() square, pure green transparent; the
+    // fallback picture when its file did not load, nothing for a number
+    // outside 0..31.
     void DrawIcon(Surface& surface, int number, int x, int y) const;
+    // The side of a drawn icon: the pocket screen's 12 pixels (times the
+    // screen's pixel ratio) while the fonts follow the device, beyond it
+    // grown with the fonts' scale.
+    int IconSize() const { return iconSize_; }
+    // A distance measured from an icon on the pocket screen, grown as the
+    // icon is.
+    int IconSpan(int pocketPixels) const { return pocketPixels * iconSize_ / kIconSize; }
     const IconBitmaps& Icons() const { return icons_; }
 
     int SmallHeight() const { return Kept(KitFont::Small).height; }
@@ -113,6 +121,7 @@ private:
     std::array<std::optional<Brush>, kColorCategoryCount - kFirstFixedCategory> fixedBrushes_;
     bool staticBrushReleased_ = false;
     IconBitmaps icons_;
+    int iconSize_ = kIconSize;
     std::array<ColorCategory, kDayColorCells> dayColorTable_{};
 };
 

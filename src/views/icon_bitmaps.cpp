@@ -46,4 +46,11 @@ const QImage* IconBitmaps::Icon(int number) const
 
 const QImage* IconBitmaps::Fallback() const { return UnlessNull(fallback_); }
 
+QImage GrownIcon(const QImage& picture, int side)
+{
+    const QImage corner = picture.copy(QRect(0, 0, kIconSize, kIconSize).intersected(picture.rect()));
+    return corner.scaled(corner.width() * side / kIconSize, corner.height() * side / kIconSize, Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+}
+
 }  // namespace dz

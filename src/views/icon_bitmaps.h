@@ -33,6 +33,10 @@ private:
     std::array<QImage, kIconCount> icons_;
 };
 
+// The part of an icon picture the pocket screen shows, its 12 × 12 corner,
+// enlarged pixel by pixel for an icon `side` pixels square.
+QImage GrownIcon(const QImage& picture, int side);
+
 // "<folder of the program>/PAICON/ICON<number>.BMP"; empty when the path
 // names no folder.
 QString IconFilePath(const QString& programFile, int number);

@@ -97,6 +97,32 @@ TEST(FindNextAlarm, LeavesTheMainStoreWhereItWas)
     EXPECT_STREQ(bench.item.Title, "two");
 }
 
+TEST(FindNextAlarm, SharesTheHeadAndIndexTheMainStoreReadOfItsSchedule)
+{
+    AlarmBench bench;
+    bench.OpenSchedule(store_test::ScheduleOf({Alarmed(kToday, 10, 0, 0, "one"), Alarmed(kTomorrow, 9, 0, 0, "two")}));
+    const int before = bench.files.reads;
+    const std::optional<NextAlarm> next = FindNextAlarm(bench.scan, bench.clock);
+    ASSERT_TRUE(next);
+    EXPECT_STREQ(next->item.Title, "one");
+    // The records, in one block; nothing of the head or the index again.
+    EXPECT_EQ(bench.files.reads - before, 1);
+}
+
+TEST(FindNextAlarm, ReadsTheScheduleAfreshWhenAnotherFileTookItsName)
+{
+    AlarmBench bench;
+    bench.OpenSchedule(store_test::ScheduleOf({Alarmed(kToday, 10, 0, 0, "old")}));
+    const store_test::Bytes replacement =
+        store_test::ScheduleOf({Alarmed(kYesterday, 9, 0, 0, "gone"), Alarmed(kToday, 11, 0, 0, "new one")});
+    store_test::WriteFile(bench.PathOf(u"other.adb"), replacement);
+    ASSERT_TRUE(bench.files.Rename(OnDisk(bench.PathOf(u"other.adb")), OnDisk(bench.Paths().schedule)));
+    const std::optional<NextAlarm> next = FindNextAlarm(bench.scan, bench.clock);
+    ASSERT_TRUE(next);
+    EXPECT_STREQ(next->item.Title, "new one");
+    EXPECT_TRUE(bench.ui.boxes.empty());
+}
+
 TEST(FindNextAlarm, EndsWithNothingWhenARecordIsDamaged)
 {
     AlarmBench bench;

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, StarMenuHoldsEverySubMenuAndExit)
         {{"新規", 40001, true}, {"開く", 40002, true}, {"ｺﾋﾟｰ", 40003, false},
          {"閉じる", 40020, false}, {"", 0, true}, {"挿入", 40032, false}, {"保存", 40031, false},
          {"ｲﾝﾎﾟｰﾄ", 40004, false}, {"ｴｸｽﾎﾟｰﾄ", 40005, false}, {"OutLookへ出力", 40100, false},
-         {"ｶﾚﾝﾀﾞｰ取込", 40101, false},
+         {"ｶﾚﾝﾀﾞｰ取込", 40101, false}, {"同期", 40105, false},
          {"削除", 40006, false}},
         {{"ToDo", 40029, false}, {"代替", 40030, false}, {"ﾒﾓ", 40028, false}, {"", 0, true},
          {"削除", 40018, false}, {"戻す", 40013, false}, {"", 0, true}, {"ｶｯﾄ", 40008, false},

@@ -39,6 +39,23 @@ TEST(TextConvertTest, DeviceTextRoundTrips)
     }
 }
 
+TEST(TextConvertTest, AsciiIsTheSameInTheCodePageAndInUtf16)
+{
+    const IconvCodePage codePage;
+    std::string bytes;
+    std::u16string text;
+    for (int character = 0; character < 0x80; ++character) {
+        bytes += static_cast<char>(character);
+        text += static_cast<char16_t>(character);
+    }
+    EXPECT_EQ(codePage.ToWide(bytes), text);
+    EXPECT_EQ(codePage.ToMultiByte(text), bytes);
+    // One character past ASCII goes through the converter, in either
+    // direction.
+    EXPECT_EQ(codePage.ToWide(bytes + "\x93\xfa"), text + u"日");
+    EXPECT_EQ(codePage.ToMultiByte(text + u"日"), bytes + "\x93\xfa");
+}
+
 TEST(TextConvertTest, SingleAndDoubleByteCharacters)
 {
     const IconvCodePage codePage;

@@ -12,6 +12,7 @@
 #include "dialogs/options/directory_page.h"
 #include "dialogs/options/font_page.h"
 #include "dialogs/options/item_defaults_page.h"
+#include "dialogs/options/options_sheet.h"
 #include "dialogs/options/other_page.h"
 #include "dialogs/options/style_page.h"
 #include "dialogs/options/todo_page.h"
@@ -27,6 +28,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,32 @@ TEST_P(DialogCaptionsTest, TheRepeatDialogsByDateBoxHoldsBothItsCaptions)
     dialog.Button(repeat_id::Yearly)->click();
     EXPECT_EQ(box->text(), QString::fromUtf8("日付ごと(&D)"));
     EXPECT_GE(box->width(), box->sizeHint().width());
+}
+
+// The sheet takes the zoomed text of the window it opens over: every tab
+// names its page whole, every page holds its captions and stands whole in
+// the tabs.
+TEST_P(DialogCaptionsTest, TheOptionsSheetGrowsWithTheZoomOfItsWindow)
+{
+    QWidget owner;
+    QFont zoomed = QApplication::font();
+    zoomed.setPixelSize(2 * QFontInfo(zoomed).pixelSize());
+    owner.setFont(zoomed);
+    OptionsSheet sheet(&owner, settings, fileDialogs, ui, nullptr);
+    sheet.show();
+    EXPECT_EQ(sheet.font(), zoomed);
+    QTabWidget* tabs = sheet.Tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const std::string name = tabs->tabText(i).toStdString();
+        tabs->setCurrentIndex(i);
+        QWidget* page = tabs->widget(i);
+        EXPECT_EQ(page->font(), zoomed) << name;
+        EXPECT_GE(tabs->tabBar()->tabRect(i).width(), QFontMetrics(zoomed).horizontalAdvance(tabs->tabText(i))) << name;
+        EXPECT_TRUE(sheet.rect().contains(tabs->tabBar()->mapTo(&sheet, tabs->tabBar()->tabRect(i).topLeft()))) << name;
+        const QRect shownPart = page->visibleRegion().boundingRect();
+        EXPECT_EQ(shownPart, page->rect()) << name;
+        ExpectCaptionsFit(*page, name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheDesktopFontAndALargeOne, DialogCaptionsTest, testing::Values(0, 26));

@@ -6,12 +6,15 @@
 #include "dialogs/options/item_defaults_page.h"
 #include "dialogs/options/other_page.h"
 #include "dialogs/options/style_page.h"
+#include "dialogs/options/sync_page.h"
 #include "dialogs/options/todo_page.h"
 #include "fakes/fake_file_dialogs.h"
+#include "fakes/fake_settings_backend.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
 #include "qt/test_application.h"
 #include "settings/settings.h"
+#include "settings/sync_options.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,7 +31,7 @@
 namespace dz {
 namespace {
 
-enum PageIndex : std::size_t { kStyle, kFont, kAlarm, kMain, kSecret, kToDo, kDirectory, kColor, kOther };
+enum PageIndex : std::size_t { kStyle, kFont, kAlarm, kMain, kSecret, kToDo, kDirectory, kColor, kOther, kSync };
 
 class OptionsSheetTest : public testing::Test {
 protected:
@@ -48,13 +51,14 @@ protected:
     FakeFileDialogs fileDialogs;
     FakeSound sound;
     FakeUi ui;
-    OptionsSheet sheet{nullptr, settings, fileDialogs, ui, &sound};
+    FakeSettingsBackend backend;
+    OptionsSheet sheet{nullptr, settings, backend, fileDialogs, ui, &sound};
 };
 
-TEST_F(OptionsSheetTest, NinePagesInTheirOrderUnderTheCaptionSettings)
+TEST_F(OptionsSheetTest, TenPagesInTheirOrderUnderTheCaptionSettings)
 {
     EXPECT_EQ(sheet.windowTitle(), "Settings");
-    const QStringList captions{"ｽﾀｲﾙ", "ﾌｫﾝﾄ", "ｱﾗｰﾑ", "ﾒｲﾝ", "ひみつ", "ToDo", "ﾃﾞｨﾚｸﾄﾘ", "ｶﾗｰ", "その他"};
+    const QStringList captions{"ｽﾀｲﾙ", "ﾌｫﾝﾄ", "ｱﾗｰﾑ", "ﾒｲﾝ", "ひみつ", "ToDo", "ﾃﾞｨﾚｸﾄﾘ", "ｶﾗｰ", "その他", "同期"};
     ASSERT_EQ(sheet.Tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) EXPECT_EQ(sheet.Tabs()->tabText(i), captions[i]) << i;
     EXPECT_EQ(sheet.Tabs()->currentIndex(), 0);
@@ -99,6 +103,7 @@ TEST_F(OptionsSheetTest, OkRefusesAnEditItsSettingCannotHold)
         {kMain,  ItemDefaultsPage::kLeadTime,   "300",   u"前通知: Invalid Value"},
         {kMain,  ItemDefaultsPage::kDuration,   "5:00",  u"時刻: Invalid Value"},
         {kToDo,  ToDoPage::kRange,              "70000", u"日間: Invalid Value"},
+        {kSync,  SyncPage::kEveryMinutes,       "1441",  u"分ごと: Invalid Value"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -257,7 +262,7 @@ TEST_F(OptionsSheetTest, TheSoundTestPlaysAtTheSliderVolumeAndGivesTheVolumeBack
     settings.WaveFileName = u"bell.wav";
     sound.volume = 1234;
     {
-        OptionsSheet own(nullptr, settings, fileDialogs, ui, &sound);
+        OptionsSheet own(nullptr, settings, backend, fileDialogs, ui, &sound);
         own.Tabs()->setCurrentIndex(kAlarm);
         auto& page = dynamic_cast<AlarmPage&>(own.Page(kAlarm));
         static_cast<QSlider*>(page.Item(AlarmPage::kVolume))->setValue(10);
@@ -353,6 +358,42 @@ TEST_F(OptionsSheetTest, ToDoDirectoryAndOtherPages)
     EXPECT_EQ(settings.ExecuteName, u"/opt/dz/duzarodivaz");
     EXPECT_EQ(settings.EscapeExit, 2);
     EXPECT_EQ(settings.Background, 0);
+}
+
+TEST_F(OptionsSheetTest, SyncPageKeepsItsValuesBesideTheSettingsTable)
+{
+    const Settings before = settings;
+    auto& sync = Show<SyncPage>(kSync);
+    EXPECT_EQ(Edit(sync, SyncPage::kFolder).text(), "");
+    EXPECT_EQ(Edit(sync, SyncPage::kPair).text(), "");
+    EXPECT_FALSE(sync.Checked(SyncPage::kAfterEachChange));
+    EXPECT_EQ(Edit(sync, SyncPage::kEveryMinutes).text(), "0");
+    Type(sync, SyncPage::kFolder, "/home/me/.calendars/personal");
+    Type(sync, SyncPage::kPair, "personal");
+    sync.Button(SyncPage::kAfterEachChange)->click();
+    Type(sync, SyncPage::kEveryMinutes, "15");
+    sheet.accept();
+    const SyncOptions expected{u"/home/me/.calendars/personal", u"personal", true, 15};
+    EXPECT_EQ(ReadSyncOptions(backend), expected);
+    EXPECT_EQ(settings, before);
+
+    // A sheet opened later shows them again.
+    OptionsSheet again(nullptr, settings, backend, fileDialogs, ui, &sound);
+    again.Tabs()->setCurrentIndex(kSync);
+    const auto& shown = dynamic_cast<SyncPage&>(again.Page(kSync));
+    EXPECT_EQ(Edit(shown, SyncPage::kFolder).text(), "/home/me/.calendars/personal");
+    EXPECT_EQ(Edit(shown, SyncPage::kPair).text(), "personal");
+    EXPECT_TRUE(shown.Checked(SyncPage::kAfterEachChange));
+    EXPECT_EQ(Edit(shown, SyncPage::kEveryMinutes).text(), "15");
+}
+
+TEST_F(OptionsSheetTest, SyncPageWritesNothingWhenNotShownOrCancelled)
+{
+    Show<SyncPage>(kSync);
+    sheet.reject();
+    OptionsSheet unseen(nullptr, settings, backend, fileDialogs, ui, &sound);
+    unseen.accept();
+    EXPECT_TRUE(backend.values.empty());
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ printf '表題:Old\n期日:2001/1/2\n' | "$tool" add "$work/plan.adb" || fail "t
 start_program "$work/plan.adb"
 wait_for_program_window
 
-# ﾌｧｲﾙ, then up from 新規 past 削除, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
-menu Down Right Up Up Up Up Return
+# ﾌｧｲﾙ, then up from 新規 past 削除, 同期, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
+menu Down Right Up Up Up Up Up Return
 choose_file "$work/out.csv"
 wait_for_dialog
 press space
@@ -45,7 +45,7 @@ choose_file "$work/copy.adb"
 wait_for_file "$work/copy.adb" "新規"
 focus_window
 # ｲﾝﾎﾟｰﾄ lies just above ｴｸｽﾎﾟｰﾄ.
-menu Down Right Up Up Up Up Up Return
+menu Down Right Up Up Up Up Up Up Return
 choose_file "$work/out.csv"
 wait_for_dialog
 xdotool key Return

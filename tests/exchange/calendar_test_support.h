@@ -4,12 +4,14 @@
 #include "exchange/calendar_import.h"
 #include "exchange/exchange_bench.h"
 #include "exchange/schedule_holds.h"
+#include "fakes/scoped_environment.h"
 #include "platform/calendar_events.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace dz::exchange_test {
@@ -18,26 +20,17 @@ namespace dz::exchange_test {
 // known local times; the zone the process had comes back afterwards.
 class LocalZone {
 public:
-    explicit LocalZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ")) saved_ = old, hadZone_ = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    explicit LocalZone(const char* zone) : zone_(std::in_place, "TZ", zone) { tzset(); }
     ~LocalZone()
     {
-        if (hadZone_)
-            setenv("TZ", saved_.c_str(), 1);
-        else
-            unsetenv("TZ");
+        zone_.reset();
         tzset();
     }
     LocalZone(const LocalZone&) = delete;
     LocalZone& operator=(const LocalZone&) = delete;
 
 private:
-    std::string saved_;
-    bool hadZone_ = false;
+    std::optional<ScopedEnvironment> zone_;
 };
 
 inline std::string TimeText(PackedTime time)

@@ -7,13 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const dz::IconvCodePage codePage;
-    for (const std::string& line : dz::SplitCsvFileLines(bytes)) dz::SplitCsvFields(codePage.ToWide(line));
+    for (const dz::CsvFileLine& line : dz::SplitCsvFileLines(bytes, dz::CsvEncodingOf(bytes)))
+        dz::SplitCsvFields(codePage.ToWide(std::string(line.bytes)));
 
     const dz::Settings settings;
     const dz::ItemTextReading reading{codePage, dz::TimeStyle::TwentyFourHour, dz::ItemTextDefaultsOf(settings), 0x677C,

@@ -61,8 +61,8 @@ protected:
         record.ConsecutiveDays = 1;
         sink.form = &form;
         form.Build();
-        form.Place(240, 294, 0);
-        window.resize(240, 294);
+        form.Place(240, kPocketFormHeight, 0);
+        window.resize(240, kPocketFormHeight);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -125,7 +125,7 @@ TEST_F(InputFormWidgets, ShowingFocusesTheTitleAndFillsTheTimes)
     EXPECT_EQ(Caption(form_id::TimeButton), "9:00 - 10:00");
     EXPECT_EQ(Caption(form_id::NoTimeButton), "指定なし");
     EXPECT_EQ(Edit(FieldSlot::Title)->maxLength(), 64);
-    EXPECT_EQ(form.Control(Index(FieldSlot::Title))->geometry(), QRect(30, 9, 204, 20));
+    EXPECT_EQ(form.Control(Index(FieldSlot::Title))->geometry(), QRect(30, 8, 204, 19));
 }
 
 TEST_F(InputFormWidgets, TabWalksTheRingAndWrapsAtBothEnds)
@@ -332,11 +332,15 @@ TEST_F(InputFormWidgets, KeysReachTheScreenAsCommands)
     EXPECT_EQ(sink.commands, u"KT\r\x1b");
 }
 
-TEST_F(InputFormWidgets, ALargerWindowScalesTheForm)
+// The fields follow the width; the rows keep the height their text needs,
+// the memo takes the rest and the controls below it move down.
+TEST_F(InputFormWidgets, ALargerWindowGivesTheFieldsItsWidthAndTheMemoItsHeight)
 {
-    form.Place(480, 588, 30);
-    EXPECT_EQ(form.Control(Index(FieldSlot::Title))->geometry(), QRect(60, 48, 408, 41));
-    EXPECT_EQ(form.ControlById(form_id::IconDisplay)->size(), QSize(12, 12));
+    form.Place(480, 588, 30, 24);
+    EXPECT_EQ(form.Control(Index(FieldSlot::Title))->geometry(), QRect(60, 38, 408, 19));
+    EXPECT_EQ(form.Control(Index(FieldSlot::Memo))->geometry(), QRect(46, 157, 429, 38 + 588 - kPocketFormHeight));
+    EXPECT_EQ(form.ControlById(form_id::Ok)->geometry(), QRect(243, 30 + 247 + 588 - kPocketFormHeight, 112, 21));
+    EXPECT_EQ(form.ControlById(form_id::IconDisplay)->size(), QSize(24, 24));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "input/input_screen.h"
 
-#include "app/shell_fixture.h"
-#include "app/view_setup.h"
 #include "input/form_layout.h"
+#include "input/views_over_new_schedule.h"
 #include "program/command_ids.h"
 #include "store/item_schema.h"
 #include "store/store_bench.h"
-#include "store/store_paths.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,20 +19,13 @@ namespace {
 
 // The real input screen behind the main window's commands, on a new
 // schedule whose month view selects 2001/11/28.
-class InputScreenInWindow : public ShellFixture {
+class InputScreenInWindow : public ViewsOverANewSchedule {
 protected:
     void SetUp() override
     {
-        program.settings.Background = 0;
         program.settings.TimeFormat = 1;
-        window = MakeWindow();
-        InstallViews(*window, program);
-        const FolderAndName place = SplitPath(PathOf("plan.adb"));
-        program.settings.AppFileDir = place.folder;
-        program.settings.AppFileName = place.name;
-        ASSERT_TRUE(program.store.OpenStore(PathOf("plan.adb"), OpenMode::New));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
         program.grid.SetGridPackedDate(MakePackedDate(2001, 11, 28), ShownRows::Five);
-        program.shell.ViewMode = kMonthView;
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->RedrawView();
@@ -63,8 +54,6 @@ protected:
         }
         return lines;
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(InputScreenInWindow, CtrlIOpensANewItemThatEnterStoresOnTheSelectedDay)

@@ -26,6 +26,7 @@ for program in duzarodivaz duzarodivaz-tool; do
   case "$(readlink "$link")" in /*) fail "bin/$program is an absolute link" ;; esac
 done
 [ -x "$prefix/$libdir/duzarodivaz-render" ] || fail "the render companion is not beside the tool"
+[ -x "$prefix/$libdir/duzarodivaz-sound" ] || fail "the sound player is not beside the program"
 for number in $(seq 0 31); do expect_file "$libdir/PAICON/ICON$number.BMP"; done
 
 answer=$("$prefix/bin/duzarodivaz" --version) || fail "--version failed"

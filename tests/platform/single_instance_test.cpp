@@ -1,4 +1,5 @@
 #include "platform/qt/single_instance.h"
+#include "fakes/scoped_environment.h"
 #include "fakes/temp_folder.h"
 #include "qt/test_application.h"
 
@@ -138,27 +139,6 @@ void Send(QLocalSocket& socket, const QByteArray& bytes)
     }
 }
 
-// Restores an environment variable when the test is done with it.
-class EnvironmentVariableGuard {
-public:
-    explicit EnvironmentVariableGuard(const char* name)
-        : name_(name), saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt)
-    {}
-
-    ~EnvironmentVariableGuard()
-    {
-        if (saved_) {
-            qputenv(name_, *saved_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
-
 class SingleInstanceTest : public testing::Test {
 protected:
     void SetUp() override { TestApplication(); }
@@ -171,15 +151,13 @@ private:
 
 TEST_F(SingleInstanceTest, DefaultNameIsASocketInTheRuntimeFolder)
 {
-    EnvironmentVariableGuard guard("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", "/run/user/4242");
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/run/user/4242");
     EXPECT_EQ(SingleInstance::DefaultInstanceName().toStdString(), "/run/user/4242/duzarodivaz.sock");
 }
 
 TEST_F(SingleInstanceTest, DefaultNameWithoutRuntimeFolderCarriesTheUserId)
 {
-    EnvironmentVariableGuard guard("XDG_RUNTIME_DIR");
-    qunsetenv("XDG_RUNTIME_DIR");
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", std::nullopt);
     const std::string folder = QDir::tempPath().toStdString() + "/duzarodivaz-" + std::to_string(getuid());
     EXPECT_EQ(SingleInstance::DefaultInstanceName().toStdString(), folder + "/duzarodivaz.sock");
     struct stat info {};

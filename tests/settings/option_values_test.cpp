@@ -72,6 +72,8 @@ TEST(OptionValues, AnEditFitsOnlyWhatItsSettingCanHold)
         {OptionText::Byte,      u"-1",     k24, false}, {OptionText::LeadTime,  u"240",   k24, true},
         {OptionText::LeadTime,  u"241",    k24, false}, {OptionText::DayCount,  u"65535", k24, true},
         {OptionText::DayCount,  u"65536",  k24, false}, {OptionText::DayCount,  u"99999999999", k24, false},
+        {OptionText::Minutes,   u"1440",   k24, true},  {OptionText::Minutes,   u"1441",  k24, false},
+        {OptionText::Minutes,   u"0",      k24, true},
     };
     // clang-format on
     for (const Case& c : cases)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <numeric>
 
@@ -147,11 +148,16 @@ TEST(BulkRead, AWalkThroughEveryRecordReadsTheFileInAFewLargeBlocks)
 {
     StoreBench bench;
     constexpr int kRecords = 3000;
-    bench.OpenSchedule(ScheduleOf(ManyRecords(kRecords)));
+    const Bytes file = ScheduleOf(ManyRecords(kRecords));
+    bench.OpenSchedule(file);
     const int before = bench.files.reads;
     EXPECT_EQ(ThroughTheStore(bench).records.size(), static_cast<std::size_t>(kRecords));
-    // Two reads a record were made before; the blocks double from 4 KiB.
-    EXPECT_LE(bench.files.reads - before, 12);
+    // Two reads a record were made before; the blocks double from 4 KiB to
+    // the largest, which reads the rest.
+    const int growing = std::bit_width(ReadAhead::kLargestBlock / ReadAhead::kFirstBlock);
+    const auto largest = static_cast<int>(file.size() / ReadAhead::kLargestBlock) + 1;
+    EXPECT_GT(kRecords, 10 * (growing + largest));
+    EXPECT_LE(bench.files.reads - before, growing + largest);
 }
 
 TEST(BulkRead, ACommittedChangeIsReadFromTheNewFileNotFromBytesKeptOfTheOld)

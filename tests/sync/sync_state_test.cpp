@@ -44,6 +44,49 @@ TEST(SyncStateTest, RefusesTextThatIsNoWholeState)
     for (const std::string& broken : damaged) EXPECT_FALSE(ReadSyncState(broken)) << broken;
 }
 
+TEST(SyncStateTest, TellsItsOwnTextFromAnyOther)
+{
+    const SyncState state = SampleState();
+    const std::string text = SyncStateText(state);
+    EXPECT_TRUE(IsTextOf(state, text));
+    std::string changed = text;
+    changed[changed.find("\nM\t7") + 3] = '8';
+    const std::vector<std::string> others = {std::string(), text.substr(0, text.size() - 1), text + "U\tx\n", changed,
+                                             SyncStateText(SyncState{{1, 2, 3}, state.units})};
+    for (const std::string& other : others) EXPECT_FALSE(IsTextOf(state, other)) << other;
+}
+
+TEST(SyncStateTest, ReadsAStateGivenInPiecesOfAnySize)
+{
+    const SyncState state = SampleState();
+    const std::string text = SyncStateText(state);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}, text.size()}) {
+        SyncStateReader reader(text.size());
+        for (std::size_t at = 0; at < text.size(); at += size) EXPECT_TRUE(reader.Take(text.substr(at, size)));
+        const std::optional<SyncState> read = reader.Finish();
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(read->units, state.units) << size;
+    }
+    SyncStateReader cut;
+    cut.Take(text.substr(0, text.size() / 2));
+    EXPECT_FALSE(cut.Finish());
+}
+
+// A state of many units is compared a piece at a time, to its last byte.
+TEST(SyncStateTest, TellsALargeStateFromOneChangedFarIn)
+{
+    SyncState state;
+    for (int i = 0; i < 2000; ++i) state.units.push_back(SampleState().units.front());
+    const std::string text = SyncStateText(state);
+    ASSERT_GT(text.size(), 200'000u);
+    EXPECT_TRUE(IsTextOf(state, text));
+    for (const std::size_t at : {std::size_t{150'000}, text.size() - 2}) {
+        std::string changed = text;
+        changed[at] = changed[at] == '0' ? '1' : '0';
+        EXPECT_FALSE(IsTextOf(state, changed)) << at;
+    }
+}
+
 TEST(SyncStateTest, LikenessCountsTheAgreeingParts)
 {
     const ItemFingerprint print{1, 2, 3, 4, 5, 6};

@@ -1,6 +1,7 @@
 // import-csv on files other programs write: what it takes, what it names,
 // and that it never reports success when it read nothing.
 #include "exchange/exchange_samples.h"
+#include "fakes/scoped_environment.h"
 #include "repeat/item_change_bench.h"
 #include "tool/tool_commands.h"
 
@@ -20,12 +21,7 @@ using namespace repeat_test;
 constexpr const char* kUtf8Header = "\xE8\xA1\xA8\xE9\xA1\x8C,\xE6\x9C\x9F\xE6\x97\xA5\n";
 
 struct CsvRowsTool : testing::Test {
-    CsvRowsTool()
-    {
-        setenv("XDG_CONFIG_HOME", bench.temp.Path().c_str(), 1);
-        bench.OpenSchedule(store_test::ScheduleOf({}, 1));
-    }
-    ~CsvRowsTool() override { unsetenv("XDG_CONFIG_HOME"); }
+    CsvRowsTool() { bench.OpenSchedule(store_test::ScheduleOf({}, 1)); }
 
     std::string Schedule() const { return OnDisk(bench.Paths().schedule); }
 
@@ -48,6 +44,7 @@ struct CsvRowsTool : testing::Test {
     }
 
     ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
+    ScopedEnvironment config{"XDG_CONFIG_HOME", bench.temp.Path()};
     std::ostringstream out;
     std::ostringstream err;
 };

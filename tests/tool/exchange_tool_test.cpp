@@ -1,4 +1,5 @@
 #include "exchange/exchange_samples.h"
+#include "fakes/scoped_environment.h"
 #include "platform/iconv_code_page.h"
 #include "repeat/item_change_bench.h"
 #include "tool/calendar/calendar_commands.h"
@@ -48,17 +49,13 @@ ToolRun RunCalendar(const std::vector<std::string>& arguments) { return RunIn(Ru
 
 struct ExchangeTool : testing::Test {
     // The user's settings are the test's own: none, until a test writes them.
-    ExchangeTool()
-    {
-        setenv("XDG_CONFIG_HOME", bench.temp.Path().c_str(), 1);
-        bench.OpenSchedule(store_test::ScheduleOf({exchange_test::MeetingItem()}, 9));
-    }
-    ~ExchangeTool() override { unsetenv("XDG_CONFIG_HOME"); }
+    ExchangeTool() { bench.OpenSchedule(store_test::ScheduleOf({exchange_test::MeetingItem()}, 9)); }
 
     std::string Schedule() const { return OnDisk(bench.Paths().schedule); }
     std::string InFolder(const std::string& name) const { return bench.temp.Path() + name; }
 
     ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
+    ScopedEnvironment config{"XDG_CONFIG_HOME", bench.temp.Path()};
 };
 
 TEST_F(ExchangeTool, ExportsTheScheduleAsTheProgramDoesInTheDefaultTwelveHourStyle)

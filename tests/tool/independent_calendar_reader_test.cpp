@@ -3,6 +3,7 @@
 // the tool lists.
 #include "calendar/date_text.h"
 #include "calendar/text_pieces.h"
+#include "fakes/scoped_environment.h"
 #include "repeat/item_change_bench.h"
 #include "tool/calendar/calendar_commands.h"
 #include "tool/command_output.h"
@@ -64,12 +65,7 @@ std::string AsCalendarHasIt(const std::string& line)
 }
 
 struct IndependentReader : testing::Test {
-    IndependentReader()
-    {
-        setenv("XDG_CONFIG_HOME", bench.temp.Path().c_str(), 1);
-        bench.OpenSchedule(store_test::ScheduleOf({}, 1));
-    }
-    ~IndependentReader() override { unsetenv("XDG_CONFIG_HOME"); }
+    IndependentReader() { bench.OpenSchedule(store_test::ScheduleOf({}, 1)); }
 
     void Store(ItemRecord item)
     {
@@ -82,6 +78,7 @@ struct IndependentReader : testing::Test {
     }
 
     ItemChangeBench bench{{Holding::Memory, Thread::Foreground}};
+    ScopedEnvironment config{"XDG_CONFIG_HOME", bench.temp.Path()};
 };
 
 TEST_F(IndependentReader, FindsEveryDayTheToolListsAndNoOther)

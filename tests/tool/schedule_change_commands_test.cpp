@@ -1,3 +1,4 @@
+#include "fakes/scoped_environment.h"
 #include "platform/posix_file_system.h"
 #include "tool/tool_fixture.h"
 
@@ -86,9 +87,7 @@ TEST_F(ScheduleChangeCommands, AddReadsTimesInTwentyFourHoursWhateverTheTimeStyl
 {
     const std::string config = PathOf("config");
     fs::create_directories(config + "/Pelrin");
-    const char* const given = std::getenv("XDG_CONFIG_HOME");
-    const std::string kept = given ? given : "";
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const ScopedEnvironment configured("XDG_CONFIG_HOME", config);
     struct Case {
         const char* written;
         const char* stored;
@@ -104,10 +103,6 @@ TEST_F(ScheduleChangeCommands, AddReadsTimesInTwentyFourHoursWhateverTheTimeStyl
             EXPECT_THAT(Records(), ElementsAre(std::string("2001/11/28 ") + c.stored + " T")) << style << c.written;
         }
     }
-    if (given)
-        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(ScheduleChangeCommands, TextThatDoesNotReadIsRefusedAndChangesNothing)

@@ -1,7 +1,10 @@
+#include "fakes/scoped_environment.h"
 #include "repeat/item_occurrences.h"
+#include "sync/sync_run.h"
 #include "tool/calendar/calendar_commands.h"
 #include "tool/headless_change.h"
 #include "tool/tool_fixture.h"
+#include "tool/tool_sync.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -21,12 +26,10 @@ class SyncToolTest : public ToolFixture {
 protected:
     SyncToolTest()
     {
-        setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
         fs::create_directory(Vdir());
         EXPECT_EQ(Run({"new", A()}), 0);
         EXPECT_EQ(Run({"new", B()}), 0);
     }
-    ~SyncToolTest() override { unsetenv("XDG_CONFIG_HOME"); }
 
     std::string A() const { return PathOf("a.adb"); }
     std::string B() const { return PathOf("b.adb"); }
@@ -44,6 +47,31 @@ protected:
         err.str("");
         EXPECT_EQ(RunCalendarCommand({"sync", schedule, Vdir()}, out, err), status) << err.str();
         return out.str();
+    }
+
+    // The sync the tool runs itself: what it printed, or nothing when it
+    // left the sync to the companion.
+    std::optional<std::string> SyncWithoutFiles(const std::string& schedule)
+    {
+        out.str("");
+        err.str("");
+        ToolSync sync({schedule, Vdir()}, err);
+        const std::optional<SyncResult> result = SyncWithoutCalendarFiles(sync.Request(), sync.Services());
+        if (!result) return std::nullopt;
+        EXPECT_EQ(sync.Report(*result, out, err), 0) << err.str();
+        return out.str();
+    }
+
+    // Every file of the test's folder, the vdir's too, with its bytes.
+    std::map<std::string, std::string> AllFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(PathOf("")))
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return files;
     }
 
     // The schedule's list without its serials, which are each schedule's own.
@@ -99,6 +127,9 @@ protected:
         std::strncpy(found.Title, to, sizeof found.Title - 1);
         ASSERT_TRUE(StoreItemWithOccurrences(change.context, found, before, Occurrences::All, SaveStyle::Batch));
     }
+
+private:
+    ScopedEnvironment config_{"XDG_CONFIG_HOME", PathOf("config")};
 };
 
 constexpr const char* kMeeting = "表題:meeting\n開始:9:00\n終了:10:30\n場所:room 5\n期日:2030/11/28\n";
@@ -220,6 +251,69 @@ TEST_F(SyncToolTest, AFileThatDoesNotReadIsNamedAndLeftAlone)
     std::ofstream(Vdir() + "/broken.ics") << "not a calendar";
     EXPECT_EQ(Sync(A()), "not synced: broken.ics: not a calendar file\n1 件送信, 0 件受信, 衝突 0\n");
     EXPECT_EQ(FileText("broken.ics"), "not a calendar");
+}
+
+// The tool runs a sync alone when no calendar file must be read or
+// written; it leaves every other one, untouched, to the companion, whose
+// sync then does what it always did.
+TEST_F(SyncToolTest, TheToolSyncsAloneOnlyWhatNeedsNoCalendarFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool alone;
+        const char* printed;
+    };
+    const auto meetingFile = [this] {
+        for (const std::string& name : VdirFiles())
+            if (FileText(name).find("SUMMARY:meeting") != std::string::npos) return name;
+        return std::string();
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, true, "0 件送信, 0 件受信, 衝突 0\n"},
+        {"a file written again as it was", [&] { ReplaceFile(meetingFile(), FileText(meetingFile())); }, true,
+         "0 件送信, 0 件受信, 衝突 0\n"},
+        {"a file removed", [&] { fs::remove(Vdir() + "/" + meetingFile()); }, true, "0 件送信, 1 件受信, 衝突 0\n"},
+        {"an item taken back in the schedule",
+         [&] {
+             ASSERT_EQ(Run({"undo", A()}), 0) << err.str();
+         },
+         true, "1 件送信, 0 件受信, 衝突 0\n"},
+        {"a file changed",
+         [&] {
+             const std::string name = meetingFile();
+             ReplaceFile(name, std::regex_replace(FileText(name), std::regex("SUMMARY:meeting"), "SUMMARY:later"));
+         },
+         false, "0 件送信, 1 件受信, 衝突 0\n"},
+        {"a file added",
+         [&] { ReplaceFile("copy.ics", std::regex_replace(FileText(meetingFile()), std::regex("UID:"), "UID:copy-")); },
+         false, "0 件送信, 1 件受信, 衝突 0\n"},
+        {"an item added in the schedule", [&] { Add(A(), kWeekly); }, false, "1 件送信, 0 件受信, 衝突 0\n"},
+        {"an item edited in the schedule", [&] { EditTitle(A(), "meeting", "our meeting"); }, false,
+         "1 件送信, 0 件受信, 衝突 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Vdir());
+        fs::create_directory(Vdir());
+        for (const auto& entry : fs::directory_iterator(PathOf("")))
+            if (entry.path().filename().string().starts_with(".a.adb.sync")) fs::remove(entry.path());
+        ASSERT_EQ(Run({"new", A(), "--force"}), 0) << err.str();
+        Add(A(), kMeeting);
+        Add(A(), kAllDay);
+        ASSERT_EQ(Sync(A()), "2 件送信, 0 件受信, 衝突 0\n");
+        c.change();
+        const std::map<std::string, std::string> before = AllFiles();
+        const std::optional<std::string> alone = SyncWithoutFiles(A());
+        EXPECT_EQ(alone.has_value(), c.alone);
+        if (alone) {
+            EXPECT_EQ(*alone, c.printed);
+        } else {
+            EXPECT_EQ(AllFiles(), before);
+            EXPECT_EQ(Sync(A()), c.printed);
+        }
+        EXPECT_EQ(SyncWithoutFiles(A()), "0 件送信, 0 件受信, 衝突 0\n");
+    }
 }
 
 TEST_F(SyncToolTest, WrongWordsAndMissingFoldersAreRefused)

@@ -192,6 +192,35 @@ TEST_F(DrawKitIconsTest, OnlyTwelveByTwelvePixelsAreCopied)
     EXPECT_EQ(BoundsOfPixelsOtherThan(view, kIconBack), QRect(3, 3, 12, 12));
 }
 
+// At the pocket size (at any zoom) an icon is 12 × 12; in a wider window it
+// grows with the fonts' scale, pixel by pixel, and so does the room a text
+// leaves for it.
+TEST_F(DrawKitIconsTest, IconsGrowWithTheFontsBeyondThePocketScreen)
+{
+    struct Case {
+        int clientWidth;
+        FontScale scale;
+        int side;
+    };
+    const std::vector<Case> cases = {
+        {240, {1.0, 100}, 12},  {240, {1.0, 200}, 12},  {1024, {1.0, 100}, 12},
+        {1024, {1.0, 150}, 18}, {1024, {1.0, 200}, 24}, {1920, {2.0, 100}, 24},
+    };
+    QImage quartered = SolidBitmap(0xFF0000FF);
+    for (int row = 0; row < kIconSize / 2; ++row)
+        for (int column = 0; column < kIconSize / 2; ++column) quartered.setPixel(column, row, 0xFFFF0000);
+    WriteIcon(8, quartered);
+    for (const Case& c : cases) {
+        Surface view = LoadedView();
+        kit.CreateFonts(view, c.clientWidth, c.scale);
+        kit.DrawIcon(view, 8, 2, 3);
+        EXPECT_EQ(kit.IconSize(), c.side) << c.clientWidth << " " << c.scale.zoomPercent;
+        EXPECT_EQ(BoundsOfPixelsOtherThan(view, kIconBack), QRect(2, 3, c.side, c.side)) << c.clientWidth;
+        EXPECT_EQ(CountPixels(view, 0x0000FF), c.side * c.side / 4) << c.clientWidth;
+        EXPECT_EQ(kit.IconSpan(14), 14 * c.side / kIconSize);
+    }
+}
+
 TEST_F(DrawKitIconsTest, NothingIsDrawnBeforeTheBitmapsAreLoaded)
 {
     Surface view(40, 40);

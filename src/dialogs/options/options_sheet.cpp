@@ -7,6 +7,7 @@
 #include "dialogs/options/item_defaults_page.h"
 #include "dialogs/options/other_page.h"
 #include "dialogs/options/style_page.h"
+#include "dialogs/options/sync_page.h"
 #include "dialogs/options/todo_page.h"
 #include "input/form_values.h"
 #include "platform/ui.h"
@@ -25,9 +26,13 @@ constexpr std::u16string_view kInvalidValue = u"Invalid Value";
 
 }  // namespace
 
-OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
+OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs,
+                           Ui& ui, Sound* sound)
     : QDialog(owner), settings_(settings), ui_(ui)
 {
+    // The sheet's text grows with the window's zoom, and its pages, laid
+    // out from their font, with it.
+    if (owner != nullptr) setFont(owner->window()->font());
     setWindowTitle(QStringLiteral("Settings"));
     tabs_ = new QTabWidget(this);
     pages_ = {new StylePage,
@@ -38,7 +43,8 @@ OptionsSheet::OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& file
               new ToDoPage,
               new DirectoryPage,
               new ColorPage,
-              new OtherPage};
+              new OtherPage,
+              new SyncPage(backend)};
     for (OptionsPage* page : pages_) tabs_->addTab(page, page->windowTitle());
     // On the desktop every tab stays in sight, the sheet as wide as they need.
     tabs_->setUsesScrollButtons(false);
@@ -91,9 +97,10 @@ void OptionsSheet::accept()
     QDialog::accept();
 }
 
-bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound)
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs, Ui& ui,
+                      Sound* sound)
 {
-    OptionsSheet sheet(owner, settings, fileDialogs, ui, sound);
+    OptionsSheet sheet(owner, settings, backend, fileDialogs, ui, sound);
     return sheet.exec() == QDialog::Accepted;
 }
 

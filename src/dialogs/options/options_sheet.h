@@ -10,19 +10,22 @@ namespace dz {
 
 class FileDialogs;
 class OptionsPage;
+class SettingsBackend;
 class Sound;
 class Ui;
 struct Settings;
 
-// The options sheet, "Settings": nine pages of the settings in tabs, OK
+// The options sheet, "Settings": ten pages of the settings in tabs, OK
 // and Cancel. A page takes the settings when it is first shown; OK gives
 // the settings the values of every page that was shown, and no others, once
 // every edit holds a value its setting can keep. Enter in an edit is OK.
 class OptionsSheet final : public QDialog {
 public:
-    static constexpr std::size_t kPages = 9;
+    static constexpr std::size_t kPages = 10;
 
-    OptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound);
+    // The last page's values of our own are read from and written to `backend`.
+    OptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs, Ui& ui,
+                 Sound* sound);
 
     QTabWidget* Tabs() const { return tabs_; }
     OptionsPage& Page(std::size_t index) const { return *pages_.at(index); }
@@ -43,6 +46,7 @@ private:
 };
 
 // True when the sheet ended with OK and the settings took its values.
-bool ShowOptionsSheet(QWidget* owner, Settings& settings, FileDialogs& fileDialogs, Ui& ui, Sound* sound);
+bool ShowOptionsSheet(QWidget* owner, Settings& settings, SettingsBackend& backend, FileDialogs& fileDialogs, Ui& ui,
+                      Sound* sound);
 
 }  // namespace dz

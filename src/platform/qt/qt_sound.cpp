@@ -4,8 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QProcess>
 
 #include <algorithm>
 #include <optional>
@@ -28,35 +27,49 @@ std::optional<int> FileLengthMs(const QString& path)
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
 }
 
-class EffectOutput final : public SoundOutput {
+// A player that cannot start (missing, not executable) plays nothing: the
+// sound counts as played, as a file that does not read does.
+class PlayerProcess final : public SoundOutput {
 public:
-    void Play(const QString& path, double volume) override
+    explicit PlayerProcess(const QString& playerPath) : playerPath_(playerPath) {}
+    ~PlayerProcess() override { Stop(); }
+
+    void Play(const QString& path, int volume, int lengthMs) override
     {
-        effect_.setVolume(volume);
-        effect_.setSource(QUrl::fromLocalFile(path));
-        effect_.play();
+        Stop();
+        player_.start(playerPath_, {path, QString::number(volume), QString::number(lengthMs)});
     }
-    void SetVolume(double volume) override { effect_.setVolume(volume); }
-    void Stop() override { effect_.stop(); }
+    // Killing never waits on the sound system; the wait for the kill itself
+    // is the kernel's and short.
+    void Stop() override
+    {
+        if (player_.state() == QProcess::NotRunning) return;
+        player_.kill();
+        player_.waitForFinished();
+    }
 
 private:
-    QSoundEffect effect_;
+    QString playerPath_;
+    QProcess player_;
 };
-
-double Fraction(int volume) { return volume / 65535.0; }
 
 }  // namespace
 
-QtSound::QtSound(const OutputMaker& makeOutput) : output_(makeOutput ? makeOutput() : std::make_unique<EffectOutput>())
+std::unique_ptr<SoundOutput> PlayerProcessOutput(const QString& playerPath)
 {
-    SetVolume(volume_);
+    return std::make_unique<PlayerProcess>(playerPath);
 }
 
-void QtSound::SetVolume(int volume)
+QString SoundPlayerBesideProgram()
 {
-    volume_ = std::clamp(volume, 0, 0xFFFF);
-    output_->SetVolume(Fraction(volume_));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/duzarodivaz-sound");
 }
+
+QtSound::QtSound(const OutputMaker& makeOutput)
+    : output_(makeOutput ? makeOutput() : PlayerProcessOutput(SoundPlayerBesideProgram()))
+{}
+
+void QtSound::SetVolume(int volume) { volume_ = std::clamp(volume, 0, 0xFFFF); }
 
 SoundStart QtSound::StartUnlessPlaying(const std::u16string& file)
 {
@@ -70,7 +83,7 @@ SoundStart QtSound::StartUnlessPlaying(const std::u16string& file)
     const QString path = QString::fromStdU16String(file);
     const std::optional<int> length = FileLengthMs(path);
     if (!length) return SoundStart::Unplayable;
-    output_->Play(path, Fraction(volume_));
+    output_->Play(path, volume_, *length);
     lengthMs_ = *length;
     started_.start();
     return SoundStart::Started;

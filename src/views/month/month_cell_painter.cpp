@@ -15,7 +15,7 @@ constexpr int kSaturdayColumn = GridColumns - 1;
 constexpr ColorCategory kSundayTint = 3;    // light red
 constexpr ColorCategory kSaturdayTint = 2;  // light blue
 
-// A line's text starts right of its icon.
+// A line's text starts right of its icon, this far at the pocket size.
 constexpr int kIconTextOffset = 12;
 
 ColorCategory WeekendTint(int column)
@@ -71,7 +71,7 @@ void MonthCellPainter::DrawLines(const QRect& box, const DayNumberBox& dayBox, c
         int textLeft = box.left();
         if (HasIcon(line.icon)) {
             kit_.DrawIcon(surface_, line.icon, box.left(), top + IconShift(i));
-            textLeft += kIconTextOffset;
+            textLeft += kit_.IconSpan(kIconTextOffset);
         }
         const bool besideDayNumber = top + layout_.smallHeight > dayBox.top - 1;
         const int right = besideDayNumber ? dayBox.left : box.left() + box.width();
