@@ -13,31 +13,26 @@ command -v xclip >/dev/null 2>&1 || { echo "skipped: xclip is not installed"; ex
 # Wake-ups stay inside the program under test: no user systemd is reached.
 unset DBUS_SESSION_BUS_ADDRESS
 
-# The id of a notice once one shows, waiting up to $1 tenths of a second.
-notice_window() {
-  for _ in $(seq "$1"); do
-    id=$(xdotool search --name '予定のｱﾗｰﾑ' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
+shot_prefix=alarm
+# A notice on the screen, as $notice.
+find_notice() { notice=$(xdotool search --onlyvisible --name '予定のｱﾗｰﾑ' 2>/dev/null | head -n 1) && [ -n "$notice" ]; }
+# Waits up to SECONDS for a notice; it must then show at the minute HH:MM.
+wait_for_notice() {
+  wait_until "$1" find_notice || fail "$2: no notice"
+  [ "$(date +%-H:%M)" = "$3" ] || fail "$2: the notice came at $(date +%-H:%M), not $3"
 }
-
+no_notice() { ! find_notice; }
 # Answers the notice with keys and waits for it to go.
 answer_notice() {
-  xdotool windowfocus "$1"
-  sleep 0.3
-  xdotool key "${@:2}"
-  for _ in $(seq 50); do xdotool search --name '予定のｱﾗｰﾑ' >/dev/null 2>&1 || return 0; sleep 0.1; done
-  fail "the notice did not close on ${*:2}"
+  timeout 10 xdotool windowfocus --sync "$notice" 2>/dev/null || fail "the notice did not take the keyboard"
+  xdotool key "$@"
+  wait_until 10 no_notice || fail "the notice did not close on $*"
 }
-
 paste_item() {
   printf '表題:%s\r\n開始:%s\r\n有効:1\r\n事前:0\r\n' "$1" "$2" | xclip -selection clipboard -i >/dev/null 2>&1
-  xdotool windowfocus "$id"
-  sleep 0.3
+  focus_window
   xdotool key ctrl+v
-  for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\t'"$1"'$' && return 0; sleep 0.1; done
-  fail "$1 was not pasted"
+  wait_for_listed "$1 pasted" $'\t'"$1"'$'
 }
 
 "$tool" new "$work/plan.adb" || fail "no schedule"
@@ -51,8 +46,7 @@ mkdir -p "$XDG_CONFIG_HOME/Pelrin"
 } >"$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini"
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 
 # Paste early in a minute, so that both items lie ahead when they are stored.
 while [ "$(date +%-S)" -gt 40 ]; do sleep 1; done
@@ -66,32 +60,25 @@ paste_item Supper 23:59
 expected="$(date +%Y/%-m/%-d)"$'\t'"$tea"$'\tTea'
 [ "$("$tool" next-alarm "$work/plan.adb")" = "$expected" ] || fail "next-alarm: $("$tool" next-alarm "$work/plan.adb")"
 
-notice=$(notice_window 900)
-[ -n "$notice" ] || { cat "$work/app.log"; fail "Tea did not ring"; }
-[ "$(date +%-H:%M)" = "$tea" ] || fail "Tea rang at $(date +%-H:%M), not $tea"
+# The alarms ring at their real minutes, up to a minute and a half ahead.
+wait_for_notice 90 "Tea" "$tea"
 # Tab twice reaches the second snooze button.
-answer_notice "$notice" Tab Tab space
+answer_notice Tab Tab space
 
-notice=$(notice_window 900)
-[ -n "$notice" ] || { cat "$work/app.log"; fail "Cake, inside the snooze, did not ring"; }
-[ "$(date +%-H:%M)" = "$cake" ] || fail "the notice at $(date +%-H:%M) is not Cake's ($cake)"
-import -window root "$shots/alarm_notice.png" || fail "no screenshot"
-echo "screenshot: $shots/alarm_notice.png"
-answer_notice "$notice" Return
+wait_for_notice 90 "Cake, inside the snooze" "$cake"
+shoot notice
+answer_notice Return
 
-notice=$(notice_window 900)
-[ -n "$notice" ] || { cat "$work/app.log"; fail "the snoozed Tea did not come back"; }
-[ "$(date +%-H:%M)" = "$back" ] || fail "the snoozed notice came at $(date +%-H:%M), not $back"
-answer_notice "$notice" Return
+wait_for_notice 90 "the snoozed Tea" "$back"
+answer_notice Return
 
 # Started by hand with nothing due, the registered alarm shows.
 timeout 20 "$program" AppRunAtTime >>"$work/second.log" 2>&1 || fail "the second start did not hand over"
-notice=$(notice_window 100)
-[ -n "$notice" ] || { cat "$work/app.log"; fail "no alarm notice for AppRunAtTime"; }
-answer_notice "$notice" Return
+wait_until 10 find_notice || fail "no alarm notice for AppRunAtTime"
+answer_notice Return
 
 kill -TERM "${app_pids[0]}"
-for _ in $(seq 100); do kill -0 "${app_pids[0]}" 2>/dev/null || break; sleep 0.1; done
+wait_for_end "${app_pids[0]}" "SIGTERM"
 ini=$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini
 grep -q '^AlarmText=Supper$' "$ini" || fail "the next alarm was not kept"
 grep -q '^AlarmLastRun=' "$ini" || fail "the last run was not recorded"

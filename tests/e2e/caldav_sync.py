@@ -257,6 +257,12 @@ def main():
         print("caldav_sync: skipped, radicale and vdirsyncer are not installed (scripts/setup installs them)")
         return 77
     work = tempfile.mkdtemp(prefix="dz-caldav-")
+    # The server, vdirsyncer and the tool see a home and settings of their
+    # own, never the user's.
+    for variable, folder in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                             ("XDG_CACHE_HOME", "cache"), ("XDG_STATE_HOME", "state")):
+        os.environ[variable] = os.path.join(work, folder)
+        os.makedirs(os.environ[variable])
     try:
         play(work, os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
     finally:

@@ -9,17 +9,16 @@
 source "$(dirname "$0")/x_session.sh" "$@"
 
 shot_prefix=exchange
-# Types a path into the file dialog that is opening.
+# Types a path into the file dialog that is opening and waits for the
+# dialog to take it and close.
 choose_file() {
   wait_for_dialog
   xdotool type --delay 20 "$1"
-  sleep 0.5  # the dialog's completer settles before Return
+  # The dialog's completer may open its list as the path is typed; once
+  # the screen is still, Return reaches the dialog.
+  settle_screen
   xdotool key Return
-  sleep 1
-}
-wait_for_file() {
-  for _ in $(seq 50); do [ -s "$1" ] && return; sleep 0.1; done
-  fail "$2"
+  wait_for_window_gone "$dialog" "the file dialog for $1"
 }
 
 "$tool" new "$work/plan.adb" >/dev/null || fail "the tool made no schedule"
@@ -28,28 +27,29 @@ printf '表題:Trip\n期日:2030/1/2\n' | "$tool" add "$work/plan.adb" || fail "
 printf '表題:Old\n期日:2001/1/2\n' | "$tool" add "$work/plan.adb" || fail "the tool stored no item"
 
 start_program "$work/plan.adb"
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 
 # ﾌｧｲﾙ, then up from 新規 past 削除, 同期, ｶﾚﾝﾀﾞｰ取込 and OutLookへ出力 to ｴｸｽﾎﾟｰﾄ.
 menu Down Right Up Up Up Up Up Return
 choose_file "$work/out.csv"
-xdotool key space
+wait_for_dialog
+press space
 shoot 1_range
 xdotool key Return
-wait_for_file "$work/out.csv" "ｴｸｽﾎﾟｰﾄ wrote no file"
+wait_for_file "$work/out.csv" "ｴｸｽﾎﾟｰﾄ"
 
-xdotool windowfocus "$id"
+wait_for_window_gone "$dialog" "the range dialog"
+focus_window
 menu Down Right Return
 choose_file "$work/copy.adb"
-wait_for_file "$work/copy.adb" "新規 did not create the schedule"
-xdotool windowfocus "$id"
-sleep 0.3
+wait_for_file "$work/copy.adb" "新規"
+focus_window
 # ｲﾝﾎﾟｰﾄ lies just above ｴｸｽﾎﾟｰﾄ.
 menu Down Right Up Up Up Up Up Up Return
 choose_file "$work/out.csv"
+wait_for_dialog
 xdotool key Return
-for _ in $(seq 50); do [ "$("$tool" list "$work/copy.adb" | wc -l)" -ge 2 ] && break; sleep 0.1; done
+wait_for_listed "ｲﾝﾎﾟｰﾄ" . 2 "$work/copy.adb"
 shoot 2_imported
 
 listed=$("$tool" list "$work/copy.adb")

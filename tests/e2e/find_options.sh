@@ -8,20 +8,12 @@
 source "$(dirname "$0")/x_session.sh" "$@"
 
 shot_prefix=find
-# Waits up to five seconds for a stored item of that title on that date.
-wait_for_item() {
-  for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q "^$1"$'\t.*\t'"$2\$" && return 0; sleep 0.1; done
-  "$tool" list "$work/plan.adb"
-  fail "$3: no item \"$2\" on $1"
-}
-# twm gives the keyboard to the window under the pointer: a closed dialog
-# leaves it nowhere.
-focus_window() { xdotool windowfocus "$id"; sleep 0.3; }
+# Waits for a stored item of that title on that date.
+wait_for_item() { wait_for_listed "$3" "^$1"$'\t.*\t'"$2\$"; }
 # A new item at 12:00 on the cursor's day, typed on the input screen.
 type_item() {
   focus_window
-  xdotool key ctrl+i
-  sleep 0.5
+  press ctrl+i
   xdotool type --delay 30 "$1"
   xdotool key Tab
   xdotool type --delay 30 "12"
@@ -37,8 +29,7 @@ pixel() {
 printf '表題:Dentist\nﾒﾓ:bring the X-ray\n開始:14:00\n' | "$tool" add "$work/plan.adb" --date 2030/5/20 ||
   fail "the item to find was not stored"
 start_program "$work/plan.adb"
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 focus_window
 shoot 1_month
 
@@ -48,8 +39,7 @@ xdotool key ctrl+f
 wait_for_dialog
 shoot 2_find_dialog
 xdotool type --delay 30 "x-RAY"
-xdotool key Return
-sleep 0.5
+press Return
 shoot 3_found
 type_item "Found"
 wait_for_item 2030/5/20 Found "検索"
@@ -60,50 +50,46 @@ xdotool key ctrl+j
 wait_for_dialog
 xdotool type --delay 30 "2031/2/14"
 shoot 4_jump_dialog
-xdotool key alt+o
-sleep 0.5
+press alt+o
 shoot 5_jumped
 type_item "Jumped"
 wait_for_item 2031/2/14 Jumped "日付"
 
 # The schedule view of the jumped-to day, in the 12-hour style.
 focus_window
-xdotool key ctrl+d
+press ctrl+d
 shoot 6_day_12h
 before_day="$shots/find_6_day_12h.png"
 
 # ｵﾌﾟｼｮﾝ: the last item of the 閲覧 menu. 24H on the first page, then an
 # own background colour on ｶﾗｰ, the eighth. The places clicked are those
 # of the sheet's controls in this virtual screen's fonts.
-read -r x y < <(window_origin "$id")
-xdotool mousemove $((x + 8)) $((y + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Right Up Return
-sleep 1
-sheet=$(xwininfo -root -tree | awk '/"Settings"/ { print $1; exit }')
-[ -n "$sheet" ] || fail "no options sheet"
+find_sheet() { sheet=$(xwininfo -root -tree | awk '/"Settings"/ { print $1; exit }') && [ -n "$sheet" ] && is_viewable "$sheet"; }
+menu Down Down Down Right Up Return
+wait_until 10 find_sheet || fail "no options sheet"
 shoot 7_sheet
 read -r sx sy < <(window_origin "$sheet")
-click_sheet() { xdotool mousemove $((sx + $1)) $((sy + $2)) click 1; sleep 0.3; }
+click_sheet() { expect_redraw xdotool mousemove $((sx + $1)) $((sy + $2)) click 1; }
 click_sheet 87 67    # 24H
 click_sheet 397 24   # the ｶﾗｰ tab
 click_sheet 35 66    # 背景's 規定値 off
 for place in "116 255" "162 255" "209 0"; do
   read -r across value <<<"$place"
-  click_sheet "$across" 66  # R, G and B of 背景
+  # R, G and B of 背景: a click puts the text cursor in the field.
+  xdotool mousemove $((sx + across)) $((sy + 66)) click 1
   xdotool type --delay 30 "$value"
 done
 shoot 8_colours
 click_sheet 357 254  # OK
-sleep 1
+wait_for_window_gone "$sheet" "OK on the options sheet"
 shoot 9_day_24h
-cmp -s "$before_day" "$shots/find_9_day_24h.png" && fail "the schedule view did not change"
+same_picture "$before_day" "$shots/find_9_day_24h.png" && fail "the schedule view did not change"
 [ "$(pixel "$shots/find_9_day_24h.png" 230 280)" = "#FFFF00" ] ||
   fail "the background is $(pixel "$shots/find_9_day_24h.png" 230 280), not the chosen yellow"
 
 # Ended the orderly way, the program keeps what the sheet changed.
 kill -TERM "${app_pids[0]}"
-for _ in $(seq 100); do kill -0 "${app_pids[0]}" 2>/dev/null || break; sleep 0.1; done
+wait_for_end "${app_pids[0]}" "SIGTERM"
 ini=$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini
 grep -qF 'TimeFormat=@ByteArray(\x1)' "$ini" || fail "the 24-hour style was not kept"
 grep -qF 'BackColor=@ByteArray(\xff\xff\0\0)' "$ini" || fail "the background colour was not kept"

@@ -8,23 +8,20 @@ source "$(dirname "$0")/x_session.sh" "$@"
 shot_prefix=views
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 new_schedule "$work/plan.adb"
 
-# The window's own picture, to tell one view from another.
-view_picture() { sleep 0.7; import -window "$id" "$work/view_$1.png"; }
-differs() { [ "$(compare -metric AE "$work/view_$1.png" "$work/view_$2.png" null: 2>&1)" != "0" ]; }
+# The window's own picture, to tell one view from another, once drawn.
+view_picture() { settle_screen && import -window "$id" "$work/view_$1.png"; }
+differs() { ! same_picture "$work/view_$1.png" "$work/view_$2.png"; }
 # Ctrl+I, a title, Enter: an item of that title is stored (a new one, or
 # in the list views the selected one) and the view comes back.
 type_item() {
-  xdotool key ctrl+i
-  sleep 0.5
+  press ctrl+i
   xdotool key ctrl+a
   xdotool type --delay 30 "From $1"
   xdotool key Return
-  for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\t'"From $1\$" && return 0; sleep 0.1; done
-  fail "no item stored from the $1 view"
+  wait_for_listed "an item stored from the $1 view" $'\t'"From $1\$"
 }
 
 view_picture start
@@ -32,7 +29,7 @@ previous=start
 # From the month view the key goes on to the week, schedule, three-month
 # and month views.
 for view in week day three_month month; do
-  xdotool key F2
+  press F2
   view_picture "$view"
   differs "$view" "$previous" || fail "F2 did not change the view to $view"
   shoot "key_$view"
@@ -41,21 +38,22 @@ for view in week day three_month month; do
 done
 
 # The toolbar: ToDo, then the four calendar views, each a picture of its own.
+# The places clicked are the middles of the buttons at the pocket size.
 click_toolbar() {
   read -r x y < <(window_origin "$id")
-  xdotool mousemove $((x + $1)) $((y + 13)) click 1
+  expect_redraw xdotool mousemove $((x + $1)) $((y + 13)) click 1
 }
-click_toolbar 103
+click_toolbar 150
 view_picture todo
 differs todo month || fail "the ToDo button did not show the ToDo view"
 shoot toolbar_todo
 type_item todo
 previous=todo
-for button in "25 three_month_button" "42 month_button" "57 week_button" "72 day_button"; do
-  read -r x name <<<"$button"
-  click_toolbar "$x"
+for button in "40 three_month_button" "61 month_button" "81 week_button" "102 day_button"; do
+  read -r across name <<<"$button"
+  click_toolbar "$across"
   view_picture "$name"
-  differs "$name" "$previous" || fail "the toolbar button at $x did not change the view"
+  differs "$name" "$previous" || fail "the toolbar button at $across did not change the view"
   shoot "toolbar_$name"
   previous=$name
 done

@@ -6,30 +6,28 @@
 source "$(dirname "$0")/x_session.sh" "$@"
 
 shot_prefix=input
-records() { "$tool" list "$work/plan.adb" | wc -l; }
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 
 new_schedule "$work/plan.adb"
 
-xdotool key ctrl+i
-sleep 0.5
+press ctrl+i
 xdotool type --delay 30 "Lunch"
 xdotool key Tab
 xdotool type --delay 30 "12"
 xdotool key Tab
 shoot 1_typed
 xdotool key Return
-for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\tLunch$' && break; sleep 0.1; done
-"$tool" list "$work/plan.adb" | grep -q $'12:00\t.*\tLunch$' || { "$tool" list "$work/plan.adb"; fail "the typed item was not stored at 12:00"; }
+wait_for_listed "the typed item at 12:00" $'12:00\t.*\tLunch$'
 shoot 2_stored
+stored=$shown
 
-xdotool key ctrl+i
-sleep 0.5
+# The input screen opens and closes again: the month view is as it was.
+press ctrl+i
 xdotool type --delay 30 "Dropped"
 xdotool key Escape Escape
+wait_for_picture "$stored" "Esc on the input screen"
 shoot 3_left
-[ "$(records)" -eq 1 ] || fail "Esc stored an item"
+[ "$(listed .)" -eq 1 ] || fail "Esc stored an item"
 echo "e2e input screen: ok"

@@ -15,8 +15,7 @@ green_pixels() {
 }
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 shoot 1_started
 
 new_schedule "$work/plan.adb"
@@ -25,36 +24,31 @@ shoot 2_new
 # An item copied as text by another program, pasted onto today.
 printf '表題:Meeting\r\n開始:10:00\r\n終了:11:00\r\n場所:Room 3\r\nﾒﾓ:Bring notes<icn#003><col#005>\r\n' |
   xclip -selection clipboard -i >/dev/null 2>&1
-xdotool windowfocus "$id"
-sleep 0.3
-xdotool key ctrl+v
-for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\tMeeting$' && break; sleep 0.1; done
-"$tool" list "$work/plan.adb" | grep -q $'\tMeeting$' || fail "the pasted item was not stored"
+focus_window
+press ctrl+v
+wait_for_listed "the paste" $'\tMeeting$'
 shoot 3_pasted
 
 # The keys and the stylus move the selection; off its day, the item shows
 # in its own colour rather than inverted as the selection.
-xdotool key Right Down
+press Right Down
 shoot 4_keys
 [ "$(green_pixels 4_keys)" -gt 20 ] || fail "the pasted item's colour is not shown"
 import -window "$id" "$shots/month_window.png" || fail "no picture of the window"
 read -r x y < <(window_origin "$id")
-xdotool mousemove $((x + 40)) $((y + 200)) click 1
+expect_redraw xdotool mousemove $((x + 40)) $((y + 200)) click 1
 shoot 5_tap
 
 # 終了: the last item of the menu. The settings remember the schedule.
 menu Up Return
-for _ in $(seq 100); do kill -0 "${app_pids[0]}" 2>/dev/null || break; sleep 0.1; done
-kill -0 "${app_pids[0]}" 2>/dev/null && fail "終了 did not end the program"
+wait_for_end "${app_pids[0]}" "終了"
 grep -q '^AppFileName=plan.adb$' "$XDG_CONFIG_HOME/Pelrin/Duzarodivaz.ini" ||
   fail "the schedule was not remembered"
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || fail "no window after the second start"
-xdotool windowfocus "$id"
-sleep 0.3
-xdotool key Right
+wait_for_program_window
+focus_window
+press Right
 shoot 6_restarted
 [ "$(green_pixels 6_restarted)" -gt 20 ] || fail "the schedule was not open again"
 echo "e2e month view: ok"

@@ -7,56 +7,48 @@ source "$(dirname "$0")/x_session.sh" "$@"
 command -v xclip >/dev/null 2>&1 || { echo "skipped: xclip is not installed"; exit 77; }
 
 shot_prefix=day
-meetings() { "$tool" list "$work/plan.adb" | grep -c $'\tMeeting$'; }
-# Waits up to five seconds for the number of stored meetings.
-wait_for_meetings() {
-  for _ in $(seq 50); do [ "$(meetings)" -eq "$1" ] && return 0; sleep 0.1; done
-  fail "$2: $(meetings) meetings stored, $1 expected"
-}
+meeting=$'\tMeeting$'
 paste_item() {
   printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
-  xdotool windowfocus "$id"
-  sleep 0.3
+  focus_window
   xdotool key ctrl+v
 }
 
 "$tool" new "$work/plan.adb" >/dev/null || fail "no schedule"
 start_program "$work/plan.adb"
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
+wait_for_program_window
 
 # Two items on today, pasted in the month view.
 paste_item $'表題:Meeting\r\n開始:10:00\r\n終了:11:00\r\n場所:Room 3\r\n'
-wait_for_meetings 1 "the first paste"
+wait_for_listed "the first paste" "$meeting" 1
 paste_item $'表題:Lunch\r\n開始:12:00\r\n終了:13:00\r\n'
-for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\tLunch$' && break; sleep 0.1; done
+wait_for_listed "the second paste" $'\tLunch$'
 shoot 1_month
 
 # Enter opens today in the schedule view, at 8:00; two steps down is the
 # 10:00 meeting.
-xdotool key Return
+press Return
 shoot 2_day
-xdotool key Right Right Left Left Down Down
+press Right Right Left Left Down Down
 shoot 3_keys
 
 # Copied to tomorrow at the same time, then taken back.
 xdotool key ctrl+c Right ctrl+v
-wait_for_meetings 2 "the copy"
+wait_for_listed "the copy" "$meeting" 2
 shoot 4_copied
 xdotool key ctrl+z
-wait_for_meetings 1 "戻す"
+wait_for_listed "戻す" "$meeting" 1
 shoot 5_undone
 
 # Back on today, the meeting goes: the question is answered with OK.
-xdotool key Left
-sleep 0.5
+press Left
 xdotool key Delete
 wait_for_dialog
 xdotool key Return
-wait_for_meetings 0 "the delete"
+wait_for_listed "the delete" "$meeting" 0
 shoot 6_deleted
-"$tool" list "$work/plan.adb" | grep -q $'\tLunch$' || fail "the delete took the wrong item"
+wait_for_listed "the delete took the wrong item" $'\tLunch$' 1
 
-xdotool key Escape
+press Escape
 shoot 7_month
 echo "e2e schedule view: ok"

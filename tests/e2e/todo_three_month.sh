@@ -12,26 +12,23 @@ today=$(date +%Y/%-m/%-d)
 printf '表題:Report\n開始:10:00\n期日:%s\n有効:1\nTo:1\n' "$today" | "$tool" add "$work/plan.adb" ||
   fail "no ToDo item"
 start_program "$work/plan.adb"
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
-xdotool windowfocus "$id"
-sleep 0.3
+wait_for_program_window
+focus_window
 
-xdotool key ctrl+t
+press ctrl+t
 shoot 1_todo
 # Delete asks "削除しますか？"; OK marks the item done.
 xdotool key Delete
 wait_for_dialog
 xdotool key Return
-for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" && break; sleep 0.1; done
-"$tool" list "$work/plan.adb" | grep -q "Report(Done $today)" || fail "the item was not marked done"
+wait_for_listed "marked done" "Report(Done $today)"
+wait_for_window_gone "$dialog" "the question"
 shoot 2_done
 
-xdotool windowfocus "$id"
-sleep 0.3
-xdotool key ctrl+h
+focus_window
+press ctrl+h
 shoot 3_three_month
-xdotool key Right Right shift+Down ctrl+Down ctrl+Up Down
+press Right Right shift+Down ctrl+Down ctrl+Up Down
 shoot 4_keys
-[ -n "$(program_window)" ] || fail "the window is gone"
+is_viewable "$id" || fail "the window is gone"
 echo "e2e ToDo and three-month views: ok"

@@ -8,33 +8,24 @@ source "$(dirname "$0")/x_session.sh" "$@"
 
 shot_prefix=two_writers
 today=$(date +%Y/%-m/%-d)
-window_pixels() { import -window "$id" rgb:- 2>/dev/null | md5sum; }
 
 schedule_opened_at_start
 
 start_program
-id=$(program_window)
-[ -n "$id" ] || { cat "$work/app.log"; fail "no window titled Pelrin++"; }
-xdotool windowfocus "$id"
-sleep 0.5
-before=$(window_pixels)
-[ "$before" = "$(window_pixels)" ] || fail "the window changes by itself"
+wait_for_program_window
+focus_window
+# Once drawn, the window keeps its picture until something changes.
 shoot 1_open
+shown_before=$shown
 
 printf '表題:FromScript\n期日:%s\n開始:9:00\n' "$today" | "$tool" add "$work/plan.adb" || fail "the tool could not add"
-shown=
-for _ in $(seq 30); do
-  sleep 0.1
-  [ "$(window_pixels)" != "$before" ] && { shown=yes; break; }
-done
-[ -n "$shown" ] || fail "the window did not show the tool's item"
+wait_for_redraw "the window showing the tool's item by itself"
 shoot 2_tool_item_shown
 
-xdotool key ctrl+i
-sleep 0.5
+press ctrl+i
 xdotool type --delay 30 "FromWindow"
 xdotool key Return
-for _ in $(seq 50); do "$tool" list "$work/plan.adb" | grep -q $'\tFromWindow$' && break; sleep 0.1; done
+wait_for_listed "the window's item" $'\tFromWindow$'
 shoot 3_window_item
 list=$("$tool" list "$work/plan.adb")
 grep -q $'\tFromScript$' <<<"$list" || { echo "$list"; fail "the window's change dropped the tool's item"; }
