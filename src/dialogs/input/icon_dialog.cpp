@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace dz {
@@ -40,9 +41,12 @@ protected:
         const QImage* picture = icons_.Icon(number_);
         if (picture == nullptr) picture = icons_.Fallback();
         if (picture == nullptr) return;
-        QPixmap pixmap = QPixmap::fromImage(*picture);
+        // The button grows with the dialog's font; its picture grows with it
+        // in whole steps, so that the pixel art stays sharp.
+        const int step = std::max(1, std::min(width(), height()) / (kIconSize + 2 * kIconOffset));
+        QPixmap pixmap = QPixmap::fromImage(step == 1 ? *picture : GrownIcon(*picture, step * kIconSize));
         pixmap.setMask(pixmap.createMaskFromColor(QColor(0x00, 0xFF, 0x00), Qt::MaskInColor));
-        painter.drawPixmap(kIconOffset, kIconOffset, pixmap);
+        painter.drawPixmap(step * kIconOffset, step * kIconOffset, pixmap);
     }
 
 private:
