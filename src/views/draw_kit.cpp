@@ -62,6 +62,18 @@ void DrawKit::CreateSystemFont() { systemFont_ = CreateKitFont(kSystemFace, kSys
 void DrawKit::LoadIconBitmaps()
 {
     icons_.Load(QString::fromStdU16String(settings_.ExecuteName), QCoreApplication::applicationFilePath());
+    GrowIcons();
+}
+
+void DrawKit::GrowIcons()
+{
+    const bool grown = iconSize_ != kIconSize;
+    for (int number = 0; number < kIconCount; ++number) {
+        const QImage* icon = icons_.Icon(number);
+        grownIcons_[static_cast<std::size_t>(number)] = grown && icon ? GrownIcon(*icon, iconSize_) : QImage();
+    }
+    const QImage* fallback = icons_.Fallback();
+    grownFallback_ = grown && fallback ? GrownIcon(*fallback, iconSize_) : QImage();
 }
 
 void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
@@ -74,7 +86,11 @@ void DrawKit::CreateFonts(Surface& surface, int clientWidth, FontScale scale)
     const double ratio = std::max(scale.devicePixelRatio, 1.0);
     const bool pocket = clientWidth <= kPocketScreenWidth * ratio;
     const int logicalWidth = static_cast<int>(clientWidth / ratio);
-    iconSize_ = static_cast<int>(std::lround(kIconSize * (pocket ? ratio : scale.Factor())));
+    const int iconSize = static_cast<int>(std::lround(kIconSize * (pocket ? ratio : scale.Factor())));
+    if (iconSize != iconSize_) {
+        iconSize_ = iconSize;
+        GrowIcons();
+    }
     for (std::size_t i = 0; i < textFonts_.size(); ++i) {
         const TextFontRow& row = kTextFontRows[i];
         QString face = QString::fromStdU16String(settings_.*row.face);
@@ -138,6 +154,7 @@ void DrawKit::ReleaseDrawKit(std::optional<Surface>& backBuffer)
     fixedBrushes_ = {};
     staticBrushReleased_ = true;
     icons_.Release();
+    GrowIcons();
 }
 
 void DrawKit::SelectFont(Surface& surface, KitFont font) const
@@ -175,14 +192,14 @@ void DrawKit::SelectStaticBrush(Surface& surface) const
 void DrawKit::DrawIcon(Surface& surface, int number, int x, int y) const
 {
     if (number < 0 || number >= kIconCount) return;
-    const QImage* bitmap = icons_.Icon(number);
-    if (!bitmap) bitmap = icons_.Fallback();
+    const QImage* icon = icons_.Icon(number);
+    const QImage* bitmap = icon ? icon : icons_.Fallback();
     if (!bitmap) return;
     if (iconSize_ == kIconSize) {
         surface.CopyWithColorKey(x, y, kIconSize, kIconSize, *bitmap);
         return;
     }
-    const QImage grown = GrownIcon(*bitmap, iconSize_);
+    const QImage& grown = icon ? grownIcons_[static_cast<std::size_t>(number)] : grownFallback_;
     surface.CopyWithColorKey(x, y, grown.width(), grown.height(), grown);
 }
 

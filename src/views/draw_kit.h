@@ -124,8 +124,14 @@ private:
     std::optional<Brush> grayBrush_;
     std::array<std::optional<Brush>, kColorCategoryCount - kFirstFixedCategory> fixedBrushes_;
     bool staticBrushReleased_ = false;
+    // The icons grown to iconSize_ once, not at every paint; empty while
+    // the icons are drawn at their own size.
+    void GrowIcons();
+
     IconBitmaps icons_;
     int iconSize_ = kIconSize;
+    std::array<QImage, kIconCount> grownIcons_;
+    QImage grownFallback_;
     std::array<ColorCategory, kDayColorCells> dayColorTable_{};
 };
 
