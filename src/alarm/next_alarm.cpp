@@ -24,15 +24,17 @@ bool MayRing(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, Fie
 // end. Past every date while `wanted` takes them all. A damaged date bounds
 // nothing; the search may then stop at a later date than the first it
 // turns down, never at an earlier one, so the walk still checks each record
-// it decodes.
+// it decodes. When the index cannot be read the store closes, and the
+// reading stops anyway.
 template <typename Wanted>
-std::uint32_t StopKeyDate(const RecordIndex& index, Wanted& wanted)
+std::uint32_t StopKeyDate(AlarmScanStore& scan, Wanted& wanted)
 {
-    const auto stop = std::partition_point(index.begin(), index.end(), [&wanted](const IndexEntry& entry) {
-        const std::optional<AlarmMoment> earliest = EarliestFrom(static_cast<PackedDate>(entry.key));
-        return !earliest || wanted(*earliest);
-    });
-    return stop == index.end() ? kPastEveryKeyDate : stop->key;
+    return scan
+        .FirstIndexedDate([&wanted](std::uint32_t keyDate) {
+            const std::optional<AlarmMoment> earliest = EarliestFrom(static_cast<PackedDate>(keyDate));
+            return earliest && !wanted(*earliest);
+        })
+        .value_or(kPastEveryKeyDate);
 }
 
 // Reads the records in key order from those of `firstKey` that start after
@@ -51,7 +53,7 @@ bool WalkAlarms(AlarmScanStore& scan, PackedDate firstKey, Wanted wanted, Visit 
     record.HasTime = 1;
     record.StartTime = kMidnightAfter;
     scan.SeekKey();
-    while (scan.ReadNextWanted(MayRing, StopKeyDate(scan.Index(), wanted))) {
+    while (scan.ReadNextWanted(MayRing, StopKeyDate(scan, wanted))) {
         const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
         if (earliest && !wanted(*earliest)) break;
         if (!record.AlarmEnabled) continue;

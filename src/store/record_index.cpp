@@ -29,12 +29,16 @@ bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize)
     if (dataSize < kTerminatorSize) return false;
     const std::uint32_t terminator = dataSize - kTerminatorSize;
     if (index.empty()) return terminator == 0;
-    if (index.front().offset != 0 || index.back().offset >= terminator || index.back().key > kLargestDate) {
-        return false;
-    }
-    return std::ranges::adjacent_find(index, [](const IndexEntry& before, const IndexEntry& after) {
+    return index.front().offset == 0 && EntriesFitArea(index, terminator);
+}
+
+bool EntriesFitArea(std::span<const IndexEntry> entries, std::uint32_t terminator)
+{
+    if (entries.empty()) return true;
+    if (entries.back().offset >= terminator || entries.back().key > kLargestDate) return false;
+    return std::ranges::adjacent_find(entries, [](const IndexEntry& before, const IndexEntry& after) {
                return before.key >= after.key || before.offset >= after.offset;
-           }) == index.end();
+           }) == entries.end();
 }
 
 RecordIndex IndexAfterInsert(RecordIndex index, std::uint32_t date, std::uint32_t position, std::uint32_t growth,

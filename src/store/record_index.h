@@ -13,10 +13,15 @@ namespace dz {
 RecordIndex::const_iterator FirstEntryNotBelow(const RecordIndex& index, std::uint32_t key);
 
 // Whether an index read from a file can describe a record area of
-// `dataSize` bytes: dates in ascending order, each pointing at a record
-// after the previous date's, the first one at the first record, and no
-// entries at all when the area holds only its terminator.
+// `dataSize` bytes: its entries fit the area (below), the first one points
+// at the first record, and there are no entries at all when the area holds
+// only its terminator.
 bool FitsRecordArea(const RecordIndex& index, std::uint32_t dataSize);
+
+// Whether a run of entries read from a file can lie in a record area whose
+// terminator is at `terminator`: dates in ascending order, each pointing at
+// a record after the previous date's, none at or past the terminator.
+bool EntriesFitArea(std::span<const IndexEntry> entries, std::uint32_t terminator);
 
 // The index once a record of `date` has been inserted at `position`,
 // moving everything from there up by `growth` bytes. A new date gets its

@@ -67,7 +67,7 @@ static_assert(kPlaces.places[kPlaces.counted.back()].stretch == RecordShape::kCo
 // where that entry's stretch starts; false when the body ends inside the
 // entry.
 template <std::size_t Stretch>
-bool PassCounted(std::span<const std::uint8_t> body, std::array<std::size_t, RecordShape::kCountedEntries + 1>& starts)
+bool PassCounted(std::span<const std::uint8_t> body, RecordShape::StretchStarts& starts)
 {
     constexpr std::size_t entry = kPlaces.counted[Stretch];
     constexpr std::size_t width = LayoutOf(kItemSchema[entry].type).width;
@@ -81,18 +81,30 @@ bool PassCounted(std::span<const std::uint8_t> body, std::array<std::size_t, Rec
 
 }  // namespace
 
-std::optional<RecordShape> RecordShape::Of(std::span<const std::uint8_t> body)
+bool RecordShape::Measure(std::span<const std::uint8_t> body, StretchStarts& starts)
 {
-    RecordShape shape(body);
     // Unrolled, so that each length is read with its width and place known
     // at compile time: a scan does this for every record it passes.
     const bool whole = [&]<std::size_t... Stretch>(std::index_sequence<Stretch...>)
     {
-        return (PassCounted<Stretch>(body, shape.stretchStart_) && ...);
+        return (PassCounted<Stretch>(body, starts) && ...);
     }
     (std::make_index_sequence<kCountedEntries>{});
-    if (!whole || kPlaces.tail > body.size() - shape.stretchStart_.back()) return std::nullopt;
+    return whole && kPlaces.tail <= body.size() - starts.back();
+}
+
+std::optional<RecordShape> RecordShape::Of(std::span<const std::uint8_t> body)
+{
+    RecordShape shape(body);
+    if (!Measure(body, shape.stretchStart_)) return std::nullopt;
     return shape;
+}
+
+bool RecordShape::FlagIn(std::span<const std::uint8_t> body, const StretchStarts& starts, FieldSlot slot)
+{
+    const std::size_t entry = kEntryBySlot[static_cast<std::size_t>(slot)];
+    const Place place = kPlaces.places[entry];
+    return (body[starts[place.stretch] + place.offset] & kItemSchema[entry].size) != 0;
 }
 
 std::size_t RecordShape::StartOf(std::size_t entry) const
@@ -101,11 +113,7 @@ std::size_t RecordShape::StartOf(std::size_t entry) const
     return stretchStart_[place.stretch] + place.offset;
 }
 
-bool RecordShape::Flag(FieldSlot slot) const
-{
-    const std::size_t entry = kEntryBySlot[static_cast<std::size_t>(slot)];
-    return (body_[StartOf(entry)] & kItemSchema[entry].size) != 0;
-}
+bool RecordShape::Flag(FieldSlot slot) const { return FlagIn(body_, stretchStart_, slot); }
 
 std::span<const std::uint8_t> RecordShape::Stored(FieldSlot slot) const
 {
@@ -114,6 +122,12 @@ std::span<const std::uint8_t> RecordShape::Stored(FieldSlot slot) const
     const std::size_t lengthAt = StartOf(entry);
     const auto length = static_cast<std::size_t>(GetLittleEndian(body_.subspan(lengthAt, width)));
     return body_.subspan(lengthAt + width, length);
+}
+
+bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag)
+{
+    RecordShape::StretchStarts starts{};
+    return !RecordShape::Measure(body, starts) || RecordShape::FlagIn(body, starts, flag);
 }
 
 }  // namespace dz

@@ -39,21 +39,29 @@ public:
     // The item schema's counted entries (texts and blobs), in record order.
     static constexpr std::size_t kCountedEntries = 4;
 
+    // Where each stretch starts in a body.
+    using StretchStarts = std::array<std::size_t, kCountedEntries + 1>;
+
 private:
+    friend bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag);
+
+    // Finds where the stretches start; false when the body ends inside a
+    // field.
+    static bool Measure(std::span<const std::uint8_t> body, StretchStarts& starts);
+    // The value of the flag with this slot, in a body measured as above.
+    static bool FlagIn(std::span<const std::uint8_t> body, const StretchStarts& starts, FieldSlot slot);
+
     explicit RecordShape(std::span<const std::uint8_t> body) : body_(body) {}
     std::size_t StartOf(std::size_t entry) const;
 
     std::span<const std::uint8_t> body_;
-    std::array<std::size_t, kCountedEntries + 1> stretchStart_{};
+    StretchStarts stretchStart_{};
 };
 
 // Whether the flag with this slot may be set in a stored record: it is, or
-// the record is damaged, which its decoding then reports.
-inline bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag)
-{
-    const std::optional<RecordShape> shape = RecordShape::Of(body);
-    return !shape || shape->Flag(flag);
-}
+// the record is damaged, which its decoding then reports. A scan asks this
+// of every record it passes, so nothing is kept of the shape.
+bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag);
 
 // The bytes of a stored text or blob that a decoded record keeps: at most
 // the field's size.

@@ -2,7 +2,6 @@
 
 #include "seams/file_system.h"
 #include "store/little_endian.h"
-#include "store/record_index.h"
 
 #include <algorithm>
 #include <array>
@@ -53,16 +52,13 @@ bool AreaIsTerminated(File& file, const ScheduleHead& head)
     return ReadFully(file, head.indexOffset - kTerminatorSize, terminator) && GetLittleEndian(terminator) == 0;
 }
 
-std::optional<RecordIndex> ReadIndex(File& file, const ScheduleHead& head, std::uint64_t fileSize)
+std::optional<StoredIndex> OpenIndex(File& file, const ScheduleHead& head, std::uint64_t fileSize)
 {
     std::array<std::uint8_t, kIndexCountSize> count{};
     if (!ReadFully(file, head.indexOffset, count)) return std::nullopt;
-    const std::uint64_t entries = GetLittleEndian(count);
-    if (fileSize - head.indexOffset != kIndexCountSize + entries * kIndexEntrySize) return std::nullopt;
-    RecordIndex index(entries);
-    if (!ReadFully(file, head.indexOffset + kIndexCountSize, StoredBytesOf(index))) return std::nullopt;
-    FromStoredOrder(index);
-    return index;
+    const auto entries = static_cast<std::uint32_t>(GetLittleEndian(count));
+    if (fileSize - head.indexOffset != kIndexCountSize + std::uint64_t{entries} * kIndexEntrySize) return std::nullopt;
+    return StoredIndex::Open(file, head.indexOffset + kIndexCountSize, entries, head.DataSize() - kTerminatorSize);
 }
 
 }  // namespace
@@ -74,8 +70,8 @@ std::optional<StoredLayout> ReadScheduleLayout(File& file)
     const auto fileSize = static_cast<std::uint64_t>(size);
     std::optional<ScheduleHead> head = ReadHead(file, fileSize);
     if (!head || !AreaIsTerminated(file, *head)) return std::nullopt;
-    std::optional<RecordIndex> index = ReadIndex(file, *head, fileSize);
-    if (!index || !FitsRecordArea(*index, head->DataSize())) return std::nullopt;
+    std::optional<StoredIndex> index = OpenIndex(file, *head, fileSize);
+    if (!index) return std::nullopt;
     return StoredLayout{std::move(*head), std::move(*index)};
 }
 

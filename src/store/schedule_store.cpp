@@ -19,12 +19,6 @@ namespace {
 constexpr std::u16string_view kNotReadyText = u"ファイルが準備されていません!";
 constexpr std::u16string_view kNotReadyCaption = u"Open Error";
 
-const std::shared_ptr<RecordIndex>& EmptyIndex()
-{
-    static const auto empty = std::make_shared<RecordIndex>();
-    return empty;
-}
-
 // How many leading key fields a stored record shares with the sought key
 // when it is not below it; nullopt while it is below and the walk goes on.
 std::optional<int> MatchedKeyFields(const RecordKey& sought, const RecordKey& stored)
@@ -52,8 +46,7 @@ ScheduleStore::ScheduleStore(StoreServices services, BoundRecord record, std::u1
       dialogs_(&services.dialogs),
       record_(record),
       folder_(folder),
-      name_(name),
-      index_(EmptyIndex())
+      name_(name)
 {}
 
 ScheduleStore::ScheduleStore(ScheduleStore& sibling, BoundRecord record)
@@ -67,7 +60,7 @@ void ScheduleStore::CloseStore()
     file_.reset();
     ForgetWhatWasRead();
     head_ = {};
-    index_ = EmptyIndex();
+    index_ = {};
     position_ = 0;
     atEnd_ = false;
 }
@@ -98,9 +91,12 @@ bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32
     if (!IsOpen() || atEnd_) return false;
     // Every record of a date at or past the stop lies at or past the index
     // entry of the first such date.
-    const auto stopEntry = FirstEntryNotBelow(Index(), stopKeyDate);
-    const std::uint32_t stop = stopEntry == Index().end() ? Terminator() + 1 : stopEntry->offset;
+    const std::optional<IndexEntry> stopEntry = LookUpNotBelow(stopKeyDate);
+    if (!stopEntry) return false;
+    const std::uint32_t stop = stopEntry->key == kSentinelKey ? Terminator() + 1 : stopEntry->offset;
     while (position_ < stop) {
+        position_ = PassKeptUnwanted(wanted, stop);
+        if (position_ >= stop) break;
         switch (ReadRecordAt(position_)) {
         case RecordRead::End: atEnd_ = true; return false;
         case RecordRead::Damaged: ReadFailed(); return false;
@@ -110,6 +106,28 @@ bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32
         position_ += kRecordLengthSize + static_cast<std::uint32_t>(body_.size());
     }
     return false;
+}
+
+// A scan of a large schedule turns most records down: those that lie wholly
+// in the bytes read ahead are passed over in a walk that keeps nothing but
+// where it is. It leaves every record it cannot pass, the wanted, the last
+// and the damaged ones, to ReadRecordAt.
+std::uint32_t ScheduleStore::PassKeptUnwanted(const StoredRecordFilter& wanted, std::uint32_t stop) const
+{
+    std::uint32_t position = position_;
+    std::span<const std::uint8_t> kept = readAhead_.KeptFrom(std::uint64_t{head_.dataOffset} + position);
+    const std::uint32_t terminator = Terminator();
+    while (position < stop && kept.size() >= kRecordLengthSize) {
+        const std::uint32_t length = kept[0] | std::uint32_t{kept[1]} << 8;
+        const std::uint32_t next = position + kRecordLengthSize + length;
+        if (length == 0 || kept.size() < kRecordLengthSize + length || next > terminator ||
+            wanted(kept.subspan(kRecordLengthSize, length))) {
+            break;
+        }
+        position = next;
+        kept = kept.subspan(kRecordLengthSize + length);
+    }
+    return position;
 }
 
 bool ScheduleStore::TakeRecord()
@@ -167,8 +185,9 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
 {
     if (!IsOpen() || !CheckPosition()) return std::nullopt;
     const RecordKey sought = record_.Key();
-    const auto entry = FirstEntryNotBelow(Index(), sought.keyDate);
-    if (entry == Index().end()) return SeekOutcome{0, Terminator(), true};
+    const std::optional<IndexEntry> entry = LookUpNotBelow(sought.keyDate);
+    if (!entry) return std::nullopt;
+    if (entry->key == kSentinelKey) return SeekOutcome{0, Terminator(), true};
     if (entry->key != sought.keyDate) return SeekOutcome{0, entry->offset, false};
     for (std::uint32_t position = entry->offset;;) {
         switch (ReadRecordAt(position)) {
@@ -189,11 +208,32 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
     }
 }
 
-RecordIndex ScheduleStore::TakeIndex()
+std::optional<IndexEntry> ScheduleStore::LookUp(const std::function<bool(std::uint32_t key)>& reached)
 {
-    RecordIndex index = index_.use_count() == 1 ? std::move(*index_) : *index_;
-    index_ = EmptyIndex();
-    return index;
+    std::optional<IndexEntry> entry = index_.FirstWhere(*file_, reached);
+    if (!entry) ReadFailed();
+    return entry;
+}
+
+std::optional<IndexEntry> ScheduleStore::LookUpNotBelow(std::uint32_t keyDate)
+{
+    return LookUp([keyDate](std::uint32_t key) { return key >= keyDate; });
+}
+
+std::optional<std::uint32_t> ScheduleStore::FirstIndexedDate(const std::function<bool(std::uint32_t keyDate)>& reached)
+{
+    if (!IsOpen()) return std::nullopt;
+    const std::optional<IndexEntry> entry = LookUp(reached);
+    if (!entry) return std::nullopt;
+    return entry->key == kSentinelKey ? kPastEveryKeyDate : entry->key;
+}
+
+const RecordIndex* ScheduleStore::WholeIndex()
+{
+    if (!IsOpen()) return nullptr;
+    const RecordIndex* whole = index_.Whole(*file_);
+    if (!whole) ReadFailed();
+    return whole;
 }
 
 bool ScheduleStore::FollowOpenSchedule(ScheduleStore& other)
@@ -224,7 +264,7 @@ void ScheduleStore::Adopt(std::unique_ptr<File> file, StoredLayout layout)
 void ScheduleStore::Relayout(StoredLayout layout)
 {
     head_ = std::move(layout.head);
-    index_ = std::make_shared<RecordIndex>(std::move(layout.index));
+    index_ = std::move(layout.index);
     ForgetWhatWasRead();
     position_ = 0;
     atEnd_ = false;

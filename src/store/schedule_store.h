@@ -6,6 +6,7 @@
 #include "store/schedule_layout.h"
 #include "store/schedule_layout_reader.h"
 #include "store/store_paths.h"
+#include "store/stored_index.h"
 
 #include <cstdint>
 #include <functional>
@@ -114,7 +115,14 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     bool AtEnd() const { return atEnd_; }
     const ScheduleHead& Head() const { return head_; }
-    const RecordIndex& Index() const { return *index_; }
+    // The first key date of the index from which `reached` holds, `reached`
+    // being false for the dates before some point and true from there on;
+    // kPastEveryKeyDate when it holds for none. Nothing when the index
+    // could not be read (the user has been told, the store closed).
+    std::optional<std::uint32_t> FirstIndexedDate(const std::function<bool(std::uint32_t keyDate)>& reached);
+    // The whole index, read and checked once; nullptr when it could not be
+    // read (the user has been told, the store closed).
+    const RecordIndex* WholeIndex();
     std::uint32_t Generation() const { return head_.values.generation; }
     RelatedPaths Paths() const { return RelatedPathsOf(folder_, name_); }
     // Changes whenever the store closes or takes a file, a new head or a new
@@ -155,9 +163,9 @@ protected:
     void Relayout(StoredLayout layout);
 
     RecordKey BoundKey() const { return record_.Key(); }
-    // The index, leaving the store without one until the next Relayout;
-    // a copy while another store reads it as well.
-    RecordIndex TakeIndex();
+    // The index that WholeIndex read, leaving the store without one until
+    // the next Relayout; a copy while another store reads it as well.
+    RecordIndex TakeIndex() { return index_.TakeWhole(); }
     // Reads the schedule that `other` has open through a file of its own,
     // sharing the head and index `other` read rather than reading them
     // again: false, with this store as it was, when `other` has nothing
@@ -171,9 +179,17 @@ protected:
 private:
     enum class RecordRead { Record, End, Damaged };
 
+    // The index's first entry for which `reached` holds (its sentinel when
+    // none); nothing, after telling the user, when it cannot be read.
+    std::optional<IndexEntry> LookUp(const std::function<bool(std::uint32_t key)>& reached);
+    std::optional<IndexEntry> LookUpNotBelow(std::uint32_t keyDate);
+
     // Reads the record at `position` of the record area into body_, which
     // holds it until the next read; never reads past the area's terminator.
     RecordRead ReadRecordAt(std::uint32_t position);
+    // Where a walk from the position that `wanted` turns every record down
+    // leaves the bytes read ahead, or reaches `stop`.
+    std::uint32_t PassKeptUnwanted(const StoredRecordFilter& wanted, std::uint32_t stop) const;
     // Decodes the record read last into the bound record and moves past it.
     bool TakeRecord();
     // The file, head or index changes: bytes kept from it are stale.
@@ -208,10 +224,9 @@ private:
 
     std::unique_ptr<File> file_;
     ScheduleHead head_;
-    // Read once per file and never changed in place: a store that follows
-    // another's open schedule shares it (the index of 100 000 records is a
-    // quarter megabyte).
-    std::shared_ptr<RecordIndex> index_;
+    // Read a page at a time where lookups lead, and never changed in place:
+    // a store that follows another's open schedule shares what was read.
+    StoredIndex index_;
     std::uint32_t position_ = 0;  // in the record area
     bool atEnd_ = false;
     std::uint64_t layoutStamp_ = 0;

@@ -69,13 +69,15 @@ bool WorkingCopy::InsertRecord()
         ReportNoMemory(Messages());
         return false;
     }
+    const RecordIndex* index = WholeIndex();
+    if (!index) return false;
     AreaChange change;
     change.position = found->position;
     AppendLittleEndian(change.inserted, record.size(), kRecordLengthSize);
     change.inserted.insert(change.inserted.end(), record.begin(), record.end());
     // In memory the index is handed on rather than copied, so that a change
     // of many inserts stays linear; a failed insert ends the change anyway.
-    change.index = IndexAfterInsert(memoryMode_ ? TakeIndex() : Index(), BoundKey().keyDate, found->position, growth,
+    change.index = IndexAfterInsert(memoryMode_ ? TakeIndex() : *index, BoundKey().keyDate, found->position, growth,
                                     found->matched == 0);
     return Apply(std::move(change));
 }
@@ -86,10 +88,12 @@ bool WorkingCopy::DeleteRecord()
     const std::optional<SeekOutcome> found = Locate();
     if (!found) return false;
     if (found->matched != kAllKeyFieldsMatch) return true;
+    const RecordIndex* whole = WholeIndex();
+    if (!whole) return false;
     AreaChange change;
     change.position = found->position;
     change.removed = kRecordLengthSize + found->recordLength;
-    std::optional<RecordIndex> index = IndexAfterDelete(Index(), change.position, change.removed, Terminator());
+    std::optional<RecordIndex> index = IndexAfterDelete(*whole, change.position, change.removed, Terminator());
     if (!index) {
         ReadFailed();
         return false;
@@ -109,6 +113,8 @@ bool WorkingCopy::PrepareInMemory()
         ReportNoMemory(Messages());
         return false;
     }
+    const RecordIndex* index = main_.WholeIndex();
+    if (!index) return false;
     // A schedule whose name no longer leads to a file cannot be replaced.
     std::unique_ptr<File> schedule = targetAccess_ ? main_.OpenAgain(OnDisk(target_.schedule)) : nullptr;
     if (!schedule || !main_.ReadBytes(0, targetHead_)) {
@@ -117,7 +123,7 @@ bool WorkingCopy::PrepareInMemory()
         return false;
     }
     Adopt(std::make_unique<SplicedFile>(std::move(schedule), head.dataOffset, head.DataSize()),
-          {{0, head.DataSize(), head.values}, main_.Index()});
+          {{0, head.DataSize(), head.values}, StoredIndex(*index, head.DataSize() - kTerminatorSize)});
     return true;
 }
 
@@ -159,7 +165,7 @@ bool WorkingCopy::ApplyInMemory(AreaChange change)
         return false;
     }
     const auto size = static_cast<std::uint32_t>(area.Size());
-    Relayout({{0, size, Head().values}, std::move(change.index)});
+    Relayout({{0, size, Head().values}, StoredIndex(std::move(change.index), size - kTerminatorSize)});
     return true;
 }
 

@@ -55,8 +55,10 @@ bool WorkingCopy::FillWorkingFile(File& file)
     PutLittleEndian(indexOffset, std::uint64_t{targetHead_.size()} + Head().DataSize());
     PutLittleEndian(generation, GenerationAfter(NextGeneration(static_cast<std::uint32_t>(GetLittleEndian(generation))),
                                                 reservedSerials_));
+    const RecordIndex* index = WholeIndex();
+    if (!index) return false;
     AreaChange unchanged;
-    unchanged.index = Index();
+    unchanged.index = *index;
     const bool written = file.Append(targetHead_.data(), targetHead_.size()) &&
                          AppendChangedArea(file, OpenFile(), 0, Head().DataSize(), unchanged) == CopyFault::None &&
                          file.Sync();

@@ -25,6 +25,12 @@ int CheckCommand(const ToolArguments& arguments, std::ostream& out, std::ostream
         },
         err);
     if (status != kToolSuccess) return status;
+    // Reading the records looked at the index only where they begin; a
+    // check reads all of it.
+    if (!schedule.store.WholeIndex()) {
+        err << schedule.Failure("the index could not be read") << '\n';
+        return kToolFailure;
+    }
     if (!ordered) {
         err << arguments[0] << ": record " << count << " is out of key order\n";
         return kToolFailure;

@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ScheduleStore main({files, ui, dialogs}, BoundRecord(item, codePage), folder, name);
         WorkingCopy working(main, scan);
         if (main.OpenStore(folder + name, OpenMode::Open)) {
-            const RecordIndex index = main.Index();
+            const RecordIndex* whole = main.WholeIndex();
+            const RecordIndex index = whole ? *whole : RecordIndex{};
             for (std::size_t i = 0; i < index.size() && i < kMostSeekedDates; ++i) {
                 SeekAndReadThrough(main, item, static_cast<std::uint16_t>(index[i].key));
             }

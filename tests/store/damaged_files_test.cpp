@@ -119,6 +119,33 @@ TEST(StoreDamaged, EveryDamagedFileIsRejectedOrReadWithoutLeavingIt)
     EXPECT_EQ(Exercise(kSound), Outcome::Readable);
 }
 
+// An index of several pages is read a page at a time: damage inside it is
+// met when a lookup or a change reads the damaged page, and then stops the
+// reading as a damaged record does. Neither mode of change writes anything.
+TEST(StoreDamaged, ALargeIndexDamagedInsideIsMetWhenReadAndNothingIsWritten)
+{
+    constexpr std::uint32_t kDates = 3 * StoredIndex::kPageEntries;
+    std::vector<ItemRecord> items;
+    for (std::uint32_t i = 0; i < kDates; ++i) items.push_back(Item(static_cast<std::uint16_t>(kDay1 + i), "day"));
+    const Bytes sound = ScheduleOf(items);
+    const std::uint32_t middle = Number32At(sound, kIndexOffsetAt) + kIndexCountSize + kDates / 2 * kIndexEntrySize;
+    Bytes damaged = sound;
+    std::swap_ranges(damaged.begin() + middle, damaged.begin() + middle + kIndexEntrySize,
+                     damaged.begin() + middle + kIndexEntrySize);
+
+    EXPECT_EQ(Exercise(sound), Outcome::Readable);
+    EXPECT_EQ(Exercise(damaged), Outcome::ReadError);
+    for (const bool memoryMode : {true, false}) {
+        SCOPED_TRACE(memoryMode);
+        StoreBench bench;
+        bench.OpenSchedule(damaged);
+        EXPECT_FALSE(AddItem(bench, Item(kDay1, "added", 1, kNine, 9), memoryMode));
+        EXPECT_THAT(BoxTexts(bench.ui), testing::Contains(u"Cash File Can't Read | File Read"));
+        EXPECT_EQ(bench.Schedule(), damaged);
+        EXPECT_FALSE(FileExists(bench.Paths().previous));
+    }
+}
+
 // The corpus holds files found by fuzzing the store, each named after what
 // opening and reading it must come to.
 Outcome NamedOutcome(const std::string& fileName)

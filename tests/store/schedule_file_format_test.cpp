@@ -57,7 +57,7 @@ TEST_F(StoreFileFormat, ANewScheduleOpensAtGenerationOneWithoutRecords)
     NewSchedule();
     EXPECT_TRUE(bench.main.IsOpen());
     EXPECT_EQ(bench.main.Generation(), 1u);
-    EXPECT_TRUE(bench.main.Index().empty());
+    EXPECT_TRUE(bench.main.WholeIndex()->empty());
     EXPECT_EQ(bench.main.SeekKey(), 0);
     EXPECT_TRUE(bench.main.AtEnd());
 }

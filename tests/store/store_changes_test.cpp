@@ -46,8 +46,8 @@ TEST_P(StoreChanges, ARecordOnANewDateGetsAnIndexEntryAndLaterDatesMoveUp)
     CommitInsert(added);
 
     EXPECT_EQ(bench.Schedule(), ScheduleOf({untimed, nine, dayThree, added}, 2));
-    EXPECT_THAT(bench.main.Index(), ElementsAre(IndexEntry{kDay1, 0}, IndexEntry{kDay2, dayThreeOffset},
-                                                IndexEntry{kDay3, dayThreeOffset + StoredSize(added)}));
+    EXPECT_THAT(*bench.main.WholeIndex(), ElementsAre(IndexEntry{kDay1, 0}, IndexEntry{kDay2, dayThreeOffset},
+                                                      IndexEntry{kDay3, dayThreeOffset + StoredSize(added)}));
     EXPECT_THAT(bench.AllTitles(), ElementsAre("a", "b", "new", "c"));
     EXPECT_TRUE(bench.main.RecordBuffer().empty());
     EXPECT_THAT(bench.ui.boxes, IsEmpty());
@@ -60,7 +60,7 @@ TEST_P(StoreChanges, ARecordOnAnExistingDateAddsNoEntryAndLaterDatesMoveUp)
     CommitInsert(added);
 
     EXPECT_EQ(bench.Schedule(), ScheduleOf({added, untimed, nine, dayThree}, 2));
-    EXPECT_THAT(bench.main.Index(),
+    EXPECT_THAT(*bench.main.WholeIndex(),
                 ElementsAre(IndexEntry{kDay1, 0}, IndexEntry{kDay3, dayThreeOffset + StoredSize(added)}));
 }
 
@@ -71,7 +71,7 @@ TEST_P(StoreChanges, DeletingTheOnlyRecordOfADateRemovesItsEntry)
     Commit();
 
     EXPECT_EQ(bench.Schedule(), ScheduleOf({untimed, nine}, 2));
-    EXPECT_THAT(bench.main.Index(), ElementsAre(IndexEntry{kDay1, 0}));
+    EXPECT_THAT(*bench.main.WholeIndex(), ElementsAre(IndexEntry{kDay1, 0}));
 }
 
 TEST_P(StoreChanges, DeletingADatesFirstRecordKeepsItsEntryAndMovesLaterDatesDown)
@@ -81,7 +81,7 @@ TEST_P(StoreChanges, DeletingADatesFirstRecordKeepsItsEntryAndMovesLaterDatesDow
     Commit();
 
     EXPECT_EQ(bench.Schedule(), ScheduleOf({nine, dayThree}, 2));
-    EXPECT_THAT(bench.main.Index(), ElementsAre(IndexEntry{kDay1, 0}, IndexEntry{kDay3, StoredSize(nine)}));
+    EXPECT_THAT(*bench.main.WholeIndex(), ElementsAre(IndexEntry{kDay1, 0}, IndexEntry{kDay3, StoredSize(nine)}));
 }
 
 TEST_P(StoreChanges, DeletingARecordThatIsNotThereSucceedsWithoutChange)

@@ -54,7 +54,7 @@ TEST_F(StoreOpen, NewUsesTheSaveDialogAndOpensTheEmptySchedule)
     EXPECT_FALSE(bench.dialogs.shown[0].request.mustExist);
     EXPECT_EQ(bench.name, u"other.adb");
     EXPECT_EQ(FileBytes(other), EmptySchedule());
-    EXPECT_TRUE(bench.main.Index().empty());
+    EXPECT_TRUE(bench.main.WholeIndex()->empty());
 }
 
 TEST_F(StoreOpen, CopyWritesTheOpenScheduleElsewhereAndChangesNothingElse)

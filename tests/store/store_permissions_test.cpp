@@ -11,7 +11,6 @@ namespace {
 using namespace store_test;
 using Perms = std::filesystem::perms;
 
-
 Perms PermissionsOf(const std::u16string& path) { return std::filesystem::status(OnDisk(path)).permissions(); }
 
 void SetPermissions(const std::u16string& path, Perms permissions)

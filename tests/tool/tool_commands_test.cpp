@@ -48,19 +48,20 @@ Bytes Record(const Bytes& title, unsigned date, int hasTime, unsigned startTime,
 }
 
 // A schedule as another program may write it: taken from the byte layout
-// alone, with a schema block that describes no fields at all.
-Bytes ForeignSchedule()
+// alone, with a schema block that describes no fields at all. `dates` are
+// the index's dates, each with its first record's place among `records`.
+Bytes ForeignScheduleOf(const std::vector<Bytes>& records, const std::vector<std::pair<unsigned, std::size_t>>& dates)
 {
     Bytes schema(8, 0);  // reserved
     Put32(schema, 7);    // generation
     schema.insert(schema.end(), {1, 4, 35, 34, 3, 36, 0, 0, 0, 0, 0, 0, 0});
 
     Bytes area;
-    const Bytes a = Record({'A'}, 0x677C, 0, 0, 1);
-    const Bytes meeting = Record({0x89, 0xEF, 0x8B, 0x63}, 0x677C, 1, 10 * 64 + 30, 2);  // 会議
-    const Bytes b = Record({'B'}, 0x6783, 0, 0, 3);
-    for (const Bytes* record : {&a, &meeting, &b}) area.insert(area.end(), record->begin(), record->end());
-    const std::uint32_t secondDate = static_cast<std::uint32_t>(a.size() + meeting.size());
+    std::vector<std::uint32_t> offsets;
+    for (const Bytes& record : records) {
+        offsets.push_back(static_cast<std::uint32_t>(area.size()));
+        area.insert(area.end(), record.begin(), record.end());
+    }
     Put16(area, 0);  // terminator
 
     const std::uint32_t dataOffset = 16 + static_cast<std::uint32_t>(schema.size());
@@ -71,12 +72,20 @@ Bytes ForeignSchedule()
     Put32(file, indexOffset);
     file.insert(file.end(), schema.begin(), schema.end());
     file.insert(file.end(), area.begin(), area.end());
-    Put16(file, 2);
-    Put32(file, 0x677C);
-    Put32(file, 0);
-    Put32(file, 0x6783);
-    Put32(file, secondDate);
+    Put16(file, static_cast<unsigned>(dates.size()));
+    for (const auto& [date, first] : dates) {
+        Put32(file, date);
+        Put32(file, offsets[first]);
+    }
     return file;
+}
+
+Bytes ForeignSchedule()
+{
+    return ForeignScheduleOf(
+        {Record({'A'}, 0x677C, 0, 0, 1), Record({0x89, 0xEF, 0x8B, 0x63}, 0x677C, 1, 10 * 64 + 30, 2),  // 会議
+         Record({'B'}, 0x6783, 0, 0, 3)},
+        {{0x677C, 0}, {0x6783, 2}});
 }
 
 TEST_F(ToolCommandsTest, NewMakesAnEmptyScheduleThatChecksAndListsNothing)
@@ -153,6 +162,26 @@ TEST_F(ToolCommandsTest, CheckRejectsDamagedFilesWithOneLine)
     EXPECT_EQ(Run({"check", PathOf("record.adb")}), kToolFailure);
     const std::string reason = err.str();
     EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+}
+
+// A large index is read a page at a time where a list leads; check reads
+// all of it, and finds damage far from every date that was read.
+TEST_F(ToolCommandsTest, CheckFindsDamageInsideALargeIndex)
+{
+    constexpr unsigned kDays = 1600;
+    std::vector<Bytes> records;
+    std::vector<std::pair<unsigned, std::size_t>> dates;
+    for (unsigned day = 0; day < kDays; ++day) {
+        records.push_back(Record({'D'}, 0x677C + day, 0, 0, day + 1));
+        dates.emplace_back(0x677C + day, day);
+    }
+    std::swap(dates[1300], dates[1301]);  // in a page that neither the opening nor a search of the first day reads
+    WriteFile("large.adb", ForeignScheduleOf(records, dates));
+    EXPECT_EQ(Run({"list", PathOf("large.adb"), "--from", "2001/11/28", "--to", "2001/11/28"}), kToolSuccess)
+        << err.str();
+    EXPECT_EQ(out.str(), "2001/11/28\tNone\t1\tD\n");
+    EXPECT_EQ(Run({"check", PathOf("large.adb")}), kToolFailure);
+    EXPECT_EQ(err.str(), "the schedule: cannot be read\n");
 }
 
 TEST_F(ToolCommandsTest, MissingFileIsAFailure)
