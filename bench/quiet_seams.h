@@ -1,9 +1,8 @@
 #pragma once
 
-#include "seams/file_dialogs.h"
+#include "seams/no_file_dialogs.h"
 #include "seams/ui.h"
 
-#include <optional>
 #include <string>
 
 namespace dz::bench {
@@ -21,13 +20,6 @@ public:
     void SetWaitCursor(bool) override {}
 
     int boxes = 0;
-};
-
-// Every path is given, so a dialog that opens anyway is cancelled.
-class NoFileDialogs final : public FileDialogs {
-public:
-    std::optional<std::u16string> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::u16string> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 }  // namespace dz::bench

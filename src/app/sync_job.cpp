@@ -2,8 +2,8 @@
 
 #include "calendar/unicode_text.h"
 #include "platform/qt/qt_text.h"
+#include "seams/no_file_dialogs.h"
 #include "seams/ui.h"
-#include "tool/headless_seams.h"
 
 #include <QProcess>
 #include <QStandardPaths>

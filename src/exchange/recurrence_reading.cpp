@@ -57,11 +57,9 @@ std::optional<RepeatRule> RuleOfRecurrence(std::string_view recurrence, PackedDa
     bool lastOfSeveral = false;
     bool lastOnly = false;
     bool days = false;
-    for (const std::string_view part : SplitRuleText(recurrence, ';')) {
-        const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        const std::string_view name = part.substr(0, equals);
-        const std::string_view value = part.substr(equals + 1);
+    const std::optional<std::vector<RulePart>> parts = SplitRuleParts(recurrence);
+    if (!parts) return std::nullopt;
+    for (const auto& [name, value] : *parts) {
         if (name == "FREQ") {
             const std::array<std::string_view, 4> kinds{"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
             for (std::size_t k = 0; k < kinds.size(); ++k)

@@ -66,11 +66,9 @@ std::optional<WalkedRule> ReadWalkedRule(std::string_view text)
 {
     WalkedRule rule;
     bool frequency = false;
-    for (const std::string_view part : SplitRuleText(text, ';')) {
-        const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        const std::string_view name = part.substr(0, equals);
-        const std::string_view value = part.substr(equals + 1);
+    const std::optional<std::vector<RulePart>> parts = SplitRuleParts(text);
+    if (!parts) return std::nullopt;
+    for (const auto& [name, value] : *parts) {
         bool read = true;
         if (name == "FREQ") {
             constexpr std::string_view kNames[] = {"SECONDLY", "MINUTELY", "HOURLY", "DAILY",

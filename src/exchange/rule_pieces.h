@@ -21,6 +21,25 @@ inline std::vector<std::string_view> SplitRuleText(std::string_view text, char s
     return pieces;
 }
 
+// One NAME=VALUE part of a rule text.
+struct RulePart {
+    std::string_view name;
+    std::string_view value;
+};
+
+// The NAME=VALUE parts of a rule text between ";", or nothing when any part
+// (an empty one too) has no "=": such a text is no rule at all.
+inline std::optional<std::vector<RulePart>> SplitRuleParts(std::string_view text)
+{
+    std::vector<RulePart> parts;
+    for (const std::string_view part : SplitRuleText(text, ';')) {
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        parts.push_back({part.substr(0, equals), part.substr(equals + 1)});
+    }
+    return parts;
+}
+
 // A whole decimal number of a rule text, with an optional sign.
 inline std::optional<int> RuleNumber(std::string_view text)
 {

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "seams/clipboard.h"
-#include "seams/file_dialogs.h"
 #include "seams/settings_backend.h"
 
 #include <optional>
 #include <string>
 
 namespace dz {
-
-// The tool is given its paths; it never asks for one.
-class NoFileDialogs final : public FileDialogs {
-public:
-    std::optional<std::u16string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::u16string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-};
 
 // The tool works with the default settings and leaves the user's alone.
 class NoSettingsBackend final : public SettingsBackend {

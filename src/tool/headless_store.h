@@ -3,9 +3,9 @@
 #include "calendar/packed_date.h"
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
+#include "seams/no_file_dialogs.h"
 #include "store/item_record.h"
 #include "store/schedule_store.h"
-#include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
 #include "tool/tool_command.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
+#include "seams/no_file_dialogs.h"
 #include "settings/settings.h"
 #include "sync/sync_request.h"
-#include "tool/headless_seams.h"
 #include "tool/headless_ui.h"
 #include "tool/tool_command.h"
 

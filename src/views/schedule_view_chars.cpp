@@ -4,6 +4,7 @@
 #include "views/edit_commands.h"
 #include "views/program.h"
 #include "views/selected_item.h"
+#include "views/selected_item_commands.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"
 
@@ -23,23 +24,10 @@ SelectedItem SelectedRowItem(ScheduleViewContext& context)
 
 }  // namespace
 
-void DeleteSelectedRow(ScheduleViewContext& context)
-{
-    DeleteSelectedItem(SelectedRowItem(context), kDeleteQuestions, true, false);
-}
-
 void ScheduleCommand(ScheduleViewContext& context, ViewCommand command)
 {
-    Program& program = context.program;
-    switch (command) {
-    case ViewCommand::Copy:
-        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedRowItem(context));
-        return;
-    case ViewCommand::Paste: PasteOnCursorDay(SelectedRowItem(context), program.settings.DisplayMode == 0); return;
-    case ViewCommand::Cut: DeleteSelectedItem(SelectedRowItem(context), kDeleteQuestions, true, true); return;
-    case ViewCommand::Delete: DeleteSelectedRow(context); return;
-    case ViewCommand::Undo: UndoLastChange(program, context.shell); return;
-    }
+    RunSelectedItemCommand(SelectedRowItem(context), command, kDeleteQuestions,
+                           context.program.settings.DisplayMode == 0);
 }
 
 void ScheduleChar(ScheduleViewContext& context, char16_t character)

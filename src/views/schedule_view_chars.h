@@ -17,7 +17,4 @@ using ScheduleViewContext = ItemViewContext;
 void ScheduleChar(ScheduleViewContext& context, char16_t character);
 void ScheduleCommand(ScheduleViewContext& context, ViewCommand command);
 
-// The delete command (削除) on the selected row's item.
-void DeleteSelectedRow(ScheduleViewContext& context);
-
 }  // namespace dz

@@ -4,6 +4,7 @@
 #include "platform/iconv_code_page.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_clock.h"
+#include "seams/no_file_dialogs.h"
 #include "store/store_paths.h"
 #include "tool/date_option.h"
 #include "tool/headless_seams.h"

@@ -2,6 +2,7 @@
 #include "views/edit_commands.h"
 #include "views/program.h"
 #include "views/selected_item.h"
+#include "views/selected_item_commands.h"
 #include "views/selection_key.h"
 #include "views/typed_new_item.h"
 #include "views/week/week_view_handlers.h"
@@ -31,23 +32,9 @@ RecordKey WeekSelectionKey(const WeekViewContext& context)
     return RowSelectionKey(context.program, state.Row(context.program.grid.cursor.column, state.WeekSelectedRow));
 }
 
-void DeleteSelectedCell(WeekViewContext& context)
-{
-    DeleteSelectedItem(SelectedCellItem(context), kDeleteQuestions, true, false);
-}
-
 void WeekCommand(WeekViewContext& context, ViewCommand command)
 {
-    Program& program = context.program;
-    switch (command) {
-    case ViewCommand::Copy:
-        if (!program.runner.RefusedWhileBusy()) CopySelectedItem(SelectedCellItem(context));
-        return;
-    case ViewCommand::Paste: PasteOnCursorDay(SelectedCellItem(context), true); return;
-    case ViewCommand::Cut: DeleteSelectedItem(SelectedCellItem(context), kCutQuestions, true, true); return;
-    case ViewCommand::Delete: DeleteSelectedCell(context); return;
-    case ViewCommand::Undo: UndoLastChange(program, context.shell); return;
-    }
+    RunSelectedItemCommand(SelectedCellItem(context), command, kCutQuestions, true);
 }
 
 void WeekChar(WeekViewContext& context, char16_t character)

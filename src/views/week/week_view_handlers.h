@@ -29,9 +29,6 @@ void WeekTap(WeekViewContext& context, int x, int y);
 // A double tap on a cell opens it in the input screen.
 void WeekDoubleTap(WeekViewContext& context, int x, int y);
 
-// The delete command (削除) on the selected cell's item.
-void DeleteSelectedCell(WeekViewContext& context);
-
 // The key of the selected cell's item, or of its place when it holds none.
 RecordKey WeekSelectionKey(const WeekViewContext& context);
 
