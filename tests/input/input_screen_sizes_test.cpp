@@ -307,6 +307,19 @@ TEST_P(InputScreenLargerThanItsWindow, TheWheelScrollsTheForm)
     EXPECT_EQ(Bar(Qt::Vertical), nullptr);
 }
 
+// However a control gets the keyboard (a click, or a control that loses it
+// passing it on), it comes into view.
+TEST_P(InputScreenLargerThanItsWindow, AControlGivenTheKeyboardComesIntoView)
+{
+    Open(cmd::Input);
+    for (const int id : {form_id::Cancel, form_id::IconButton, form_id::NoTimeButton}) {
+        QWidget* button = Fixed(id);
+        button->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        EXPECT_TRUE(IsInView(*button)) << ControlName(*button);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtTheLargestZoom, InputScreenLargerThanItsWindow,
                          testing::Values(FormWindowSize{1024, 700, 400}, FormWindowSize{320, 480, 300}));
 
