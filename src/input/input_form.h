@@ -94,7 +94,8 @@ private:
     // Every control at its place in the form, less how far it is scrolled.
     void PlaceControls();
     // Scrolls the form so that the control holding the keyboard, or holding
-    // the widget that does, is seen whole.
+    // the widget that does, is seen: whole, or its beginning when it is
+    // larger than the area.
     void Reveal(const QWidget* focused);
     void InstallFilter(QWidget* widget, std::size_t index);
     void Destroy();
