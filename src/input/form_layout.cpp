@@ -69,10 +69,24 @@ PixelRect ToPixels(FormRect rect, int clientWidth, int viewHeight, int barHeight
             (viewHeight * rect.height) >> 7};
 }
 
-FormFrame FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine)
+FormView FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine,
+                 int scrollBarExtent)
 {
-    const int rowsHeight = std::min(viewHeight, static_cast<int>(std::lround(kPocketFormHeight * textGrowth)));
-    return {clientWidth, rowsHeight, std::max(0, viewHeight - rowsHeight), stretchLine, barHeight};
+    const int neededWidth = static_cast<int>(std::lround(kPocketFormWidth * textGrowth));
+    const int neededHeight = static_cast<int>(std::lround(kPocketFormHeight * textGrowth));
+    bool scrollsDown = neededHeight > viewHeight;
+    bool scrollsAcross = neededWidth > clientWidth;
+    // A scroll bar takes room from the other side, which may then overflow
+    // too.
+    scrollsAcross = scrollsAcross || (scrollsDown && neededWidth > clientWidth - scrollBarExtent);
+    scrollsDown = scrollsDown || (scrollsAcross && neededHeight > viewHeight - scrollBarExtent);
+    FormView view;
+    view.seenWidth = std::max(0, clientWidth - (scrollsDown ? scrollBarExtent : 0));
+    view.seenHeight = std::max(0, viewHeight - (scrollsAcross ? scrollBarExtent : 0));
+    view.width = std::max(view.seenWidth, neededWidth);
+    view.height = std::max(view.seenHeight, neededHeight);
+    view.frame = {view.width, neededHeight, view.height - neededHeight, stretchLine, barHeight};
+    return view;
 }
 
 PixelRect ToPixels(FormRect rect, const FormFrame& frame)

@@ -57,8 +57,9 @@ struct PixelRect {
 // clientWidth × viewHeight and starts `barHeight` pixels from the top.
 PixelRect ToPixels(FormRect rect, int clientWidth, int viewHeight, int barHeight);
 
-// The pocket screen's view area is this tall; its form's rows were drawn for
-// its text.
+// The pocket screen's view area is this wide and this tall; its form's rows
+// were drawn for its text.
+inline constexpr int kPocketFormWidth = 240;
 inline constexpr int kPocketFormHeight = 273;
 
 // How the form stands in a view area: the width its x units divide, the
@@ -71,13 +72,32 @@ struct FormFrame {
     int stretch = 0;
     int stretchLine = 0;  // in y units: controls from here down move
     int barHeight = 0;
+
+    bool operator==(const FormFrame&) const = default;
 };
 
-// The frame of a view area of clientWidth × viewHeight, whose controls'
-// text is textGrowth times as tall as the pocket screen's: the rows take the
-// pocket form's height grown with the text, or all the height there is
-// when that is less; the memo, which ends at stretchLine, gets the rest.
-FormFrame FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine);
+// The form in a view area, and the part of it the area shows.
+struct FormView {
+    FormFrame frame;
+    int width = 0;  // the whole form
+    int height = 0;
+    int seenWidth = 0;  // what the area shows of it, beside its scroll bars
+    int seenHeight = 0;
+
+    bool ScrollsDown() const { return height > seenHeight; }
+    bool ScrollsAcross() const { return width > seenWidth; }
+    bool operator==(const FormView&) const = default;
+};
+
+// The form in a view area of clientWidth × viewHeight, whose controls' text
+// is textGrowth times as tall as the pocket screen's. The form is never
+// smaller than the pocket form grown with its text, so that every control
+// holds its text; an area smaller than that shows part of it, with a scroll
+// bar scrollBarExtent pixels thick along each side the form overflows. In a
+// larger area the form reaches across the area and the memo, which ends at
+// stretchLine, takes the height left.
+FormView FitForm(int clientWidth, int viewHeight, int barHeight, double textGrowth, int stretchLine,
+                 int scrollBarExtent);
 
 // Where a form rectangle lands in the frame. A rectangle reaching the
 // stretch line grows, one below it moves.

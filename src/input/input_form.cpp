@@ -52,13 +52,24 @@ bool IsFixed(ControlKind kind) { return kind >= ControlKind::NoTimeButton; }
 
 InputForm::InputForm(QWidget* parent, InputCommandSink& sink, const Settings& settings, const ItemRecord& record,
                      const IconBitmaps& icons)
-    : QObject(parent), parent_(parent), sink_(sink), settings_(settings), record_(record), icons_(icons)
-{}
+    : QObject(parent),
+      parent_(parent),
+      scroller_(parent, [this] { PlaceControls(); }),
+      sink_(sink),
+      settings_(settings),
+      record_(record),
+      icons_(icons)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Reveal(now); });
+}
 
 InputForm::~InputForm() { Destroy(); }
 
 void InputForm::Destroy()
 {
+    // Deleting a control moves the keyboard, which finds no form shown.
+    shown_ = false;
+    scroller_.SetShown(false);
     for (QWidget* control : controls_) delete control;
     controls_.clear();
     delete memoPad_;
@@ -67,7 +78,6 @@ void InputForm::Destroy()
     titleLine_ = nullptr;
     iconDisplay_ = nullptr;
     current_.reset();
-    shown_ = false;
 }
 
 void InputForm::Build()
@@ -161,11 +171,24 @@ void InputForm::Place(int clientWidth, int viewHeight, int barHeight, int iconSi
     // them that much taller.
     const double textGrowth =
         static_cast<double>(QFontMetrics(parent_->font()).height()) / QFontMetrics(QApplication::font()).height();
-    const FormFrame frame = FitForm(clientWidth, viewHeight, barHeight, textGrowth, MemoBottom(layout_));
+    const FormView view =
+        FitForm(clientWidth, viewHeight, barHeight, textGrowth, MemoBottom(layout_), scroller_.BarExtent());
+    frame_ = view.frame;
+    iconSize_ = iconSize;
+    scroller_.Fit(view);
+    PlaceControls();
+    FitShortFields();
+}
+
+void InputForm::PlaceControls()
+{
+    const QPoint offset = scroller_.Offset();
     const auto place = [&](QWidget* widget, FormRect rect) {
-        const PixelRect pixels = ToPixels(rect, frame);
+        PixelRect pixels = ToPixels(rect, frame_);
+        pixels.left -= offset.x();
+        pixels.top -= offset.y();
         if (widget == iconDisplay_) {
-            iconDisplay_->SetSide(iconSize);
+            iconDisplay_->SetSide(iconSize_);
             widget->move(pixels.left, pixels.top);
         } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
             // A drop-down list's height counts its open list too; closed it
@@ -183,7 +206,18 @@ void InputForm::Place(int clientWidth, int viewHeight, int barHeight, int iconSi
     for (std::size_t i = 0; i < controls_.size(); ++i) place(controls_[i], layout_[i].rect);
     if (memoPad_ != nullptr) place(memoPad_, kMemoPadRect);
     if (titleLine_ != nullptr) place(titleLine_, kTitleLineRect);
-    FitShortFields();
+}
+
+void InputForm::Reveal(const QWidget* focused)
+{
+    if (!shown_ || focused == nullptr) return;
+    for (std::size_t i = 0; i <= controls_.size(); ++i) {
+        const QWidget* control = Control(i);
+        if (control != nullptr && (control == focused || control->isAncestorOf(focused))) {
+            scroller_.Reveal(control->geometry());
+            return;
+        }
+    }
 }
 
 void InputForm::FitShortFields()
@@ -255,9 +289,11 @@ void InputForm::Show(bool memoMode, const FormState& state, int icon, const std:
     }
     EnableAlarm(timed_);
     shown_ = true;
+    scroller_.SetShown(true);
     if (memoMode) {
         current_ = layout_.size();
         memoPad_->setFocus();
+        Reveal(memoPad_);
     } else if (const std::optional<std::size_t> first = NextInFocusRing(layout_, std::nullopt, false)) {
         Focus(*first);
     }
@@ -274,13 +310,17 @@ void InputForm::Hide()
         widget->hide();
         widget->setEnabled(false);
     }
+    scroller_.SetShown(false);
     shown_ = false;
 }
 
 bool InputForm::Refocus()
 {
     if (!shown_) return false;
-    if (QWidget* control = current_ ? Control(*current_) : nullptr) control->setFocus(Qt::OtherFocusReason);
+    if (QWidget* control = current_ ? Control(*current_) : nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+        Reveal(control);
+    }
     return true;
 }
 
@@ -347,6 +387,8 @@ void InputForm::Focus(std::size_t index)
     if (control == nullptr) return;
     current_ = index;
     control->setFocus(Qt::TabFocusReason);
+    // A window without the keyboard tells nobody of the focus it sets.
+    Reveal(control);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->selectAll();
 }

@@ -2,6 +2,7 @@
 
 #include "input/form_events.h"
 #include "input/form_layout.h"
+#include "input/form_scroller.h"
 #include "input/form_values.h"
 #include "input/input_commands.h"
 #include "repeat/repeat_rule.h"
@@ -46,7 +47,9 @@ public:
     // Puts the controls where the form units say in a view area of this size
     // below a bar of barHeight pixels, with rows as tall as the parent's
     // text needs and the memo taking the height left; the icon display
-    // iconSize pixels square.
+    // iconSize pixels square. An area too small for the rows shows part of
+    // the form, which scrolls; the control given the keyboard comes into
+    // view.
     void Place(int clientWidth, int viewHeight, int barHeight, int iconSize = kIconDisplaySize);
 
     // Shows the filled form (in memo mode only the pad, its title line and
@@ -88,6 +91,12 @@ private:
     void TimeFieldChanged(std::size_t field, TimeEvent event) override;
 
     QWidget* CreateControl(const FormControl& control, std::size_t index);
+    // Every control at its place in the form, less how far it is scrolled.
+    void PlaceControls();
+    // Scrolls the form so that the control holding the keyboard, or holding
+    // the widget that does, is seen: whole, or its beginning when it is
+    // larger than the area.
+    void Reveal(const QWidget* focused);
     void InstallFilter(QWidget* widget, std::size_t index);
     void Destroy();
     bool IsStart(std::size_t index) const { return index == startField_; }
@@ -113,6 +122,9 @@ private:
     void FitShortFields();
 
     QWidget* parent_;
+    FormScroller scroller_;
+    FormFrame frame_;
+    int iconSize_ = kIconDisplaySize;
     InputCommandSink& sink_;
     const Settings& settings_;
     const ItemRecord& record_;

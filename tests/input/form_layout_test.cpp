@@ -102,6 +102,47 @@ TEST(FormLayout, FormUnitsScaleWithTheWindow)
     EXPECT_EQ(ToPixels(title, 480, 588, 0), (PixelRect{60, 18, 408, 41}));
 }
 
+// A view area, the text's growth, and the form FitForm makes of them with
+// 15-pixel scroll bars, its memo ending at y 40 below a bar of 24 pixels.
+struct AreaAndText {
+    int clientWidth;
+    int viewHeight;
+    double textGrowth;
+    FormView form;
+};
+
+constexpr int kStretchLine = 40;
+
+// The form `width` × `height`, of which seenWidth × seenHeight is seen, with
+// rows grown as tall as `rows`.
+FormView Form(int seenWidth, int seenHeight, int width, int height, int rows)
+{
+    return {{width, rows, height - rows, kStretchLine, 24}, width, height, seenWidth, seenHeight};
+}
+
+class FormInViewArea : public testing::TestWithParam<AreaAndText> {};
+
+// The form keeps the pocket form's size grown with its text; a smaller area
+// shows part of it beside the scroll bars it needs, a larger one gives its
+// height to the memo.
+TEST_P(FormInViewArea, KeepsItsRowsAndScrollsWhereTheAreaIsSmaller)
+{
+    const AreaAndText& area = GetParam();
+    const FormView form = FitForm(area.clientWidth, area.viewHeight, 24, area.textGrowth, kStretchLine, 15);
+    EXPECT_EQ(form, area.form) << form.seenWidth << " x " << form.seenHeight << " of " << form.width << " x "
+                               << form.height << ", rows " << form.frame.rowsHeight;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromThePocketScreenToSmallWindowsWithLargeText, FormInViewArea,
+                         testing::Values(AreaAndText{240, 273, 1.0, Form(240, 273, 240, 273, 273)},
+                                         AreaAndText{1024, 663, 1.8, Form(1024, 663, 1024, 663, 491)},
+                                         AreaAndText{1024, 632, 3.6, Form(1009, 632, 1009, 983, 983)},
+                                         AreaAndText{300, 400, 2.0, Form(285, 385, 480, 546, 546)},
+                                         // One bar takes so much room that the other side overflows too.
+                                         AreaAndText{400, 500, 1.8, Form(385, 485, 432, 491, 491)},
+                                         AreaAndText{440, 400, 1.8, Form(425, 385, 432, 491, 491)},
+                                         AreaAndText{450, 500, 1.8, Form(450, 500, 450, 500, 491)}));
+
 TEST(FormLayout, TheFocusRingWrapsAtBothEnds)
 {
     const std::vector<FormControl> controls = BuildFormLayout(kItemSchema);

@@ -8,16 +8,22 @@
 #include "views/zoom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dz {
@@ -158,6 +164,173 @@ INSTANTIATE_TEST_SUITE_P(AtThePocketSizeTheDesktopsAndFullScreen, InputScreenAtW
                                          FormWindowSize{1920, 1080, 100}, FormWindowSize{1024, 700, 150},
                                          FormWindowSize{1920, 1080, 150}, FormWindowSize{1024, 700, 200},
                                          FormWindowSize{1920, 1080, 200}, FormWindowSize{240, 294, 200}));
+
+// Whether a stretch [low, high] of the form, now shown at [low, high], can
+// be scrolled by up to `most` pixels more than `scrolled` into [seenLow,
+// seenHigh]: whole, or each of its pixels when it is longer than that.
+bool CanBeScrolledIntoView(int low, int high, int seenLow, int seenHigh, int scrolled, int most)
+{
+    low += scrolled;
+    high += scrolled;
+    if (high - low <= seenHigh - seenLow) return std::max(0, high - seenHigh) <= std::min(most, low - seenLow);
+    return low >= seenLow && high <= seenHigh + most;
+}
+
+// The window's sizes at every step of the zoom up to the largest, and
+// narrow windows with large text.
+class InputScreenInAnyWindow : public InputScreenAtWindowSizes {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(InputScreenAtWindowSizes::SetUp());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QScrollBar* Bar(Qt::Orientation orientation) const
+    {
+        for (QScrollBar* bar : Area()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->orientation() == orientation && bar->isVisible()) return bar;
+        return nullptr;
+    }
+
+    // The part of the view area the form is seen in: all of it but its
+    // scroll bars.
+    QRect Seen() const
+    {
+        QRect seen = Area()->rect();
+        if (const QScrollBar* down = Bar(Qt::Vertical)) seen.setRight(down->x() - 1);
+        if (const QScrollBar* across = Bar(Qt::Horizontal)) seen.setBottom(across->y() - 1);
+        return seen;
+    }
+
+    // Whether the scroll bars can bring the control into view.
+    bool CanBeScrolledTo(const QWidget& control) const
+    {
+        const QScrollBar* down = Bar(Qt::Vertical);
+        const QScrollBar* across = Bar(Qt::Horizontal);
+        const QRect place = InkOf(control);
+        const QRect seen = Seen();
+        return CanBeScrolledIntoView(place.left(), place.right(), seen.left(), seen.right(),
+                                     across ? across->value() : 0, across ? across->maximum() : 0) &&
+               CanBeScrolledIntoView(place.top(), place.bottom(), seen.top(), seen.bottom(), down ? down->value() : 0,
+                                     down ? down->maximum() : 0);
+    }
+
+    // Whether as much of the control is seen as the seen part can hold.
+    bool IsInView(const QWidget& control) const
+    {
+        return Seen().intersected(control.geometry()).size() == control.size().boundedTo(Seen().size());
+    }
+
+    std::vector<QWidget*> FormControls() const
+    {
+        std::vector<QWidget*> controls = Shown();
+        std::erase_if(controls, [](QWidget* control) { return qobject_cast<QScrollBar*>(control) != nullptr; });
+        return controls;
+    }
+
+    // Tab `count` times from the control the form opened at; the controls
+    // that had the keyboard, and whether each was in view while it had it.
+    std::vector<std::pair<QWidget*, bool>> WalkTheRing(std::size_t count)
+    {
+        std::vector<std::pair<QWidget*, bool>> walk;
+        for (std::size_t step = 0; step < count; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == nullptr) {
+                ADD_FAILURE() << "nothing has the keyboard";
+                break;
+            }
+            walk.emplace_back(focused, IsInView(*focused));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        return walk;
+    }
+};
+
+// Every control holds its caption and its text's height and can be scrolled
+// into view, and the keyboard walking round the form brings each control it
+// reaches into view.
+TEST_P(InputScreenInAnyWindow, EveryControlCanBeSeenAndTabBringsItIntoView)
+{
+    Open(cmd::Input);
+    for (QWidget* control : FormControls()) {
+        const std::string name = ControlName(*control);
+        EXPECT_TRUE(CanBeScrolledTo(*control)) << name;
+        EXPECT_GE(control->width(), CaptionWidth(*control)) << name;
+        if (dynamic_cast<IconDisplay*>(control) == nullptr) {
+            EXPECT_GE(control->height(), QFontMetrics(control->font()).height()) << name;
+        }
+    }
+    const std::vector<FormControl> layout = BuildFormLayout(kItemSchema);
+    const auto ringSize = static_cast<std::size_t>(
+        std::count_if(layout.begin(), layout.end(), [](const FormControl& control) { return control.focusable; }));
+    const auto walk = WalkTheRing(ringSize);
+    EXPECT_EQ(std::set(walk.begin(), walk.end()).size(), ringSize);
+    for (const auto& [control, inView] : walk) EXPECT_TRUE(inView) << ControlName(*control);
+}
+
+// A memo's pad, OK and ｷｬﾝｾﾙ come into view as Tab reaches them.
+TEST_P(InputScreenInAnyWindow, TabBringsTheMemoPadAndItsButtonsIntoView)
+{
+    Open(cmd::Memo);
+    const auto walk = WalkTheRing(3);
+    ASSERT_EQ(walk.size(), 3u);
+    EXPECT_EQ(walk[1].first, Fixed(form_id::Ok));
+    EXPECT_EQ(walk[2].first, Fixed(form_id::Cancel));
+    for (const auto& [control, inView] : walk) EXPECT_TRUE(inView) << ControlName(*control);
+}
+
+using InputScreenLargerThanItsWindow = InputScreenInAnyWindow;
+
+// Where the form overflows the window, the wheel turned over it scrolls it
+// down a step and back; its scroll bars leave with it.
+TEST_P(InputScreenLargerThanItsWindow, TheWheelScrollsTheForm)
+{
+    Open(cmd::Input);
+    const QWidget* title = Field(FieldSlot::Title);
+    const QRect top = title->geometry();
+    const auto turn = [&](int degrees) {
+        const QPointF at(Area()->width() / 2.0, Area()->height() / 2.0);
+        QWheelEvent wheel(at, Area()->mapToGlobal(at), {}, {0, degrees}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Area(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(title->x(), top.x());
+    EXPECT_LT(title->y(), top.y());
+    EXPECT_EQ(program.shell.ViewMode, kInputScreen);
+    turn(120);
+    EXPECT_EQ(title->geometry(), top);
+    ASSERT_NE(Bar(Qt::Vertical), nullptr);
+    window->OnCommand(cmd::MonthView);
+    EXPECT_EQ(Bar(Qt::Vertical), nullptr);
+}
+
+// However a control gets the keyboard (a click, or a control that loses it
+// passing it on), it comes into view.
+TEST_P(InputScreenLargerThanItsWindow, AControlGivenTheKeyboardComesIntoView)
+{
+    Open(cmd::Input);
+    for (const int id : {form_id::Cancel, form_id::IconButton, form_id::NoTimeButton}) {
+        QWidget* button = Fixed(id);
+        button->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        EXPECT_TRUE(IsInView(*button)) << ControlName(*button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLargestZoom, InputScreenLargerThanItsWindow,
+                         testing::Values(FormWindowSize{1024, 700, 400}, FormWindowSize{320, 480, 300}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryZoom, InputScreenInAnyWindow,
+    testing::Values(FormWindowSize{240, 294, 100}, FormWindowSize{240, 294, 150}, FormWindowSize{240, 294, 200},
+                    FormWindowSize{240, 294, 300}, FormWindowSize{240, 294, 400}, FormWindowSize{1024, 700, 100},
+                    FormWindowSize{1024, 700, 150}, FormWindowSize{1024, 700, 200}, FormWindowSize{1024, 700, 300},
+                    FormWindowSize{1024, 700, 400}, FormWindowSize{1920, 1080, 100}, FormWindowSize{1920, 1080, 150},
+                    FormWindowSize{1920, 1080, 200}, FormWindowSize{1920, 1080, 300}, FormWindowSize{1920, 1080, 400},
+                    FormWindowSize{320, 480, 300}, FormWindowSize{640, 480, 200}));
 
 using InputScreenAtPocketWindowSize = InputScreenAtWindowSizes;
 
