@@ -2,7 +2,6 @@
 
 #include "alarm/alarm_scan_store.h"
 #include "seams/clock.h"
-#include "store/record_shape.h"
 
 #include <algorithm>
 
@@ -16,8 +15,6 @@ constexpr PackedTime kMidnightAfter = MakePackedTime(24, 0);
 // no start time lies before the day's midnight, no lead is longer. Nothing
 // for a damaged date, which bounds nothing.
 std::optional<AlarmMoment> EarliestFrom(PackedDate keyDate) { return MomentAfterMidnight(keyDate, -kLongestLead); }
-
-bool MayRing(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::AlarmEnabled); }
 
 // The first key date of the index whose records can ring no earlier than
 // `wanted` turns down, so that the reading stops there rather than at the
@@ -53,7 +50,7 @@ bool WalkAlarms(AlarmScanStore& scan, PackedDate firstKey, Wanted wanted, Visit 
     record.HasTime = 1;
     record.StartTime = kMidnightAfter;
     scan.SeekKey();
-    while (scan.ReadNextWanted(MayRing, StopKeyDate(scan, wanted))) {
+    while (scan.ReadNextWanted(StoredRecordFilter::Flagged(FieldSlot::AlarmEnabled), StopKeyDate(scan, wanted))) {
         const std::optional<AlarmMoment> earliest = EarliestFrom(record.KeyDate);
         if (earliest && !wanted(*earliest)) break;
         if (!record.AlarmEnabled) continue;

@@ -2,7 +2,6 @@
 
 #include "day_list/entry_text.h"
 #include "store/item_record.h"
-#include "store/record_shape.h"
 #include "store/schedule_store.h"
 
 #include <algorithm>
@@ -52,8 +51,6 @@ ToDoEntry EntryOf(const ItemRecord& item, std::u16string_view text)
     return entry;
 }
 
-bool MayBeToDo(std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::ToDo); }
-
 }  // namespace
 
 void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& list)
@@ -73,7 +70,8 @@ void BuildToDoList(DayListSource source, const ToDoRequest& request, ToDoList& l
     // listed, so the reading stops at the limit's next date, and records
     // that are no ToDo items are passed over undecoded.
     const std::uint32_t stop = request.all ? kPastEveryKeyDate : std::uint32_t{limit} + 1;
-    while (list.ToDoCount < kToDoCapacity && source.store.ReadNextWanted(MayBeToDo, stop)) {
+    while (list.ToDoCount < kToDoCapacity &&
+           source.store.ReadNextWanted(StoredRecordFilter::Flagged(FieldSlot::ToDo), stop)) {
         if (!request.all && item.KeyDate > limit) break;
         if (item.ToDo == 0 || (request.busySerial != 0 && item.Serial == request.busySerial)) continue;
         if ((item.Secret != 0) != request.secretMode) continue;

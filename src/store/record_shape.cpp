@@ -1,6 +1,7 @@
 #include "store/record_shape.h"
 
 #include "store/little_endian.h"
+#include "store/record_run.h"
 
 #include <utility>
 
@@ -81,7 +82,10 @@ bool PassCounted(std::span<const std::uint8_t> body, RecordShape::StretchStarts&
 
 }  // namespace
 
-bool RecordShape::Measure(std::span<const std::uint8_t> body, StretchStarts& starts)
+// Inlined where it is used, so that a scan keeps the starts in registers:
+// each length's place depends on the length before, and a round trip
+// through memory would lengthen that chain for every record.
+[[gnu::always_inline]] inline bool RecordShape::Measure(std::span<const std::uint8_t> body, StretchStarts& starts)
 {
     // Unrolled, so that each length is read with its width and place known
     // at compile time: a scan does this for every record it passes.
@@ -128,6 +132,12 @@ bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag)
 {
     RecordShape::StretchStarts starts{};
     return !RecordShape::Measure(body, starts) || RecordShape::FlagIn(body, starts, flag);
+}
+
+std::size_t PassRecordsWithoutFlag(std::span<const std::uint8_t> records, std::size_t limit, FieldSlot flag)
+{
+    return PassRecordsUntil(records, limit,
+                            [flag](std::span<const std::uint8_t> body) { return FlagMayBeSet(body, flag); });
 }
 
 }  // namespace dz

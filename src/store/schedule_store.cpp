@@ -8,6 +8,7 @@
 #include "store/retry.h"
 #include "store/store_error.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
@@ -114,20 +115,10 @@ bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32
 // and the damaged ones, to ReadRecordAt.
 std::uint32_t ScheduleStore::PassKeptUnwanted(const StoredRecordFilter& wanted, std::uint32_t stop) const
 {
-    std::uint32_t position = position_;
-    std::span<const std::uint8_t> kept = readAhead_.KeptFrom(std::uint64_t{head_.dataOffset} + position);
-    const std::uint32_t terminator = Terminator();
-    while (position < stop && kept.size() >= kRecordLengthSize) {
-        const std::uint32_t length = kept[0] | std::uint32_t{kept[1]} << 8;
-        const std::uint32_t next = position + kRecordLengthSize + length;
-        if (length == 0 || kept.size() < kRecordLengthSize + length || next > terminator ||
-            wanted(kept.subspan(kRecordLengthSize, length))) {
-            break;
-        }
-        position = next;
-        kept = kept.subspan(kRecordLengthSize + length);
-    }
-    return position;
+    std::span<const std::uint8_t> kept = readAhead_.KeptFrom(std::uint64_t{head_.dataOffset} + position_);
+    // A record reaching past the terminator is damaged; ReadRecordAt says so.
+    kept = kept.first(std::min<std::size_t>(kept.size(), Terminator() - position_));
+    return position_ + static_cast<std::uint32_t>(wanted.PassTurnedDown(kept, stop - position_));
 }
 
 bool ScheduleStore::TakeRecord()

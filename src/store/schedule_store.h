@@ -7,6 +7,7 @@
 #include "store/schedule_layout_reader.h"
 #include "store/store_paths.h"
 #include "store/stored_index.h"
+#include "store/stored_record_filter.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,10 +37,6 @@ enum class OpenMode {
 
 // SeekKey's result when the record at the position has the sought key.
 inline constexpr int kAllKeyFieldsMatch = 4;
-
-// Decides from a record's stored bytes, before they are decoded, whether a
-// reader wants the record.
-using StoredRecordFilter = std::function<bool(std::span<const std::uint8_t> body)>;
 
 // A key date past every stored one: a reading that stops there reads on to
 // the end.

@@ -21,7 +21,7 @@ bool HeadlessStore::ReadFrom(PackedDate from, const std::function<bool(const Ite
 {
     SetKey(item, RecordKey{from, 0, 0, 0});
     store.SeekKey();
-    while (wanted ? store.ReadNextWanted(wanted) : store.ReadNext())
+    while (wanted.TakesAll() ? store.ReadNext() : store.ReadNextWanted(wanted))
         if (!visit(item)) return true;
     return store.IsOpen() && ui.FirstMessage().empty();
 }

@@ -1,6 +1,7 @@
 #include "fakes/memory_file.h"
 #include "store/item_schema.h"
 #include "store/read_ahead.h"
+#include "store/record_shape.h"
 #include "store/store_bench.h"
 
 #include <gmock/gmock.h>
@@ -79,8 +80,10 @@ std::vector<ItemRecord> ManyRecords(int count)
     return items;
 }
 
-// The file with its last record's length raised past the terminator.
-Bytes WithDamagedTail(Bytes file)
+// The file with its last record's length raised past the terminator: far
+// past the file's end, or `overTerminator` over the terminator's two bytes,
+// so that the record ends where the record area ends.
+Bytes WithDamagedTail(Bytes file, bool overTerminator = false)
 {
     const std::uint32_t dataOffset = Number32At(file, kDataOffsetAt);
     const std::uint32_t terminator = Number32At(file, kIndexOffsetAt) - dataOffset - kTerminatorSize;
@@ -89,7 +92,8 @@ Bytes WithDamagedTail(Bytes file)
         last = position;
         position += kRecordLengthSize + GetLittleEndian(std::span(file).subspan(dataOffset + position, 2));
     }
-    PutLittleEndian(std::span(file).subspan(dataOffset + last, 2), 0xFFF0);
+    const std::size_t length = overTerminator ? terminator - last - kRecordLengthSize + kTerminatorSize : 0xFFF0;
+    PutLittleEndian(std::span(file).subspan(dataOffset + last, 2), length);
     return file;
 }
 
@@ -173,6 +177,63 @@ TEST(BulkRead, ACommittedChangeIsReadFromTheNewFileNotFromBytesKeptOfTheOld)
     ASSERT_TRUE(bench.main.ReadExact());
     EXPECT_STREQ(bench.item.Title, "added");
     EXPECT_EQ(ThroughTheStore(bench), RecordByRecord(bench.Schedule(), bench.codePage));
+}
+
+// Every record from the first on that `wanted` lets through, up to the
+// records of `stopKeyDate`.
+Reading WantedThroughTheStore(StoreBench& bench, const StoredRecordFilter& wanted, std::uint32_t stopKeyDate)
+{
+    Reading reading;
+    bench.SeekFrom({});
+    bench.main.SeekKey();
+    while (bench.main.ReadNextWanted(wanted, stopKeyDate)) reading.records.push_back(AllValues(bench.item));
+    reading.damaged = !bench.main.IsOpen();
+    return reading;
+}
+
+// A filtered walk passes over the records it turns down where they lie in
+// the bytes read ahead; it must keep what the plain reading keeps, stop
+// where it stops, and meet a damaged record as the plain reading does. The
+// filter on a flag makes its test inside the walk, any other filter
+// through a call: both are held against the plain reading.
+TEST(BulkRead, AFilteredWalkKeepsWhatThePlainReadingKeeps)
+{
+    std::vector<ItemRecord> items = ManyRecords(3000);
+    for (std::size_t i = 0; i < items.size(); i += 7) items[i].ToDo = 1;
+    const Bytes sound = ScheduleOf(items);
+    const Bytes damaged = WithDamagedTail(sound);
+    const Bytes overTerminator = WithDamagedTail(sound, true);
+    const auto toDoByCall = [](std::span<const std::uint8_t> body) { return FlagMayBeSet(body, FieldSlot::ToDo); };
+    const std::uint32_t middle = kDay1 + 40;
+    struct Case {
+        const char* why;
+        const Bytes& file;
+        std::uint32_t stop;
+    };
+    const Case cases[] = {
+        {"to the end", sound, kPastEveryKeyDate},
+        {"to a date in the middle", sound, middle},
+        {"into a damaged tail", damaged, kPastEveryKeyDate},
+        {"into a last record that reaches over the terminator", overTerminator, kPastEveryKeyDate},
+    };
+    for (const Case& c : cases) {
+        for (const StoredRecordFilter& filter :
+             {StoredRecordFilter::Flagged(FieldSlot::ToDo), StoredRecordFilter(toDoByCall)}) {
+            SCOPED_TRACE(c.why);
+            StoreBench bench;
+            bench.OpenSchedule(c.file);
+            Reading expected = RecordByRecord(c.file, bench.codePage);
+            std::erase_if(expected.records, [&c](const Values& values) {
+                constexpr std::size_t kToDo = 14;
+                constexpr std::size_t kKeyDate = 17;
+                return std::get<kToDo>(values) == 0 || std::get<kKeyDate>(values) >= c.stop;
+            });
+            if (c.stop != kPastEveryKeyDate) expected.damaged = false;
+            const Reading walked = WantedThroughTheStore(bench, filter, c.stop);
+            EXPECT_EQ(walked.records.size(), expected.records.size());
+            EXPECT_TRUE(walked == expected);
+        }
+    }
 }
 
 struct AheadCase {
