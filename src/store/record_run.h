@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/little_endian.h"
 #include "store/schedule_layout.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ std::size_t PassRecordsUntil(std::span<const std::uint8_t> records, std::size_t 
 {
     std::size_t passed = 0;
     while (passed < limit && records.size() - passed >= kRecordLengthSize) {
-        const std::size_t length = records[passed] | std::size_t{records[passed + 1]} << 8;
+        const auto length = static_cast<std::size_t>(GetLittleEndian(records.subspan(passed, kRecordLengthSize)));
         const std::size_t next = passed + kRecordLengthSize + length;
         if (length == 0 || next > records.size() || takes(records.subspan(passed + kRecordLengthSize, length))) break;
         passed = next;

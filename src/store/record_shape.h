@@ -45,11 +45,6 @@ public:
 private:
     friend bool FlagMayBeSet(std::span<const std::uint8_t> body, FieldSlot flag);
 
-    // PassRecordsUntil (store/record_run.h) with the first record whose flag
-    // with this slot may be set: the test is made inside the walk, which an
-    // alarm scan or a ToDo list of a large schedule spends its time in.
-    std::size_t PassRecordsWithoutFlag(std::span<const std::uint8_t> records, std::size_t limit, FieldSlot flag);
-
     // Finds where the stretches start; false when the body ends inside a
     // field.
     static bool Measure(std::span<const std::uint8_t> body, StretchStarts& starts);

@@ -4,7 +4,6 @@
 #include "seams/ui.h"
 #include "store/little_endian.h"
 #include "store/record_codec.h"
-#include "store/record_index.h"
 #include "store/retry.h"
 #include "store/store_error.h"
 
@@ -94,7 +93,7 @@ bool ScheduleStore::ReadNextWanted(const StoredRecordFilter& wanted, std::uint32
     // entry of the first such date.
     const std::optional<IndexEntry> stopEntry = LookUpNotBelow(stopKeyDate);
     if (!stopEntry) return false;
-    const std::uint32_t stop = stopEntry->key == kSentinelKey ? Terminator() + 1 : stopEntry->offset;
+    const std::uint32_t stop = stopEntry->key == kPastEveryKeyDate ? Terminator() + 1 : stopEntry->offset;
     while (position_ < stop) {
         position_ = PassKeptUnwanted(wanted, stop);
         if (position_ >= stop) break;
@@ -178,7 +177,7 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
     const RecordKey sought = record_.Key();
     const std::optional<IndexEntry> entry = LookUpNotBelow(sought.keyDate);
     if (!entry) return std::nullopt;
-    if (entry->key == kSentinelKey) return SeekOutcome{0, Terminator(), true};
+    if (entry->key == kPastEveryKeyDate) return SeekOutcome{0, Terminator(), true};
     if (entry->key != sought.keyDate) return SeekOutcome{0, entry->offset, false};
     for (std::uint32_t position = entry->offset;;) {
         switch (ReadRecordAt(position)) {
@@ -199,24 +198,23 @@ std::optional<ScheduleStore::SeekOutcome> ScheduleStore::Locate()
     }
 }
 
-std::optional<IndexEntry> ScheduleStore::LookUp(const std::function<bool(std::uint32_t key)>& reached)
+std::optional<IndexEntry> ScheduleStore::Found(std::optional<IndexEntry> entry)
 {
-    std::optional<IndexEntry> entry = index_.FirstWhere(*file_, reached);
     if (!entry) ReadFailed();
     return entry;
 }
 
 std::optional<IndexEntry> ScheduleStore::LookUpNotBelow(std::uint32_t keyDate)
 {
-    return LookUp([keyDate](std::uint32_t key) { return key >= keyDate; });
+    return Found(index_.FirstNotBelow(*file_, keyDate));
 }
 
 std::optional<std::uint32_t> ScheduleStore::FirstIndexedDate(const std::function<bool(std::uint32_t keyDate)>& reached)
 {
     if (!IsOpen()) return std::nullopt;
-    const std::optional<IndexEntry> entry = LookUp(reached);
+    const std::optional<IndexEntry> entry = Found(index_.FirstWhere(*file_, reached));
     if (!entry) return std::nullopt;
-    return entry->key == kSentinelKey ? kPastEveryKeyDate : entry->key;
+    return entry->key;
 }
 
 const RecordIndex* ScheduleStore::WholeIndex()

@@ -38,10 +38,6 @@ enum class OpenMode {
 // SeekKey's result when the record at the position has the sought key.
 inline constexpr int kAllKeyFieldsMatch = 4;
 
-// A key date past every stored one: a reading that stops there reads on to
-// the end.
-inline constexpr std::uint32_t kPastEveryKeyDate = 0x10000;
-
 // An open schedule file: its head, its index and a reading position. Every
 // read begins with SeekKey, whose key comes from the bound record, and
 // ReadNext decodes into that record. The store's folder and name are the
@@ -176,9 +172,11 @@ protected:
 private:
     enum class RecordRead { Record, End, Damaged };
 
-    // The index's first entry for which `reached` holds (its sentinel when
-    // none); nothing, after telling the user, when it cannot be read.
-    std::optional<IndexEntry> LookUp(const std::function<bool(std::uint32_t key)>& reached);
+    // An entry the index gave; when it could not give one the user is told
+    // and the store closes.
+    std::optional<IndexEntry> Found(std::optional<IndexEntry> entry);
+    // The first entry of the index whose key is not below the date, its
+    // sentinel when there is none.
     std::optional<IndexEntry> LookUpNotBelow(std::uint32_t keyDate);
 
     // Reads the record at `position` of the record area into body_, which

@@ -44,6 +44,13 @@ std::optional<IndexEntry> StoredIndex::FirstWhere(File& file, const std::functio
 {
     std::uint32_t low = 0;
     std::uint32_t high = count_;
+    // The last page was read at the opening: a search past every date, as
+    // a reading to the end makes, needs no other.
+    if (count_ != 0) {
+        const std::optional<IndexEntry> last = EntryAt(file, count_ - 1);
+        if (!last) return std::nullopt;
+        if (!reached(last->key)) return IndexEntry{kPastEveryKeyDate, terminator_};
+    }
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
         const std::optional<IndexEntry> entry = EntryAt(file, middle);
@@ -54,7 +61,7 @@ std::optional<IndexEntry> StoredIndex::FirstWhere(File& file, const std::functio
             low = middle + 1;
         }
     }
-    if (low == count_) return IndexEntry{kSentinelKey, terminator_};
+    if (low == count_) return IndexEntry{kPastEveryKeyDate, terminator_};
     return EntryAt(file, low);
 }
 

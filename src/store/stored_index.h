@@ -13,9 +13,11 @@ namespace dz {
 
 class File;
 
-// The key of the entry that follows the last one: lookups that pass every
-// date end on it, and its offset is the record area's terminator.
-inline constexpr std::uint32_t kSentinelKey = 0xFFFFFFFF;
+// A key date past every stored one: the key of the entry that follows the
+// last one, on which lookups that pass every date end (its offset is the
+// record area's terminator), and a reading that stops there reads on to the
+// end.
+inline constexpr std::uint32_t kPastEveryKeyDate = 0x10000;
 
 // The index of an open schedule. A lookup reads only the pages of entries
 // its search touches, so that a one-day list or an alarm scan of a large

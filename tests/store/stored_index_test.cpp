@@ -68,7 +68,7 @@ std::optional<StoredIndex> OpenIndex(CountingFile& file, const RecordIndex& inde
 IndexEntry Expected(const RecordIndex& index, std::uint32_t key)
 {
     const auto found = FirstEntryNotBelow(index, key);
-    return found == index.end() ? IndexEntry{kSentinelKey, TerminatorOf(static_cast<std::uint32_t>(index.size()))}
+    return found == index.end() ? IndexEntry{kPastEveryKeyDate, TerminatorOf(static_cast<std::uint32_t>(index.size()))}
                                 : *found;
 }
 
@@ -116,7 +116,7 @@ TEST(StoredIndex, AnIndexInMemoryEndsOnItsTerminator)
     StoredIndex stored(IndexOf(3), 77);
     CountingFile unused(RecordIndex{});
     EXPECT_EQ(stored.FirstNotBelow(unused, 102), (IndexEntry{103, kRecordSize}));
-    EXPECT_EQ(stored.FirstNotBelow(unused, 107), (IndexEntry{kSentinelKey, 77}));
+    EXPECT_EQ(stored.FirstNotBelow(unused, 107), (IndexEntry{kPastEveryKeyDate, 77}));
     EXPECT_EQ(unused.bytesRead, 0u);
 }
 
