@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/field_desc.h"
+#include "views/render_surface.h"
 
 #include <cstddef>
 #include <optional>
@@ -57,10 +58,10 @@ struct PixelRect {
 // clientWidth × viewHeight and starts `barHeight` pixels from the top.
 PixelRect ToPixels(FormRect rect, int clientWidth, int viewHeight, int barHeight);
 
-// The pocket screen's view area is this wide and this tall; its form's rows
-// were drawn for its text.
-inline constexpr int kPocketFormWidth = 240;
-inline constexpr int kPocketFormHeight = 273;
+// The pocket screen's view area, a fresh window's, is this wide and this
+// tall; its form's rows were drawn for its text.
+inline constexpr int kPocketFormWidth = kFreshClientWidth;
+inline constexpr int kPocketFormHeight = kFreshViewHeight;
 
 // How the form stands in a view area: the width its x units divide, the
 // height its y units divide, and the pixels the memo grows by, moving every

@@ -6,13 +6,11 @@
 #include "settings/settings.h"
 #include "store/store_paths.h"
 
-#include <QLineEdit>
 #include <QSlider>
 
 namespace dz {
 namespace {
 
-constexpr int kPathLength = 259;
 constexpr int kLoudest = 10;
 constexpr int kVolumeStep = 6553;  // one slider step of the 0..65535 volume
 
@@ -49,7 +47,7 @@ AlarmPage::AlarmPage(Settings& settings, FileDialogs& fileDialogs, Sound* sound)
     : OptionsPage(u"ｱﾗｰﾑ", {152, 95}, kAlarmControls), settings_(settings), fileDialogs_(fileDialogs), sound_(sound)
 {
     MakeRadioGroup(kSoundKinds);
-    static_cast<QLineEdit*>(Item(kWaveFile))->setMaxLength(kPathLength);
+    LimitToPath(kWaveFile);
     static_cast<QSlider*>(Item(kVolume))->setRange(0, kLoudest);
     Item(kTest)->setEnabled(sound_ != nullptr);
 }

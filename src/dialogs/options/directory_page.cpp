@@ -2,12 +2,8 @@
 
 #include "settings/settings.h"
 
-#include <QLineEdit>
-
 namespace dz {
 namespace {
-
-constexpr int kPathLength = 259;
 
 using K = DialogControlKind;
 
@@ -21,7 +17,7 @@ const DialogControl kDirectoryControls[] = {
 
 DirectoryPage::DirectoryPage() : OptionsPage(u"ﾃﾞｨﾚｸﾄﾘ", {200, 52}, kDirectoryControls)
 {
-    static_cast<QLineEdit*>(Item(kProgramPath))->setMaxLength(kPathLength);
+    LimitToPath(kProgramPath);
     // The program finds its own path; a browse was never offered.
     Item(kBrowse)->setEnabled(false);
 }

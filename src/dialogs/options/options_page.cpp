@@ -10,6 +10,12 @@
 
 namespace dz {
 
+namespace {
+
+constexpr int kPathLength = 259;
+
+}  // namespace
+
 OptionsPage::OptionsPage(std::u16string_view caption, DialogSize size, std::span<const DialogControl> controls)
     : TableDialog(nullptr, caption, size, controls)
 {
@@ -81,5 +87,7 @@ void OptionsPage::MakeRadioGroup(std::span<const int> ids)
     auto* group = new QButtonGroup(this);
     for (const int id : ids) group->addButton(Button(id));
 }
+
+void OptionsPage::LimitToPath(int id) { static_cast<QLineEdit*>(Item(id))->setMaxLength(kPathLength); }
 
 }  // namespace dz

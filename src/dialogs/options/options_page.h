@@ -60,6 +60,8 @@ protected:
     virtual std::span<const CheckedEdit> CheckedEdits() const { return {}; }
     // The radios of one group exclude each other, and only each other.
     void MakeRadioGroup(std::span<const int> ids);
+    // An edit that holds a path takes as many characters as a path does.
+    void LimitToPath(int id);
 };
 
 }  // namespace dz

@@ -2,12 +2,8 @@
 
 #include "settings/sync_options.h"
 
-#include <QLineEdit>
-
 namespace dz {
 namespace {
-
-constexpr int kPathLength = 259;
 
 using K = DialogControlKind;
 using P = SyncPage;
@@ -31,7 +27,7 @@ const CheckedEdit kSyncPageEdits[] = {
 
 SyncPage::SyncPage(SettingsBackend& backend) : OptionsPage(u"同期", {152, 100}, kSyncControls), backend_(backend)
 {
-    static_cast<QLineEdit*>(Item(kFolder))->setMaxLength(kPathLength);
+    LimitToPath(kFolder);
 }
 
 // The page's values are not in the settings table: they are read and
